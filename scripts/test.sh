@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test on Qt's offscreen platform (no display needed).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${MOJIPIYO_BUILD_DIR:-$top/build}
+bash "$top/scripts/build.sh"
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs"

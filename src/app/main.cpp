@@ -1,0 +1,69 @@
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "app/programfolder.h"
+#include "app/startup.h"
+#include "ui/fonts.h"
+#include "ui/qtplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+static bool haveDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+int main(int argc, char* argv[])
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "mojipiyo: no display to show its windows on. Start it from a desktop "
+                     "session, or set DISPLAY (for example under Xvfb), or set "
+                     "QT_QPA_PLATFORM=offscreen.\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mojipiyo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("もじぴよ。"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.mojipiyo.Mojipiyo"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    ui::installFontSubstitutions();
+
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString userFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/mojipiyo");
+    const QStringList shipped{QDir(executableFolder).filePath(QStringLiteral("data")),
+                              QStringLiteral(MOJIPIYO_BUILD_DATA_DIR),
+                              QDir(executableFolder).filePath(QStringLiteral("../share/mojipiyo")),
+                              QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR)};
+    const QString programFolder = app::chooseProgramFolder(executableFolder, userFolder, shipped);
+
+    ui::QtPlatform platform;
+    app::SharedState state;
+    app::Folders folders(programFolder);
+    app::Environment env{state, platform.platform(), folders};
+    app::defineScreens(env);
+    app::startUp(env);
+    if (platform.platform().screens.ended())
+        return 0;
+    return application.exec();
+}

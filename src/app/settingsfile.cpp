@@ -1,0 +1,58 @@
+#include "app/settingsfile.h"
+
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "textfile/codepage.h"
+#include "textfile/reader.h"
+
+namespace app {
+
+std::optional<Settings> parseSettings(const QString& content)
+{
+    textfile::FieldReader reader(content);
+    Settings settings;
+    if (!reader.readText(settings.save_path) || !reader.readText(settings.font_name)
+        || !reader.readTruth(settings.font_bold) || !reader.readTruth(settings.font_italic))
+        return std::nullopt;
+    return settings;
+}
+
+bool read_settings_file(SharedState& state, Folders& folders)
+{
+    folders.enterProgram();
+    std::optional<Settings> settings;
+    if (auto text = textfile::readFile(folders.inProgram(kSettingsFileName)))
+        settings = parseSettings(*text);
+    const bool found = settings.has_value();
+    const Settings chosen = settings.value_or(Settings{});
+    state.save_path = chosen.save_path;
+    state.font_name = chosen.font_name;
+    state.font_bold = chosen.font_bold;
+    state.font_italic = chosen.font_italic;
+    if (!found)
+        write_settings_file(state, folders, state.save_path);
+    return found;
+}
+
+textfile::SaveResult write_settings_file(const SharedState& state, Folders& folders,
+                                         const QString& location)
+{
+    folders.enterProgram();
+    textfile::Writer writer;
+    writer.writeQuoted({location, state.font_name, state.font_bold, state.font_italic});
+    return writer.save(folders.inProgram(kSettingsFileName));
+}
+
+QString settingsValueProblem(const QString& value)
+{
+    if (value.contains(QLatin1Char('"')))
+        return QStringLiteral("「\"」（ダブルクォーテーション）が入った名前は使えません。");
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        return QStringLiteral("改行が入った名前は使えません。");
+    const QString bad = textfile::firstUnrepresentable(value);
+    if (!bad.isEmpty())
+        return QStringLiteral("「%1」は使えない文字です。").arg(bad);
+    return QString();
+}
+
+} // namespace app

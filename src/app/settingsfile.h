@@ -1,0 +1,39 @@
+#pragma once
+
+#include "textfile/writer.h"
+
+#include <QString>
+
+namespace app {
+
+struct SharedState;
+class Folders;
+
+inline const QString kSettingsFileName = QStringLiteral("yomisettei.dat");
+
+// The four items of yomisettei.dat.
+struct Settings {
+    QString save_path = QStringLiteral("app_path");
+    QString font_name = QStringLiteral("ＭＳ ゴシック");
+    bool font_bold = false;
+    bool font_italic = false;
+};
+
+// Parses the one record of the settings file; nothing when it is not a valid record.
+std::optional<Settings> parseSettings(const QString& content);
+
+// Reads yomisettei.dat from the program's folder into the state. When the file is missing,
+// empty or unreadable, the defaults ("app_path", "ＭＳ ゴシック", not bold, not italic) are
+// taken and written back as a fresh file. Returns false when it fell back to the defaults.
+bool read_settings_file(SharedState& state, Folders& folders);
+
+// Enters the program's folder and rewrites yomisettei.dat with `location` and the state's
+// three font fields.
+textfile::SaveResult write_settings_file(const SharedState& state, Folders& folders,
+                                         const QString& location);
+
+// A save location or font face that the settings file cannot hold (a double quote, a line
+// break, a character outside code page 932): the message that says so, or an empty text.
+QString settingsValueProblem(const QString& value);
+
+} // namespace app

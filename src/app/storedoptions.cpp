@@ -1,0 +1,24 @@
+#include "app/storedoptions.h"
+
+#include "app/mkanji2.h"
+#include "ui/settingsstore.h"
+
+namespace app {
+
+static const QString kApplication = QStringLiteral("mojipiyo");
+static const QString kSection = QStringLiteral("password");
+static const QString kKey = QStringLiteral("seiseki_siyou");
+
+void load_stored_options(SharedState& state, ui::SettingsStore& store)
+{
+    const auto value = store.value(kApplication, kSection, kKey);
+    state.use_records = value.has_value() && *value == QLatin1String("True");
+}
+
+void save_stored_options(const SharedState& state, ui::SettingsStore& store)
+{
+    store.setValue(kApplication, kSection, kKey,
+                   state.use_records ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+} // namespace app

@@ -1,0 +1,80 @@
+#include "textfile/writer.h"
+
+#include "textfile/codepage.h"
+
+#include <QSaveFile>
+
+namespace textfile {
+
+static QString plainIntegerText(int value)
+{
+    return value < 0 ? QString::number(value) + QLatin1Char(' ')
+                     : QLatin1Char(' ') + QString::number(value) + QLatin1Char(' ');
+}
+
+void Writer::writeQuoted(std::initializer_list<Item> items)
+{
+    QStringList fields;
+    for (const Item& item : items) {
+        if (const auto* text = std::get_if<QString>(&item)) {
+            for (QChar bad : {QChar('"'), QChar('\r'), QChar('\n')}) {
+                if (text->contains(bad) && !unquotable_) {
+                    unquotable_ = true;
+                    unquotableDetail_ = bad;
+                }
+            }
+            fields << QLatin1Char('"') + *text + QLatin1Char('"');
+        } else if (const auto* number = std::get_if<int>(&item)) {
+            fields << QString::number(*number);
+        } else {
+            fields << (std::get<bool>(item) ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"));
+        }
+    }
+    lines_ << fields.join(QLatin1Char(','));
+}
+
+void Writer::writePlainText(const QString& text)
+{
+    lines_ << text;
+}
+
+void Writer::writePlainInteger(int value)
+{
+    lines_ << plainIntegerText(value);
+}
+
+QString Writer::content() const
+{
+    QString text;
+    for (const QString& line : lines_)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+SaveResult Writer::save(const QString& path) const
+{
+    if (unquotable_)
+        return {SaveStatus::Unquotable, unquotableDetail_};
+    const QString text = content();
+    const auto bytes = encode(text);
+    if (!bytes)
+        return {SaveStatus::Unrepresentable, firstUnrepresentable(text)};
+    return writeAtomically(path, *bytes);
+}
+
+SaveResult writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {SaveStatus::WriteFailed, file.errorString()};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {SaveStatus::WriteFailed, reason};
+    }
+    if (!file.commit())
+        return {SaveStatus::WriteFailed, file.errorString()};
+    return {};
+}
+
+} // namespace textfile

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <variant>
+
+namespace textfile {
+
+// One item of a quoted-field record: a text, an integer or a truth value.
+using Item = std::variant<QString, int, bool>;
+
+enum class SaveStatus {
+    Saved,
+    Unrepresentable, // a character that code page 932 cannot hold; nothing was written
+    Unquotable,      // a quoted text holds a double quote or a line break; nothing was written
+    WriteFailed,     // the folder or disk refused the file; the old file is untouched
+};
+
+struct SaveResult {
+    SaveStatus status = SaveStatus::Saved;
+    QString detail; // the offending character, or the system's reason
+    bool ok() const { return status == SaveStatus::Saved; }
+};
+
+// Builds a whole text file line by line, in the two write forms of the program's files, and
+// saves it in code page 932 with CR LF line ends. The file on disk is replaced only once the
+// whole new content has been written, so a failure never leaves a half-written file.
+class Writer {
+public:
+    // Quoted-field writer: texts in double quotes, integers as bare digits, truth values as
+    // #TRUE# or #FALSE#, one comma between items; one line.
+    void writeQuoted(std::initializer_list<Item> items);
+    // Plain writer: one text as it is, without quotes; one line.
+    void writePlainText(const QString& text);
+    // Plain writer: one integer as a leading space (or "-"), the digits and a trailing space.
+    void writePlainInteger(int value);
+
+    // The content as text, every line ended by CR LF.
+    QString content() const;
+    // Encodes and writes the content to `path`, replacing any earlier file atomically.
+    SaveResult save(const QString& path) const;
+
+private:
+    QStringList lines_;
+    bool unquotable_ = false;
+    QString unquotableDetail_;
+};
+
+// Writes `bytes` to `path` through a temporary file in the same folder that is renamed over
+// the old file only when everything was written.
+SaveResult writeAtomically(const QString& path, const QByteArray& bytes);
+
+} // namespace textfile

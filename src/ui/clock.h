@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+// The date, a seed for the random source, and pauses during which events go on.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() = 0;
+    virtual quint64 seed() = 0;
+    // Runs `then` after `ms` milliseconds unless `context` has been destroyed meanwhile.
+    virtual void after(int ms, QObject* context, std::function<void()> then) = 0;
+};
+
+// The short date form "yy/MM/dd", eight characters.
+QString shortDate(const QDate& date);
+
+class SystemClock : public Clock {
+public:
+    QDate today() override;
+    quint64 seed() override;
+    void after(int ms, QObject* context, std::function<void()> then) override;
+};
+
+} // namespace ui

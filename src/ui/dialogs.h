@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace ui {
+
+// What an open or save dialog is asked to show. `filter` is written as the program writes
+// it: description and pattern pairs joined by "|" ("漢字問題１年|*.ka1|漢字問題ファイル|*.kam").
+struct FileRequest {
+    QString folder;
+    QString filter;
+    QString fileName;
+    QString defaultExtension;      // save only: added when the user types none
+    bool confirmOverwrite = false; // save only: ask before replacing a file
+};
+
+struct FontChoice {
+    QString face;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The standard dialogs. Each returns nothing when the user cancels it.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& preset) = 0;
+};
+
+// "a|*.x|b|*.y" as Qt writes it: "a (*.x);;b (*.y)".
+QString qtFileFilter(const QString& filter);
+
+class QtDialogs : public Dialogs {
+public:
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
+};
+
+} // namespace ui

@@ -1,0 +1,34 @@
+#include "ui/fonts.h"
+
+#include <QStringList>
+
+namespace ui {
+
+void installFontSubstitutions()
+{
+    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
+                             QStringLiteral("Noto Sans Mono CJK JP")};
+    const QStringList pgothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                              QStringLiteral("Noto Sans CJK JP")};
+    const QStringList mincho{QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
+                             QStringLiteral("Noto Serif CJK JP")};
+    QFont::insertSubstitutions(kGothic, gothic);
+    QFont::insertSubstitutions(kPGothic, pgothic);
+    QFont::insertSubstitutions(kMincho, mincho);
+    // The MS faces by their usual romanised names too, for settings files made elsewhere.
+    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pgothic);
+    QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
+}
+
+QFont makeFont(const QString& face, double pointSize, bool bold, bool italic)
+{
+    QFont font(face);
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace ui

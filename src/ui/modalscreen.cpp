@@ -1,0 +1,40 @@
+#include "ui/modalscreen.h"
+
+#include "ui/display.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+namespace ui {
+
+ModalScreen::ModalScreen(Platform& platform, const QString& name)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
+    , platform_(platform)
+    , name_(name)
+{
+    setObjectName(name);
+    setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
+}
+
+void ModalScreen::centreWithSize(int width, int height)
+{
+    const QRect area = platform_.display.availableGeometry();
+    setFixedSize(width, height);
+    move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+}
+
+void ModalScreen::reject()
+{
+    platform_.screens.unload(screenName());
+}
+
+void ModalScreen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    platform_.screens.unload(screenName());
+}
+
+} // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/screen.h"
+
+#include <QDialog>
+
+namespace ui {
+
+struct Platform;
+
+// A small screen shown modally. Its close box (and Esc) unloads it.
+class ModalScreen : public QDialog, public Screen {
+    Q_OBJECT
+public:
+    ModalScreen(Platform& platform, const QString& name);
+
+    QWidget* widget() override { return this; }
+    bool isModal() const override { return true; }
+    QString screenName() const override { return name_; }
+
+    // Sets the outer size and centres the window on the screen.
+    void centreWithSize(int width, int height);
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    Platform& platform_;
+
+private:
+    QString name_;
+};
+
+} // namespace ui

@@ -1,0 +1,10 @@
+#include "ui/qtplatform.h"
+
+namespace ui {
+
+QtPlatform::QtPlatform()
+    : platform_{screens_, messages_, dialogs_, settings_, sound_, clock_, random_, display_, volumes_}
+{
+}
+
+} // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/random.h"
+#include "ui/screens.h"
+#include "ui/settingsstore.h"
+#include "ui/sound.h"
+#include "ui/volumes.h"
+
+namespace ui {
+
+// The real platform: Qt's windows, dialogs, QSettings, QSoundEffect and the system clock.
+class QtPlatform {
+public:
+    QtPlatform();
+    Platform& platform() { return platform_; }
+
+private:
+    Screens screens_;
+    QtMessageBoxes messages_;
+    QtDialogs dialogs_;
+    QtSettingsStore settings_;
+    QtSoundPlayer sound_;
+    SystemClock clock_;
+    StandardRandom random_;
+    QtDisplay display_;
+    QtVolumes volumes_;
+    Platform platform_;
+};
+
+} // namespace ui

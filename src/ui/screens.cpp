@@ -1,0 +1,146 @@
+#include "ui/screens.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QWidget>
+
+namespace ui {
+
+Screens::Screens()
+    : endHandler_([] { QCoreApplication::exit(0); })
+{
+}
+
+Screens::~Screens()
+{
+    for (auto& entry : loaded_)
+        delete entry.widget.data();
+}
+
+void Screens::define(const QString& name, Factory factory)
+{
+    factories_.insert(name, std::move(factory));
+}
+
+bool Screens::isDefined(const QString& name) const
+{
+    return factories_.contains(name);
+}
+
+Screen* Screens::find(const QString& name) const
+{
+    auto it = loaded_.constFind(name);
+    if (it == loaded_.constEnd() || it->widget.isNull())
+        return nullptr;
+    return it->screen;
+}
+
+bool Screens::isLoaded(const QString& name) const
+{
+    return find(name) != nullptr;
+}
+
+bool Screens::isVisible(const QString& name) const
+{
+    Screen* screen = find(name);
+    return screen && screen->widget()->isVisible();
+}
+
+QStringList Screens::loadedNames() const
+{
+    QStringList names;
+    for (auto it = loaded_.constBegin(); it != loaded_.constEnd(); ++it)
+        if (!it->widget.isNull())
+            names << it.key();
+    names.sort();
+    return names;
+}
+
+Screen* Screens::load(const QString& name)
+{
+    if (ended_)
+        return nullptr;
+    if (Screen* screen = find(name))
+        return screen;
+    auto factory = factories_.constFind(name);
+    if (factory == factories_.constEnd())
+        return nullptr;
+    Screen* screen = (*factory)();
+    if (!screen)
+        return nullptr;
+    loaded_.insert(name, Entry{screen, screen->widget()});
+    screen->Form_Load();
+    // The load may itself have ended the program or unloaded the screen.
+    return find(name);
+}
+
+void Screens::show(const QString& name)
+{
+    Screen* screen = load(name);
+    if (!screen)
+        return;
+    QWidget* w = screen->widget();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Screens::showModal(const QString& name)
+{
+    Screen* screen = load(name);
+    if (!screen)
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(screen->widget())) {
+        QPointer<QDialog> guard(dialog);
+        dialog->setModal(true);
+        dialog->exec();
+        return;
+    }
+    screen->widget()->show();
+}
+
+void Screens::hide(const QString& name)
+{
+    if (Screen* screen = find(name))
+        screen->widget()->hide();
+}
+
+void Screens::unload(const QString& name)
+{
+    auto it = loaded_.find(name);
+    if (it == loaded_.end())
+        return;
+    Entry entry = *it;
+    loaded_.erase(it);
+    if (entry.widget.isNull())
+        return;
+    entry.screen->Form_Unload();
+    if (entry.widget.isNull())
+        return;
+    entry.widget->hide();
+    entry.widget->deleteLater();
+}
+
+void Screens::endProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    const auto entries = loaded_;
+    loaded_.clear();
+    for (const Entry& entry : entries) {
+        if (entry.widget.isNull())
+            continue;
+        entry.widget->hide();
+        entry.widget->deleteLater();
+    }
+    if (endHandler_)
+        endHandler_();
+}
+
+void Screens::setEndHandler(std::function<void()> handler)
+{
+    endHandler_ = std::move(handler);
+}
+
+} // namespace ui

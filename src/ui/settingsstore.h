@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace ui {
+
+// The per-user store of texts addressed by application, section and key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::optional<QString> value(const QString& application, const QString& section,
+                                         const QString& key) = 0;
+    virtual void setValue(const QString& application, const QString& section, const QString& key,
+                          const QString& value) = 0;
+};
+
+// QSettings in the user scope: organisation and application are both the application name,
+// so the option lives in ~/.config/<application>/<application>.conf on Linux.
+class QtSettingsStore : public SettingsStore {
+public:
+    std::optional<QString> value(const QString& application, const QString& section,
+                                 const QString& key) override;
+    void setValue(const QString& application, const QString& section, const QString& key,
+                  const QString& value) override;
+};
+
+} // namespace ui

@@ -1,0 +1,104 @@
+#include "ui/widgets.h"
+
+#include <QAbstractButton>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QShortcut>
+
+namespace ui {
+
+QColor paletteColour(int index)
+{
+    static const QRgb colours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                     0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                     0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    if (index < 0 || index > 15)
+        return QColor(Qt::black);
+    return QColor(colours[index]);
+}
+
+void setFace(QAbstractButton* button, const QColor& face)
+{
+    QPalette pal = button->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Button, face);
+        pal.setColor(group, QPalette::Window, face);
+    }
+    button->setPalette(pal);
+    button->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, colour);
+        pal.setColor(group, QPalette::ButtonText, colour);
+        pal.setColor(group, QPalette::Text, colour);
+    }
+    widget->setPalette(pal);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Window, colour);
+        pal.setColor(group, QPalette::Base, colour);
+    }
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void placeControl(QWidget* widget, int width, int height, int left, int top)
+{
+    widget->resize(width, height);
+    widget->move(left, top);
+}
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+Label::Label(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+void setDefaultButton(QMainWindow* window, QPushButton* button)
+{
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        });
+    }
+    button->setDefault(true);
+}
+
+QPushButton* makeOptionButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCheckable(true);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+class QAbstractButton;
+class QMainWindow;
+class QWidget;
+
+namespace ui {
+
+// The standard 16-colour palette, by number.
+QColor paletteColour(int index);
+
+// Paints a button's face (every state) in a colour: the graphical button style.
+void setFace(QAbstractButton* button, const QColor& face);
+// Text colour of a label or button.
+void setTextColour(QWidget* widget, const QColor& colour);
+// Opaque background of a widget in a colour.
+void setBackground(QWidget* widget, const QColor& colour);
+
+// Width, height, left and top in that order, each a whole number of pixels.
+void placeControl(QWidget* widget, int width, int height, int left, int top);
+
+// A label with a transparent background that reports clicks.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// Enter presses `button` while it is enabled: the default button of a main window.
+void setDefaultButton(QMainWindow* window, QPushButton* button);
+
+// A checkable push button of an exclusive group: an option button drawn graphically.
+QPushButton* makeOptionButton(const QString& text, QWidget* parent);
+
+} // namespace ui

@@ -1,0 +1,207 @@
+#include "fakeplatform.h"
+
+#include "app/startup.h"
+#include "textfile/codepage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace testing {
+
+ui::Answer ScriptedMessageBoxes::show(const QString& prompt, const QString& title,
+                                      ui::Buttons buttons)
+{
+    shown.append({prompt, title, buttons});
+    if (onShow)
+        onShow(shown.constLast());
+    if (buttons == ui::Buttons::Ok)
+        return ui::Answer::Ok;
+    return answers.isEmpty() ? ui::Answer::No : answers.dequeue();
+}
+
+QStringList ScriptedMessageBoxes::prompts() const
+{
+    QStringList list;
+    for (const auto& s : shown)
+        list << s.prompt;
+    return list;
+}
+
+QStringList ScriptedMessageBoxes::titles() const
+{
+    QStringList list;
+    for (const auto& s : shown)
+        list << s.title;
+    return list;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const ui::FileRequest& request)
+{
+    openRequests << request;
+    return openResults.isEmpty() ? std::nullopt : openResults.dequeue();
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const ui::FileRequest& request)
+{
+    saveRequests << request;
+    return saveResults.isEmpty() ? std::nullopt : saveResults.dequeue();
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&)
+{
+    ++colourRequests;
+    return colourResults.isEmpty() ? std::nullopt : colourResults.dequeue();
+}
+
+std::optional<ui::FontChoice> ScriptedDialogs::chooseFont(const ui::FontChoice& preset)
+{
+    fontPresets << preset;
+    return fontResults.isEmpty() ? std::nullopt : fontResults.dequeue();
+}
+
+static QString settingsKey(const QString& a, const QString& s, const QString& k)
+{
+    return a + QLatin1Char('/') + s + QLatin1Char('/') + k;
+}
+
+std::optional<QString> MemorySettingsStore::value(const QString& application,
+                                                  const QString& section, const QString& key)
+{
+    auto it = values.constFind(settingsKey(application, section, key));
+    if (it == values.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void MemorySettingsStore::setValue(const QString& application, const QString& section,
+                                   const QString& key, const QString& value)
+{
+    values.insert(settingsKey(application, section, key), value);
+}
+
+QStringList RecordingSoundPlayer::names() const
+{
+    QStringList list;
+    for (const QString& p : played)
+        list << QFileInfo(p).fileName();
+    return list;
+}
+
+void ManualClock::after(int ms, QObject* context, std::function<void()> then)
+{
+    waits.append({ms, context, std::move(then)});
+}
+
+int ManualClock::advance()
+{
+    int ran = 0;
+    while (!waits.isEmpty()) {
+        Wait wait = waits.takeFirst();
+        if (wait.context.isNull())
+            continue;
+        wait.then();
+        ++ran;
+    }
+    return ran;
+}
+
+float FixedRandom::next()
+{
+    if (values_.isEmpty())
+        return 0.0f;
+    const float value = values_.at(qMin(next_, values_.size() - 1));
+    ++next_;
+    return value;
+}
+
+bool FakeVolumes::isReady(const QString& root)
+{
+    ++readyQueries;
+    return !notReady.contains(root);
+}
+
+FakePlatform::FakePlatform()
+    : platform_{screens, messages, dialogs, settings, sound, clock, random, display, volumes}
+{
+    screens.setEndHandler([this] { ++endCount; });
+    volumes.volumes = {ui::Volume{QStringLiteral("/"), QStringLiteral("/")}};
+}
+
+TestProgram::TestProgram()
+    : folders(dir.path())
+    , env{state, fake.platform(), folders}
+{
+    app::defineScreens(env);
+}
+
+TestProgram::~TestProgram()
+{
+    const auto names = fake.screens.loadedNames();
+    for (const QString& name : names)
+        if (auto* screen = fake.screens.find(name))
+            delete screen->widget();
+    settle();
+}
+
+QString TestProgram::path(const QString& name) const
+{
+    return QDir(dir.path()).filePath(name);
+}
+
+QString TestProgram::writeBytes(const QString& name, const QByteArray& bytes)
+{
+    const QString file = path(name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write test file %s", qPrintable(file));
+    out.write(bytes);
+    return file;
+}
+
+QString TestProgram::writeFile(const QString& name, const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    const auto bytes = textfile::encode(text);
+    if (!bytes)
+        qFatal("test text not representable in code page 932");
+    return writeBytes(name, *bytes);
+}
+
+QByteArray TestProgram::readBytes(const QString& name) const
+{
+    QFile in(QFileInfo(name).isAbsolute() ? name : path(name));
+    if (!in.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return in.readAll();
+}
+
+QString TestProgram::writeSet(const QString& name, const QList<Problem>& problems)
+{
+    QStringList lines{QString::number(problems.size() - 1)};
+    for (const Problem& p : problems)
+        lines << QStringLiteral("\"%1\",\"%2\",%3,%4")
+                     .arg(p.sentence, p.answer)
+                     .arg(p.position)
+                     .arg(p.length);
+    return writeFile(name, lines);
+}
+
+void TestProgram::start()
+{
+    app::startUp(env);
+}
+
+void TestProgram::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace testing

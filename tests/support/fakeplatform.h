@@ -1,0 +1,197 @@
+#pragma once
+
+#include "app/environment.h"
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/random.h"
+#include "ui/screens.h"
+#include "ui/settingsstore.h"
+#include "ui/sound.h"
+#include "ui/volumes.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+namespace testing {
+
+// Message boxes that answer from a script and record every prompt and title.
+class ScriptedMessageBoxes : public ui::MessageBoxes {
+public:
+    struct Shown {
+        QString prompt;
+        QString title;
+        ui::Buttons buttons;
+    };
+    ui::Answer show(const QString& prompt, const QString& title, ui::Buttons buttons) override;
+
+    // The answers the next Yes/No questions get, in order; with none left, No.
+    void answerNext(ui::Answer answer) { answers.enqueue(answer); }
+
+    QList<Shown> shown;
+    QQueue<ui::Answer> answers;
+    // Runs while a message box is "open", e.g. to act as the user would meanwhile.
+    std::function<void(const Shown&)> onShow;
+
+    QStringList prompts() const;
+    QStringList titles() const;
+};
+
+// Standard dialogs that return chosen results and record what they were asked.
+class ScriptedDialogs : public ui::Dialogs {
+public:
+    std::optional<QString> openFile(const ui::FileRequest& request) override;
+    std::optional<QString> saveFile(const ui::FileRequest& request) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<ui::FontChoice> chooseFont(const ui::FontChoice& preset) override;
+
+    // Each queue gives its next result; an empty queue means the user cancelled.
+    QQueue<std::optional<QString>> openResults;
+    QQueue<std::optional<QString>> saveResults;
+    QQueue<std::optional<QColor>> colourResults;
+    QQueue<std::optional<ui::FontChoice>> fontResults;
+
+    QList<ui::FileRequest> openRequests;
+    QList<ui::FileRequest> saveRequests;
+    QList<ui::FontChoice> fontPresets;
+    int colourRequests = 0;
+};
+
+class MemorySettingsStore : public ui::SettingsStore {
+public:
+    std::optional<QString> value(const QString& application, const QString& section,
+                                 const QString& key) override;
+    void setValue(const QString& application, const QString& section, const QString& key,
+                  const QString& value) override;
+    QMap<QString, QString> values; // "application/section/key" -> text
+};
+
+class RecordingSoundPlayer : public ui::SoundPlayer {
+public:
+    void play(const QString& wavPath) override { played << wavPath; }
+    // The bare file names played, in order.
+    QStringList names() const;
+    QStringList played;
+};
+
+// A clock whose pauses run only when the test says so.
+class ManualClock : public ui::Clock {
+public:
+    QDate today() override { return date; }
+    quint64 seed() override { return ++seeds; }
+    void after(int ms, QObject* context, std::function<void()> then) override;
+    // Runs every pause that is due, as if the time had passed; dropped ones (their context
+    // destroyed) do nothing. Returns how many ran.
+    int advance();
+    int pending() const { return int(waits.size()); }
+
+    QDate date{2026, 12, 20};
+    quint64 seeds = 0;
+    struct Wait {
+        int ms;
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+    QList<Wait> waits;
+};
+
+// A random source that gives a fixed sequence of numbers, repeating its last one.
+class FixedRandom : public ui::RandomSource {
+public:
+    explicit FixedRandom(QList<float> values = {0.0f}) : values_(std::move(values)) {}
+    void reseed(quint64) override { ++reseeds; }
+    float next() override;
+    void setValues(QList<float> values) { values_ = std::move(values); next_ = 0; }
+    int reseeds = 0;
+
+private:
+    QList<float> values_;
+    qsizetype next_ = 0;
+};
+
+class FixedDisplay : public ui::Display {
+public:
+    QRect availableGeometry() override { return geometry; }
+    QRect geometry{0, 0, 1280, 800};
+};
+
+class FakeVolumes : public ui::Volumes {
+public:
+    QList<ui::Volume> list() override { return volumes; }
+    bool isReady(const QString& root) override;
+    QList<ui::Volume> volumes;
+    QStringList notReady;
+    int readyQueries = 0;
+};
+
+// Every platform service replaced, plus a registry whose end of the program is recorded.
+class FakePlatform {
+public:
+    FakePlatform();
+    ui::Platform& platform() { return platform_; }
+
+    ui::Screens screens;
+    ScriptedMessageBoxes messages;
+    ScriptedDialogs dialogs;
+    MemorySettingsStore settings;
+    RecordingSoundPlayer sound;
+    ManualClock clock;
+    FixedRandom random;
+    FixedDisplay display;
+    FakeVolumes volumes;
+    int endCount = 0;
+
+private:
+    ui::Platform platform_;
+};
+
+// A whole program in a temporary program folder: the fake platform, the shared state,
+// the folders and the screen map. Nothing is started until the test says so.
+class TestProgram {
+public:
+    TestProgram();
+    ~TestProgram();
+
+    // Writes a file into the program's folder (or any path under it) as code page 932 text
+    // with CR LF line ends; `lines` are joined by CR LF and the last line ends with CR LF.
+    QString writeFile(const QString& name, const QStringList& lines);
+    QString writeBytes(const QString& name, const QByteArray& bytes);
+    QByteArray readBytes(const QString& name) const;
+    QString path(const QString& name) const;
+
+    // A full set of ten problems "<sentence>","<answer>",<position>,<length>.
+    struct Problem {
+        QString sentence;
+        QString answer;
+        int position;
+        int length;
+    };
+    QString writeSet(const QString& name, const QList<Problem>& problems);
+
+    // Start-up as the program runs it (settings file, stored option, cover screen).
+    void start();
+    // Destroys the screens that were unloaded or closed (deferred deletes).
+    static void settle();
+
+    template <class T>
+    T* screen(const QString& name) { return fake.screens.get<T>(name); }
+
+    QTemporaryDir dir;
+    FakePlatform fake;
+    app::SharedState state;
+    app::Folders folders;
+    app::Environment env;
+};
+
+} // namespace testing

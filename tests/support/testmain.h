@@ -1,0 +1,23 @@
+#pragma once
+
+// QTEST_MAIN for the program's widget tests: Qt's offscreen platform unless a display was
+// chosen, the Fusion style and the program's font substitutions, so that every test sees the
+// widgets as the program shows them.
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#define MOJIPIYO_TEST_MAIN(TestClass)                                                     \
+    int main(int argc, char** argv)                                                       \
+    {                                                                                     \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
+        QApplication app(argc, argv);                                                     \
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));          \
+        ui::installFontSubstitutions();                                                   \
+        TestClass test;                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                        \
+        return QTest::qExec(&test, argc, argv);                                           \
+    }
