@@ -1,17 +1,389 @@
 #include "cover/frmhyosi.h"
 
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "app/settingsfile.h"
+#include "app/storedoptions.h"
+#include "cover/coverlayout.h"
+#include "problems/problemset.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSvgWidget>
+
 namespace cover {
 
 frmhyosi::frmhyosi(app::Environment& env)
     : ui::MainScreen(env.ui, QStringLiteral("frmhyosi"))
     , env_(env)
 {
+    build();
+}
+
+QString frmhyosi::creditText()
+{
+    return ui::joinLines({QStringLiteral("もじぴよ。　１ねん Ver 1.31"),
+                          QStringLiteral("つくったひと：もじぴよ せいさくチーム")});
+}
+
+void frmhyosi::build()
+{
     setWindowTitle(QStringLiteral("もじぴよ。　１ねん Ver 1.31"));
+    ui::setBackground(this, QColor(0xFF, 0xFF, 0x80));
+    QWidget* area = inner();
+
+    opyomi = ui::makeOptionButton(QStringLiteral("かんじをよむ"), area);
+    opyomi->setObjectName(QStringLiteral("opyomi"));
+    ui::setFace(opyomi, QColor(0x00, 0x00, 0xFF));
+    ui::setTextColour(opyomi, QColor(0xFF, 0xFF, 0xFF));
+    opkaki = ui::makeOptionButton(QStringLiteral("かんじをかく"), area);
+    opkaki->setObjectName(QStringLiteral("opkaki"));
+    ui::setFace(opkaki, QColor(0x00, 0x00, 0xFF));
+    ui::setTextColour(opkaki, QColor(0xFF, 0x00, 0x00));
+    mode_group_ = new QButtonGroup(this);
+    mode_group_->setExclusive(true);
+    mode_group_->addButton(opyomi);
+    mode_group_->addButton(opkaki);
+    opyomi->setChecked(true);
+    connect(opyomi, &QPushButton::clicked, this, &frmhyosi::opyomi_Click);
+    connect(opkaki, &QPushButton::clicked, this, &frmhyosi::opkaki_Click);
+
+    lbl1 = new ui::Label(QStringLiteral("もんだいをえらんでね"), area);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setAlignment(Qt::AlignCenter);
+    ui::setTextColour(lbl1, QColor(0x00, 0x00, 0xFF));
+
+    File1 = new QListWidget(area);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!File1->selectedItems().isEmpty())
+            File1_Click();
+    });
+    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
+
+    imghyosi = new QSvgWidget(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
+    imghyosi->setObjectName(QStringLiteral("imghyosi"));
+
+    auto makeButton = [area](const char* name, const QString& text, QColor face) {
+        auto* button = new QPushButton(text, area);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        ui::setFace(button, face);
+        return button;
+    };
+    cmdok = makeButton("cmdok", QStringLiteral("がくしゅうをはじめる"), QColor(0x00, 0xFF, 0x00));
+    cmdok->setEnabled(false);
+    cmdmondai = makeButton("cmdmondai", QStringLiteral("問題をつくる"), QColor(0xFF, 0x00, 0xFF));
+    cmdsiyosya = makeButton("cmdsiyosya", QStringLiteral("する人"), QColor(0xFF, 0xFF, 0xFF));
+    cmdseiseki = makeButton("cmdseiseki", QStringLiteral("せいせき"), QColor(0xFF, 0xFF, 0x00));
+    cmdsiyosya->setVisible(false);
+    cmdseiseki->setVisible(false);
+    ui::setDefaultButton(this, cmdok);
+    connect(cmdok, &QPushButton::clicked, this, &frmhyosi::cmdok_Click);
+    connect(cmdmondai, &QPushButton::clicked, this, &frmhyosi::cmdmondai_Click);
+    connect(cmdsiyosya, &QPushButton::clicked, this, &frmhyosi::cmdsiyosya_Click);
+    connect(cmdseiseki, &QPushButton::clicked, this, &frmhyosi::cmdseiseki_Click);
+
+    auto action = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnugakusyu = action(mnufile, "mnugakusyu", QStringLiteral("学習をはじめる"), &frmhyosi::cmdok_Click);
+    separator(mnufile, "mnubar1");
+    mnuotoari = action(mnufile, "mnuotoari", QStringLiteral("音をだす"), &frmhyosi::mnuotoari_Click);
+    mnuotonasi = action(mnufile, "mnuotonasi", QStringLiteral("音を出さない"), &frmhyosi::mnuotonasi_Click);
+    separator(mnufile, "mnubar2");
+    mnugakusyusya = action(mnufile, "mnugakusyusya", QStringLiteral("学習する人"), &frmhyosi::cmdsiyosya_Click);
+    mnumondai = action(mnufile, "mnumondai", QStringLiteral("問題を作る"), &frmhyosi::cmdmondai_Click);
+    mnuseiseki = action(mnufile, "mnuseiseki", QStringLiteral("成績を見る"), &frmhyosi::cmdseiseki_Click);
+    separator(mnufile, "mnubar3");
+    mnuend = action(mnufile, "mnuend", QStringLiteral("おわる(&X)"), &frmhyosi::mnuend_Click);
+    mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuseisekisiyou = menuBar()->addMenu(QStringLiteral("成績表の使用について"));
+    mnuseisekisiyou->setObjectName(QStringLiteral("mnuseisekisiyou"));
+    mnuonsiyou = action(mnuseisekisiyou, "mnuonsiyou", QStringLiteral("使用する"), &frmhyosi::mnuonsiyou_Click);
+    mnunosiyou = action(mnuseisekisiyou, "mnunosiyou", QStringLiteral("使用しない"), &frmhyosi::mnunosiyou_Click);
+
+    mnuoption = menuBar()->addMenu(QStringLiteral("オプション"));
+    mnuoption->setObjectName(QStringLiteral("mnuoption"));
+    mnumondaihozon = action(mnuoption, "mnumondaihozon", QStringLiteral("問題の保存場所について"),
+                            &frmhyosi::mnumondaihozon_Click);
+    separator(mnuoption, "mnubar4");
+    mnufont = action(mnuoption, "mnufont", QStringLiteral("フォントの変更"), &frmhyosi::mnufont_Click);
+
+    qApp->installEventFilter(this);
+}
+
+void frmhyosi::layOut()
+{
+    auto widgetFor = [this](CoverControl control) -> QWidget* {
+        switch (control) {
+        case CoverControl::lbl1: return lbl1;
+        case CoverControl::File1: return File1;
+        case CoverControl::cmdok: return cmdok;
+        case CoverControl::cmdseiseki: return cmdseiseki;
+        case CoverControl::cmdmondai: return cmdmondai;
+        case CoverControl::imghyosi: return imghyosi;
+        case CoverControl::cmdsiyosya: return cmdsiyosya;
+        case CoverControl::opyomi: return opyomi;
+        case CoverControl::opkaki: return opkaki;
+        }
+        return nullptr;
+    };
+    for (const CoverPlace& place : kCoverPlaces) {
+        const QRect r = coverRect(place, cover_scale);
+        ui::placeControl(widgetFor(place.control), r.width(), r.height(), r.left(), r.top());
+    }
+    // Font sizes in the order lbl1, File1, cmdok, cmdseiseki, cmdsiyosya, opyomi, opkaki,
+    // cmdmondai; the faces are those of each control.
+    lbl1->setFont(ui::makeFont(ui::kGothic, 30.0 * cover_scale, true));
+    File1->setFont(ui::makeFont(ui::kGothic, 30.0 * cover_scale));
+    cmdok->setFont(ui::makeFont(ui::kGothic, 20.0 * cover_scale, true));
+    cmdseiseki->setFont(ui::makeFont(ui::kGothic, 20.0 * cover_scale));
+    cmdsiyosya->setFont(ui::makeFont(ui::kGothic, 20.0 * cover_scale));
+    opyomi->setFont(ui::makeFont(ui::kPGothic, 16.0 * cover_scale, true));
+    opkaki->setFont(ui::makeFont(ui::kPGothic, 16.0 * cover_scale, true));
+    cmdmondai->setFont(ui::makeFont(ui::kGothic, 16.0 * cover_scale));
 }
 
 void frmhyosi::Form_Load()
 {
-    fillScreen();
+    const QSize innerSize = fillScreen();
+    cover_scale = coverScale(innerSize.width(), innerSize.height());
+    fill_problem_list();
+    layOut();
+
+    app::SharedState& s = env_.state;
+    s.sound_on = true;
+    s.write_mode = false;
+    mnugakusyu->setEnabled(false);
+    s.last_index = 0;
+    for (int i = 0; i <= 9; ++i) {
+        s.problem_text[i].clear();
+        s.answer[i].clear();
+    }
+    show_records_use(s.use_records);
+    key_buffer.clear();
+}
+
+void frmhyosi::show_records_use(bool on)
+{
+    mnuonsiyou->setEnabled(!on);
+    mnunosiyou->setEnabled(on);
+    cmdseiseki->setVisible(on);
+    cmdsiyosya->setVisible(on);
+    mnugakusyusya->setEnabled(on);
+    mnuseiseki->setEnabled(on);
+}
+
+void frmhyosi::fill_problem_list()
+{
+    const QString savePath = env_.state.save_path;
+    if (!env_.folders.enterSaveLocation(savePath)) {
+        env_.ui.messages.ok(
+            ui::joinLines({QStringLiteral("問題の保存場所が見つかりません。"),
+                           env_.folders.saveFolder(savePath),
+                           QStringLiteral("いまは、もじぴよのフォルダの問題を出します。"),
+                           QStringLiteral("保存場所は「オプション」で変えられます。")}),
+            QStringLiteral("問題の保存場所"));
+        env_.folders.enterProgram();
+    }
+    file1_folder_ = env_.folders.working();
+
+    File1->clear();
+    QDir dir(file1_folder_);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.ka1")}, QDir::Files | QDir::Readable, QDir::Name);
+    File1->addItems(names);
+    File1->setCurrentRow(-1);
+    File1->clearSelection();
+}
+
+void frmhyosi::File1_Click()
+{
+    cmdok->setEnabled(true);
+    mnugakusyu->setEnabled(true);
+}
+
+void frmhyosi::File1_DblClick()
+{
+    File1_Click();
+    cmdok_Click();
+}
+
+void frmhyosi::opyomi_Click()
+{
+    env_.state.write_mode = false;
+}
+
+void frmhyosi::opkaki_Click()
+{
+    env_.state.write_mode = true;
+}
+
+void frmhyosi::cmdok_Click()
+{
+    const auto selected = File1->selectedItems();
+    const QString name = selected.isEmpty() ? QString() : selected.constFirst()->text();
+    // The set is read from the folder the list shows.
+    env_.folders.enter(file1_folder_);
+    if (!problems::load_set_file(env_, name))
+        return;
+    const bool writing = env_.state.write_mode;
+    env_.ui.screens.show(writing ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
+    if (env_.ui.screens.ended())
+        return;
+    env_.state.study_content =
+        (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,")) + env_.state.study_content;
+    env_.ui.screens.unload(screenName());
+}
+
+void frmhyosi::cmdmondai_Click()
+{
+    env_.ui.screens.show(QStringLiteral("frmmondai"));
+    if (env_.ui.screens.ended())
+        return;
+    env_.ui.screens.unload(screenName());
+}
+
+void frmhyosi::cmdsiyosya_Click()
+{
+    env_.ui.screens.showModal(QStringLiteral("frmsiyousya"));
+}
+
+void frmhyosi::cmdseiseki_Click()
+{
+    env_.state.from_score = false;
+    env_.ui.screens.showModal(QStringLiteral("frmkekka"));
+}
+
+void frmhyosi::mnuotoari_Click()
+{
+    env_.state.sound_on = true;
+}
+
+void frmhyosi::mnuotonasi_Click()
+{
+    env_.state.sound_on = false;
+}
+
+void frmhyosi::mnuend_Click()
+{
+    env_.ui.screens.endProgram();
+}
+
+void frmhyosi::mnuonsiyou_Click()
+{
+    const QString prompt = ui::joinLines({QStringLiteral("成績表を使用するにはMsflxgrd.ocxという"),
+                                          QStringLiteral("ファイルがシステムに必要です。"),
+                                          QStringLiteral("成績表を使用しますか。")});
+    if (!env_.ui.messages.yes(prompt, QStringLiteral("成績表について")))
+        return;
+    env_.state.use_records = true;
+    show_records_use(true);
+    app::save_stored_options(env_.state, env_.ui.settings);
+}
+
+void frmhyosi::mnunosiyou_Click()
+{
+    env_.state.use_records = false;
+    show_records_use(false);
+    app::save_stored_options(env_.state, env_.ui.settings);
+}
+
+void frmhyosi::mnumondaihozon_Click()
+{
+    env_.ui.messages.ok(ui::joinLines({QStringLiteral("ここで保存場所を変更すると、"),
+                                       QStringLiteral("問題を選ぶ画面では、変更した"),
+                                       QStringLiteral("フォルダの中の問題が、自動的に"),
+                                       QStringLiteral("表示されるようになります。")}),
+                        QStringLiteral("保存場所の変更について"));
+    env_.ui.screens.showModal(QStringLiteral("frmfile"));
+    if (env_.ui.screens.ended())
+        return;
+    fill_problem_list();
+}
+
+void frmhyosi::mnufont_Click()
+{
+    const ui::FontChoice preset{env_.state.font_name, env_.state.font_bold, env_.state.font_italic};
+    const auto chosen = env_.ui.dialogs.chooseFont(preset);
+    if (!chosen)
+        return;
+    const QString problem = app::settingsValueProblem(chosen->face);
+    if (!problem.isEmpty()) {
+        env_.ui.messages.ok(ui::joinLines({problem, QStringLiteral("ほかのフォントをえらんでください。")}),
+                            QStringLiteral("フォントの変更"));
+        return;
+    }
+    env_.state.font_name = chosen->face;
+    env_.state.font_bold = chosen->bold;
+    env_.state.font_italic = chosen->italic;
+    // A failed write ends the command silently; the new font stays in effect for this run.
+    app::write_settings_file(env_.state, env_.folders, env_.state.save_path);
+}
+
+void frmhyosi::Form_KeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        return;
+    default:
+        break;
+    }
+    const bool letterOfWord = key >= Qt::Key_A && key <= Qt::Key_Z
+                              && kTriggerWord.contains(QChar(char16_t(key - Qt::Key_A + 'a')));
+    if (!letterOfWord) {
+        key_buffer.clear();
+        return;
+    }
+    key_buffer += QChar(char16_t(key - Qt::Key_A + 'a'));
+    if (key_buffer.size() > 6)
+        key_buffer = key_buffer.right(6);
+    if (key_buffer == kTriggerWord)
+        env_.ui.messages.ok(creditText(), QStringLiteral("制作"));
+}
+
+bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this && isVisible()) {
+            // A key goes first to the focused control (or to the window when none has the
+            // focus); it is counted there only, not again as it travels up to the parents.
+            QWidget* focus = QApplication::focusWidget();
+            const bool first = (focus && focus->window() == this) ? widget == focus : widget == this;
+            if (first)
+                Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        }
+    }
+    return ui::MainScreen::eventFilter(watched, event);
 }
 
 } // namespace cover

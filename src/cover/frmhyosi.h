@@ -3,16 +3,99 @@
 #include "app/environment.h"
 #include "ui/mainscreen.h"
 
+#include <QString>
+
+class QAction;
+class QButtonGroup;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSvgWidget;
+
+namespace ui {
+class Label;
+}
+
 namespace cover {
 
+// The cover screen: the problem list of the save location, the choice of reading or writing
+// practice, the start of a practice run, and the way to the editor, learners, records and
+// options.
 class frmhyosi : public ui::MainScreen {
     Q_OBJECT
 public:
     explicit frmhyosi(app::Environment& env);
+
     void Form_Load() override;
 
+    // Handlers, named after the controls they belong to.
+    void File1_Click();
+    void File1_DblClick();
+    void opyomi_Click();
+    void opkaki_Click();
+    void cmdok_Click();
+    void cmdmondai_Click();
+    void cmdsiyosya_Click();
+    void cmdseiseki_Click();
+    void mnuotoari_Click();
+    void mnuotonasi_Click();
+    void mnuend_Click();
+    void mnuonsiyou_Click();
+    void mnunosiyou_Click();
+    void mnumondaihozon_Click();
+    void mnufont_Click();
+    // Sees every key before the control with the focus does.
+    void Form_KeyDown(int key);
+
+    float cover_scale = 0;
+    QString key_buffer;
+
+    // The word whose letters, typed in a row on this screen, show the credit.
+    static inline const QString kTriggerWord = QStringLiteral("hiyoko");
+    static QString creditText();
+
+    QPushButton* opyomi;
+    QPushButton* opkaki;
+    ui::Label* lbl1;
+    QListWidget* File1;
+    QSvgWidget* imghyosi;
+    QPushButton* cmdok;
+    QPushButton* cmdmondai;
+    QPushButton* cmdsiyosya;
+    QPushButton* cmdseiseki;
+
+    QMenu* mnufile;
+    QAction* mnugakusyu;
+    QAction* mnuotoari;
+    QAction* mnuotonasi;
+    QAction* mnugakusyusya;
+    QAction* mnumondai;
+    QAction* mnuseiseki;
+    QAction* mnuend;
+    QMenu* mnuseisekisiyou;
+    QAction* mnuonsiyou;
+    QAction* mnunosiyou;
+    QMenu* mnuoption;
+    QAction* mnumondaihozon;
+    QAction* mnufont;
+
+    // The folder whose sets File1 lists.
+    QString listFolder() const { return file1_folder_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void build();
+    void layOut();
+    // Enters the save location and lists its sets; a location that cannot be entered is
+    // reported and the program's own folder is listed instead (the setting is kept).
+    void fill_problem_list();
+    void show_records_use(bool on);
+
     app::Environment& env_;
+    QButtonGroup* mode_group_;
+    QString file1_folder_;
 };
 
 } // namespace cover

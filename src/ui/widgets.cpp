@@ -44,7 +44,9 @@ void setBackground(QWidget* widget, const QColor& colour)
     QPalette pal = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Window, colour);
-        pal.setColor(group, QPalette::Base, colour);
+        // A window's colour is its own: its text boxes and lists keep their white base.
+        if (!widget->isWindow())
+            pal.setColor(group, QPalette::Base, colour);
     }
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);

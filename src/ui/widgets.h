@@ -18,7 +18,7 @@ QColor paletteColour(int index);
 void setFace(QAbstractButton* button, const QColor& face);
 // Text colour of a label or button.
 void setTextColour(QWidget* widget, const QColor& colour);
-// Opaque background of a widget in a colour.
+// Opaque background of a widget in a colour (for a control also the base of its text area).
 void setBackground(QWidget* widget, const QColor& colour);
 
 // Width, height, left and top in that order, each a whole number of pixels.

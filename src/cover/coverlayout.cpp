@@ -1,0 +1,25 @@
+#include "cover/coverlayout.h"
+
+#include "ui/layout.h"
+
+namespace cover {
+
+float coverScale(int innerWidth, int innerHeight)
+{
+    const float byWidth = float(innerWidth) / float(kCoverWidth);
+    const float byHeight = float(innerHeight) / float(kCoverHeight);
+    return byHeight < byWidth ? byHeight : byWidth;
+}
+
+QRect coverRect(const CoverPlace& place, float scale)
+{
+    return QRect(ui::near(float(place.left) * scale), ui::near(float(place.top) * scale),
+                 ui::near(float(place.width) * scale), ui::near(float(place.height) * scale));
+}
+
+double coverFontSize(const CoverPlace& place, float scale)
+{
+    return double(float(place.fontSize) * scale);
+}
+
+} // namespace cover

@@ -1,0 +1,561 @@
+#include "testmain.h"
+
+#include "app/settingsfile.h"
+#include "cover/coverlayout.h"
+#include "cover/frmfile.h"
+#include "cover/frmhyosi.h"
+#include "fakeplatform.h"
+#include "textfile/reader.h"
+#include "ui/folderlist.h"
+#include "ui/widgets.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using testing::TestProgram;
+
+namespace {
+
+const QByteArray kDefaultSettings =
+    QByteArray("\"app_path\",\"") + QByteArray("\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e")
+    + QByteArray("\",#FALSE#,#FALSE#\r\n");
+
+QList<TestProgram::Problem> tenProblems(const QString& first = QStringLiteral("かわであそぶ"))
+{
+    QList<TestProgram::Problem> problems;
+    problems << TestProgram::Problem{first, QStringLiteral("川"), 1, 2};
+    for (int i = 1; i < 10; ++i)
+        problems << TestProgram::Problem{QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2};
+    return problems;
+}
+
+// The menu height of a window, so that a display can be sized for a chosen inner area.
+int menuHeight()
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
+    return window.menuBar()->sizeHint().height();
+}
+
+} // namespace
+
+class TestFrmhyosi : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutTable_data();
+    void layoutTable();
+    void layoutOnScreen_data();
+    void layoutOnScreen();
+    void loadResetsStateAndListsSortedSets();
+    void recordsMenuFollowsStoredOption_data();
+    void recordsMenuFollowsStoredOption();
+    void recordsOnAsksFirst_data();
+    void recordsOnAsksFirst();
+    void recordsOff();
+    void startLoadsSetAndHandsOver_data();
+    void startLoadsSetAndHandsOver();
+    void startFailureStaysOnCover();
+    void doubleClickSelectsAndStarts();
+    void enterBeforeChoosingDoesNothing();
+    void soundMenu();
+    void creditKeys_data();
+    void creditKeys();
+    void missingSaveLocationListsProgramFolder();
+    void saveLocationDialogButtons_data();
+    void saveLocationDialogButtons();
+    void saveLocationRefusesDoubleQuote();
+    void driveWithoutDiskAsks();
+    void fontOption();
+    void fontOptionCancelAndRefusal();
+    void startUpWritesDefaultSettings();
+    void editorButtonHandsOver();
+};
+
+void TestFrmhyosi::layoutTable_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("File1 at 800") << 1 << 1.0f << QRect(50, 100, 400, 350);
+    QTest::newRow("File1 at 1600") << 1 << 2.0f << QRect(100, 200, 800, 700);
+    QTest::newRow("lbl1 at 1600") << 0 << 2.0f << QRect(300, 80, 1200, 80);
+    // 10 × 0.25 = 2.5 → 2; 12.5 → 12; 37.5 → 38: halves go to the even neighbour.
+    QTest::newRow("half to even down") << 7 << 0.25f << QRect(2, 2, 32, 10);
+    QTest::newRow("half to even down 12.5") << 6 << 0.25f << QRect(12, 112, 38, 12);
+    QTest::newRow("half to even up 37.5") << 1 << 0.75f << QRect(38, 75, 300, 262);
+}
+
+void TestFrmhyosi::layoutTable()
+{
+    QFETCH(int, index);
+    QFETCH(float, scale);
+    QFETCH(QRect, expected);
+    QCOMPARE(cover::coverRect(cover::kCoverPlaces[index], scale), expected);
+}
+
+void TestFrmhyosi::layoutOnScreen_data()
+{
+    QTest::addColumn<int>("innerWidth");
+    QTest::addColumn<int>("innerHeight");
+    QTest::addColumn<QRect>("file1");
+    QTest::addColumn<double>("lbl1Points");
+    QTest::newRow("800 wide") << 800 << 581 << QRect(50, 100, 400, 350) << 30.0;
+    QTest::newRow("1600 wide") << 1600 << 1162 << QRect(100, 200, 800, 700) << 60.0;
+    // A wide screen: the height sets the scale (781 / 520), so the start button stays on it.
+    QTest::newRow("1280 by 800") << 1280 << 781 << QRect(75, 150, 601, 526) << 45.0577;
+}
+
+void TestFrmhyosi::layoutOnScreen()
+{
+    QFETCH(int, innerWidth);
+    QFETCH(int, innerHeight);
+    QFETCH(QRect, file1);
+    QFETCH(double, lbl1Points);
+    TestProgram program;
+    program.state.save_path = app::kAppPath;
+    program.fake.display.geometry = QRect(0, 0, innerWidth, innerHeight + menuHeight());
+    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    QVERIFY(cover);
+    QCOMPARE(cover->File1->geometry(), file1);
+    QCOMPARE(cover->findChild<QListWidget*>(QStringLiteral("File1")), cover->File1);
+    QVERIFY(qAbs(cover->lbl1->font().pointSizeF() - lbl1Points) < 0.01);
+    const QRect ok = cover->cmdok->geometry();
+    QVERIFY(ok.bottom() < innerHeight);
+    QCOMPARE(cover->windowTitle(), QStringLiteral("もじぴよ。　１ねん Ver 1.31"));
+}
+
+void TestFrmhyosi::loadResetsStateAndListsSortedSets()
+{
+    TestProgram program;
+    program.state.save_path = app::kAppPath;
+    program.state.sound_on = false;
+    program.state.write_mode = true;
+    program.state.last_index = 9;
+    for (int i = 0; i < 10; ++i) {
+        program.state.problem_text[i] = QStringLiteral("もんだい");
+        program.state.answer[i] = QStringLiteral("答");
+    }
+    program.writeSet(QStringLiteral("b.ka1"), tenProblems());
+    program.writeSet(QStringLiteral("a.ka1"), tenProblems());
+    program.writeSet(QStringLiteral("c.kam"), tenProblems());
+    program.writeFile(QStringLiteral("notes.txt"), {QStringLiteral("x")});
+    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+
+    QStringList listed;
+    for (int i = 0; i < cover->File1->count(); ++i)
+        listed << cover->File1->item(i)->text();
+    QCOMPARE(listed, QStringList({QStringLiteral("a.ka1"), QStringLiteral("b.ka1")}));
+    QVERIFY(cover->File1->selectedItems().isEmpty());
+    QCOMPARE(program.state.sound_on, true);
+    QCOMPARE(program.state.write_mode, false);
+    QCOMPARE(program.state.last_index, qint16(0));
+    for (int i = 0; i < 11; ++i) {
+        QVERIFY(program.state.problem_text[i].isEmpty());
+        QVERIFY(program.state.answer[i].isEmpty());
+    }
+    QVERIFY(cover->opyomi->isChecked());
+    QVERIFY(!cover->cmdok->isEnabled());
+    QVERIFY(!cover->mnugakusyu->isEnabled());
+    QCOMPARE(program.folders.working(), program.folders.program());
+}
+
+void TestFrmhyosi::recordsMenuFollowsStoredOption_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("True") << QStringLiteral("True") << true;
+    QTest::newRow("False") << QStringLiteral("False") << false;
+    QTest::newRow("missing") << QString() << false;
+    QTest::newRow("other text") << QStringLiteral("yes") << false;
+}
+
+void TestFrmhyosi::recordsMenuFollowsStoredOption()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    TestProgram program;
+    if (!stored.isNull())
+        program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"), stored);
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    QVERIFY(cover);
+    QCOMPARE(program.state.use_records, on);
+    QCOMPARE(cover->cmdseiseki->isVisibleTo(cover), on);
+    QCOMPARE(cover->cmdsiyosya->isVisibleTo(cover), on);
+    QCOMPARE(cover->mnugakusyusya->isEnabled(), on);
+    QCOMPARE(cover->mnuseiseki->isEnabled(), on);
+    QCOMPARE(cover->mnuonsiyou->isEnabled(), !on);
+    QCOMPARE(cover->mnunosiyou->isEnabled(), on);
+}
+
+void TestFrmhyosi::recordsOnAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestFrmhyosi::recordsOnAsksFirst()
+{
+    QFETCH(bool, yes);
+    TestProgram program;
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.messages.answerNext(yes ? ui::Answer::Yes : ui::Answer::No);
+    cover->mnuonsiyou->trigger();
+
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QCOMPARE(program.fake.messages.shown[0].prompt,
+             QStringLiteral("成績表を使用するにはMsflxgrd.ocxという\rファイルがシステムに必要です。\r成績表を使用しますか。"));
+    QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("成績表について"));
+    QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::YesNo);
+    QCOMPARE(program.state.use_records, yes);
+    QCOMPARE(cover->cmdseiseki->isVisibleTo(cover), yes);
+    QCOMPARE(cover->mnuonsiyou->isEnabled(), !yes);
+    QCOMPARE(program.fake.settings.values.value(QStringLiteral("mojipiyo/password/seiseki_siyou")),
+             yes ? QStringLiteral("True") : QString());
+}
+
+void TestFrmhyosi::recordsOff()
+{
+    TestProgram program;
+    program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
+                                        QStringLiteral("True"));
+    program.start();
+    program.state.learner_mode = true;
+    program.state.learner_name = QStringLiteral("たろう");
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->mnunosiyou->trigger();
+    QVERIFY(program.fake.messages.shown.isEmpty());
+    QCOMPARE(program.state.use_records, false);
+    QVERIFY(!cover->cmdseiseki->isVisibleTo(cover));
+    QVERIFY(!cover->cmdsiyosya->isVisibleTo(cover));
+    QVERIFY(!cover->mnuseiseki->isEnabled());
+    QVERIFY(cover->mnuonsiyou->isEnabled());
+    QCOMPARE(program.fake.settings.values.value(QStringLiteral("mojipiyo/password/seiseki_siyou")),
+             QStringLiteral("False"));
+    QCOMPARE(program.state.learner_name, QStringLiteral("たろう"));
+}
+
+void TestFrmhyosi::startLoadsSetAndHandsOver_data()
+{
+    QTest::addColumn<bool>("writing");
+    QTest::addColumn<QString>("quiz");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("reading") << false << QStringLiteral("frmkanjiy1") << QStringLiteral("よむ,abc");
+    QTest::newRow("writing") << true << QStringLiteral("frmkanjik") << QStringLiteral("かく,abc");
+}
+
+void TestFrmhyosi::startLoadsSetAndHandsOver()
+{
+    QFETCH(bool, writing);
+    QFETCH(QString, quiz);
+    QFETCH(QString, content);
+    TestProgram program;
+    program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    if (writing)
+        QTest::mouseClick(cover->opkaki, Qt::LeftButton);
+    QCOMPARE(program.state.write_mode, writing);
+    cover->File1->setCurrentRow(0);
+    QVERIFY(cover->cmdok->isEnabled());
+    QVERIFY(cover->mnugakusyu->isEnabled());
+    QTest::mouseClick(cover->cmdok, Qt::LeftButton);
+
+    QVERIFY(program.fake.messages.shown.isEmpty());
+    QVERIFY(program.fake.screens.isLoaded(quiz));
+    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QCOMPARE(program.state.study_content, content);
+    QCOMPARE(program.state.problem_text[0], QStringLiteral("かわであそぶ"));
+    QCOMPARE(program.state.position[0], qint16(1));
+    QCOMPARE(program.state.reading_length[0], qint16(2));
+    QCOMPARE(writing ? program.state.answer[0] : program.state.answer_kanji[0], QStringLiteral("川"));
+    QVERIFY((writing ? program.state.answer_kanji[0] : QString()).isEmpty());
+    QVERIFY(program.state.problem_text[10].isEmpty());
+}
+
+void TestFrmhyosi::startFailureStaysOnCover()
+{
+    TestProgram program;
+    program.writeFile(QStringLiteral("bad.ka1"), {QStringLiteral("9"), QStringLiteral("\"あ\",\"亜\",1,1")});
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->File1->setCurrentRow(0);
+    cover->mnugakusyu->trigger();
+    QCOMPARE(program.fake.messages.prompts(), QStringList{QStringLiteral("この問題は読み込めません。")});
+    QCOMPARE(program.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
+    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
+}
+
+void TestFrmhyosi::doubleClickSelectsAndStarts()
+{
+    TestProgram program;
+    program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    QListWidget* list = cover->File1;
+    // A double-click: the first press selects the file, the double-click starts.
+    list->setCurrentRow(0);
+    emit list->itemDoubleClicked(list->item(0));
+    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
+    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QCOMPARE(program.state.study_content, QStringLiteral("よむ,abc"));
+}
+
+void TestFrmhyosi::enterBeforeChoosingDoesNothing()
+{
+    TestProgram program;
+    program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->activateWindow();
+    QTest::keyClick(cover, Qt::Key_Return);
+    QVERIFY(program.fake.messages.shown.isEmpty());
+    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
+}
+
+void TestFrmhyosi::soundMenu()
+{
+    TestProgram program;
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->mnuotonasi->trigger();
+    QCOMPARE(program.state.sound_on, false);
+    cover->mnuotoari->trigger();
+    QCOMPARE(program.state.sound_on, true);
+    cover->mnuotonasi->trigger();
+    // The next load of the cover screen switches the sound on again.
+    program.fake.screens.unload(QStringLiteral("frmhyosi"));
+    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    QCOMPARE(program.state.sound_on, true);
+}
+
+void TestFrmhyosi::creditKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the word") << QStringLiteral("hiyoko") << true;
+    QTest::newRow("seven letters, last six the word") << QStringLiteral("ohiyoko") << true;
+    QTest::newRow("shifted letters count") << QStringLiteral("HIYOKO") << true;
+    QTest::newRow("other letter inside") << QStringLiteral("hiyaoko") << false;
+    QTest::newRow("digit inside") << QStringLiteral("hiy1oko") << false;
+    QTest::newRow("Enter inside") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("retyped after a break") << QStringLiteral("hiy\nhiyoko") << true;
+    QTest::newRow("five letters") << QStringLiteral("hiyok") << false;
+}
+
+void TestFrmhyosi::creditKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, shown);
+    TestProgram program;
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    for (QChar c : typed) {
+        if (c == QLatin1Char('\n'))
+            cover->Form_KeyDown(Qt::Key_Return);
+        else if (c.isDigit())
+            cover->Form_KeyDown(Qt::Key_0 + c.digitValue());
+        else {
+            if (c.isUpper())
+                cover->Form_KeyDown(Qt::Key_Shift);
+            cover->Form_KeyDown(Qt::Key_A + (c.toLower().unicode() - 'a'));
+        }
+    }
+    QCOMPARE(program.fake.messages.titles().contains(QStringLiteral("制作")), shown);
+    if (shown)
+        QCOMPARE(program.fake.messages.shown.last().prompt, cover::frmhyosi::creditText());
+}
+
+void TestFrmhyosi::missingSaveLocationListsProgramFolder()
+{
+    TestProgram program;
+    const QString gone = program.path(QStringLiteral("gone"));
+    program.writeFile(app::kSettingsFileName, {QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(gone)});
+    program.writeSet(QStringLiteral("own.ka1"), tenProblems());
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QVERIFY(program.fake.messages.shown[0].prompt.contains(gone));
+    QCOMPARE(cover->File1->count(), 1);
+    QCOMPARE(cover->File1->item(0)->text(), QStringLiteral("own.ka1"));
+    QCOMPARE(program.state.save_path, gone);
+}
+
+void TestFrmhyosi::saveLocationDialogButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expectedPath"); // "<chosen>" for the folder opened in the list
+    QTest::newRow("決定") << QStringLiteral("cmdhenko") << QStringLiteral("<chosen>");
+    QTest::newRow("元に戻す") << QStringLiteral("cmdmodoru") << QStringLiteral("app_path");
+    QTest::newRow("やめる") << QStringLiteral("CMDCANCEL") << QStringLiteral("<unchanged>");
+    QTest::newRow("close box") << QStringLiteral("<close>") << QStringLiteral("<unchanged>");
+}
+
+void TestFrmhyosi::saveLocationDialogButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, expectedPath);
+    TestProgram program;
+    const QString sets = program.path(QStringLiteral("sets, and more"));
+    QDir().mkpath(sets);
+    program.writeSet(QStringLiteral("sets, and more/new.ka1"), tenProblems());
+    program.writeSet(QStringLiteral("own.ka1"), tenProblems());
+    program.start();
+    const QByteArray before = program.readBytes(app::kSettingsFileName);
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+
+    QString shownPath;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        QVERIFY(dialog);
+        shownPath = dialog->txthenko->text();
+        dialog->Dir1->setPath(sets);
+        QCOMPARE(dialog->txthenko->text(), sets);
+        QCOMPARE(program.folders.working(), sets);
+        if (button == QLatin1String("<close>"))
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    cover->mnumondaihozon->trigger();
+
+    QCOMPARE(program.fake.messages.titles().value(0), QStringLiteral("保存場所の変更について"));
+    QCOMPARE(program.fake.messages.prompts().value(0),
+             QStringLiteral("ここで保存場所を変更すると、\r問題を選ぶ画面では、変更した\rフォルダの中の問題が、自動的に\r表示されるようになります。"));
+    QCOMPARE(shownPath, program.folders.program());
+    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmfile")));
+    const QString expected = expectedPath == QLatin1String("<chosen>") ? sets
+                             : expectedPath == QLatin1String("<unchanged>") ? QStringLiteral("app_path")
+                                                                           : expectedPath;
+    QCOMPARE(program.state.save_path, expected);
+    if (expectedPath == QLatin1String("<unchanged>")) {
+        QCOMPARE(program.readBytes(app::kSettingsFileName), before);
+    } else {
+        QString text;
+        auto read = app::parseSettings(*textfile::readFile(program.path(app::kSettingsFileName)));
+        QVERIFY(read);
+        QCOMPARE(read->save_path, expected);
+    }
+    // The list shows the save location now in force.
+    QCOMPARE(cover->File1->item(0)->text(),
+             expected == sets ? QStringLiteral("new.ka1") : QStringLiteral("own.ka1"));
+}
+
+void TestFrmhyosi::saveLocationRefusesDoubleQuote()
+{
+    TestProgram program;
+    program.start();
+    const QByteArray before = program.readBytes(app::kSettingsFileName);
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        dialog->txthenko->setText(QStringLiteral("/tmp/a\"b"));
+        QTest::mouseClick(dialog->cmdhenko, Qt::LeftButton);
+        stillOpen = program.fake.screens.isLoaded(QStringLiteral("frmfile"));
+        QTest::mouseClick(dialog->CMDCANCEL, Qt::LeftButton);
+    });
+    cover->mnumondaihozon->trigger();
+    QVERIFY(stillOpen);
+    QCOMPARE(program.fake.messages.shown.size(), 2);
+    QVERIFY(program.fake.messages.shown[1].prompt.contains(QLatin1Char('"')));
+    QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
+    QCOMPARE(program.readBytes(app::kSettingsFileName), before);
+}
+
+void TestFrmhyosi::driveWithoutDiskAsks()
+{
+    TestProgram program;
+    program.fake.volumes.volumes = {ui::Volume{QStringLiteral("/"), QStringLiteral("/")},
+                                    ui::Volume{QStringLiteral("/media/usb"), QStringLiteral("USB")}};
+    program.fake.volumes.notReady = {QStringLiteral("/media/usb")};
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.messages.answerNext(ui::Answer::Yes); // try again: still no disk
+    program.fake.messages.answerNext(ui::Answer::No);  // give up
+    int driveAfter = -1;
+    QString pathAfter;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        dialog->Drive1->setCurrentIndex(1);
+        driveAfter = dialog->Drive1->currentIndex();
+        pathAfter = dialog->Dir1->path();
+        QTest::mouseClick(dialog->CMDCANCEL, Qt::LeftButton);
+    });
+    cover->mnumondaihozon->trigger();
+    QStringList floppy;
+    for (const auto& shown : program.fake.messages.shown)
+        if (shown.title == QStringLiteral("フロッピーがないよ"))
+            floppy << shown.prompt;
+    QCOMPARE(floppy, QStringList(2, QStringLiteral("フロッピーディスクを入れてね。")));
+    QCOMPARE(driveAfter, 0);
+    QCOMPARE(pathAfter, program.folders.program());
+}
+
+void TestFrmhyosi::fontOption()
+{
+    TestProgram program;
+    program.writeFile(app::kSettingsFileName, {QStringLiteral("\"app_path\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#")});
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ ゴシック"), true, false});
+    cover->mnufont->trigger();
+    QCOMPARE(program.fake.dialogs.fontPresets.size(), 1);
+    QCOMPARE(program.fake.dialogs.fontPresets[0].face, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(program.fake.dialogs.fontPresets[0].bold, false);
+    QCOMPARE(program.state.font_bold, true);
+    QByteArray expected = kDefaultSettings;
+    expected.replace("#FALSE#,#FALSE#", "#TRUE#,#FALSE#");
+    QCOMPARE(program.readBytes(app::kSettingsFileName), expected);
+}
+
+void TestFrmhyosi::fontOptionCancelAndRefusal()
+{
+    TestProgram program;
+    program.start();
+    const QByteArray before = program.readBytes(app::kSettingsFileName);
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->mnufont->trigger(); // cancelled
+    program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("Odd \"Face\""), false, true});
+    cover->mnufont->trigger();
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("フォントの変更"));
+    QCOMPARE(program.state.font_name, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(program.state.font_italic, false);
+    QCOMPARE(program.readBytes(app::kSettingsFileName), before);
+}
+
+void TestFrmhyosi::startUpWritesDefaultSettings()
+{
+    TestProgram program;
+    program.start();
+    QCOMPARE(program.readBytes(app::kSettingsFileName), kDefaultSettings);
+    QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
+    QCOMPARE(program.state.font_name, QStringLiteral("ＭＳ ゴシック"));
+    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+}
+
+void TestFrmhyosi::editorButtonHandsOver()
+{
+    TestProgram program;
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    QTest::mouseClick(cover->cmdmondai, Qt::LeftButton);
+    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmmondai")));
+    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+}
+
+MOJIPIYO_TEST_MAIN(TestFrmhyosi)
+#include "tst_frmhyosi.moc"
