@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace textfile {
 
 namespace {
@@ -20,14 +22,66 @@ QString toWindowsForms(QString text)
     return text;
 }
 
+// Code page 932 holds the 128 ASCII characters as the bytes 00 to 7F. The converter swaps a
+// few control characters (byte 1A reads as U+001C, 1C as U+007F, 7F as U+001A); these two
+// tables undo whatever it does in that range, so every ASCII byte stands for itself.
+struct AsciiFix {
+    std::array<char16_t, 128> toConverter{}; // character c -> what the converter takes for byte c
+    std::array<char16_t, 128> fromConverter{};
+    bool identity = true;
+    int byteReadAsSub = -1; // the ASCII byte that the converter reads as U+001A, or -1
+
+    AsciiFix()
+    {
+        for (char16_t c = 0; c < 128; ++c) {
+            toConverter[c] = c;
+            fromConverter[c] = c;
+        }
+        for (char16_t c = 0; c < 128; ++c) {
+            QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
+            const char byte = char(c);
+            const QString read = decoder.decode(QByteArrayView(&byte, 1));
+            if (decoder.hasError() || read.size() != 1 || read[0].unicode() >= 128)
+                continue;
+            const char16_t u = read[0].unicode();
+            if (u == 0x1A)
+                byteReadAsSub = c;
+            if (u != c) {
+                toConverter[c] = u;
+                fromConverter[u] = c;
+                identity = false;
+            }
+        }
+    }
+
+    static const AsciiFix& get()
+    {
+        static const AsciiFix fix;
+        return fix;
+    }
+
+    static QString apply(QString text, const std::array<char16_t, 128>& table)
+    {
+        for (QChar& ch : text)
+            if (ch.unicode() < 128)
+                ch = QChar(table[ch.unicode()]);
+        return text;
+    }
+};
+
 } // namespace
 
 std::optional<QByteArray> encode(const QString& text)
 {
-    QStringEncoder encoder(kCodec);
+    // Stateless: a text that ends inside a surrogate pair is an error, not a pending state.
+    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return std::nullopt;
-    QByteArray bytes = encoder.encode(toWindowsForms(text));
+    const AsciiFix& fix = AsciiFix::get();
+    QString windows = toWindowsForms(text);
+    if (!fix.identity)
+        windows = AsciiFix::apply(std::move(windows), fix.toConverter);
+    QByteArray bytes = encoder.encode(windows);
     if (encoder.hasError())
         return std::nullopt;
     return bytes;
@@ -35,12 +89,19 @@ std::optional<QByteArray> encode(const QString& text)
 
 std::optional<QString> decode(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kCodec);
+    // Stateless: bytes that end inside a two-byte character are an error.
+    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.contains(QChar(0xFFFD)) || text.contains(QChar(0x1A)))
+    // The converter writes U+001A for a byte it cannot read. Trail bytes are never ASCII
+    // control bytes, so every other U+001A stands for one such byte of the file.
+    const AsciiFix& fix = AsciiFix::get();
+    const qsizetype genuineSubs = fix.byteReadAsSub < 0 ? 0 : bytes.count(char(fix.byteReadAsSub));
+    if (decoder.hasError() || text.contains(QChar(0xFFFD)) || text.count(QChar(0x1A)) != genuineSubs)
         return std::nullopt;
+    if (!fix.identity)
+        text = AsciiFix::apply(std::move(text), fix.fromConverter);
     return text;
 }
 

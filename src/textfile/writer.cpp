@@ -14,15 +14,15 @@ static QString plainIntegerText(int value)
 
 void Writer::writeQuoted(std::initializer_list<Item> items)
 {
+    writeQuoted(QList<Item>(items));
+}
+
+void Writer::writeQuoted(const QList<Item>& items)
+{
     QStringList fields;
     for (const Item& item : items) {
         if (const auto* text = std::get_if<QString>(&item)) {
-            for (QChar bad : {QChar('"'), QChar('\r'), QChar('\n')}) {
-                if (text->contains(bad) && !unquotable_) {
-                    unquotable_ = true;
-                    unquotableDetail_ = bad;
-                }
-            }
+            refuseIfHolding(*text, {QChar('"'), QChar('\r'), QChar('\n')});
             fields << QLatin1Char('"') + *text + QLatin1Char('"');
         } else if (const auto* number = std::get_if<int>(&item)) {
             fields << QString::number(*number);
@@ -33,8 +33,20 @@ void Writer::writeQuoted(std::initializer_list<Item> items)
     lines_ << fields.join(QLatin1Char(','));
 }
 
+void Writer::refuseIfHolding(const QString& text, std::initializer_list<QChar> refused)
+{
+    for (QChar bad : refused) {
+        if (text.contains(bad) && !unquotable_) {
+            unquotable_ = true;
+            unquotableDetail_ = bad;
+        }
+    }
+}
+
 void Writer::writePlainText(const QString& text)
 {
+    // A line break would split the item into two lines and so into two items.
+    refuseIfHolding(text, {QChar('\r'), QChar('\n')});
     lines_ << text;
 }
 

@@ -13,7 +13,8 @@ using Item = std::variant<QString, int, bool>;
 enum class SaveStatus {
     Saved,
     Unrepresentable, // a character that code page 932 cannot hold; nothing was written
-    Unquotable,      // a quoted text holds a double quote or a line break; nothing was written
+    Unquotable,      // a quoted text holds a double quote or a line break, or a plain text a
+                     // line break; nothing was written
     WriteFailed,     // the folder or disk refused the file; the old file is untouched
 };
 
@@ -31,7 +32,9 @@ public:
     // Quoted-field writer: texts in double quotes, integers as bare digits, truth values as
     // #TRUE# or #FALSE#, one comma between items; one line.
     void writeQuoted(std::initializer_list<Item> items);
-    // Plain writer: one text as it is, without quotes; one line.
+    void writeQuoted(const QList<Item>& items);
+    // Plain writer: one text as it is, without quotes; one line. A line break in it is refused
+    // by save().
     void writePlainText(const QString& text);
     // Plain writer: one integer as a leading space (or "-"), the digits and a trailing space.
     void writePlainInteger(int value);
@@ -42,6 +45,8 @@ public:
     SaveResult save(const QString& path) const;
 
 private:
+    void refuseIfHolding(const QString& text, std::initializer_list<QChar> refused);
+
     QStringList lines_;
     bool unquotable_ = false;
     QString unquotableDetail_;
