@@ -31,6 +31,7 @@ frmfile::frmfile(app::Environment& env)
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Dir1 = new ui::FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setIconSize(QSize(16, 16));
 
     auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
         auto* button = new QPushButton(text, this);

@@ -16,6 +16,9 @@ MainScreen::MainScreen(Platform& platform, const QString& name)
     , inner_(new QWidget(this))
 {
     setObjectName(name);
+    // A fixed border with a close box and no maximise or minimise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
     setCentralWidget(inner_);

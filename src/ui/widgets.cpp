@@ -26,6 +26,14 @@ void setFace(QAbstractButton* button, const QColor& face)
     }
     button->setPalette(pal);
     button->setAutoFillBackground(true);
+    if (button->isCheckable()) {
+        // An option button drawn as a push button: the selected one stays visibly down.
+        const QString edge = face.darker(170).name();
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
+                           "QPushButton:checked { background-color: %3; border: 4px inset #303030; }")
+                .arg(face.name(), edge, face.darker(160).name()));
+    }
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

@@ -14,7 +14,8 @@ namespace ui {
 // The standard 16-colour palette, by number.
 QColor paletteColour(int index);
 
-// Paints a button's face (every state) in a colour: the graphical button style.
+// Paints a button's face (every state) in a colour: the graphical button style. A checkable
+// (option) button shows its selected state pressed in; call after setCheckable.
 void setFace(QAbstractButton* button, const QColor& face);
 // Text colour of a label or button.
 void setTextColour(QWidget* widget, const QColor& colour);
