@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace ui {
+
+// A picture box with a persistent image: the box shows an image of its own size that keeps
+// what was drawn on it while the window is covered. The image follows the box's size (new
+// parts in the background colour, the old drawing kept at the top left corner).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(const QColor& background, QWidget* parent = nullptr);
+
+    QColor backgroundColour() const { return background_; }
+
+    // The persistent image, always the size of the box.
+    const QImage& image();
+
+    // Fills the image with the background colour.
+    virtual void clear();
+    // Copies the whole of `source` stretched or shrunk into `target` (smoothly).
+    void drawStretched(const QImage& source, const QRect& target);
+    // Copies the pixels of `area` in `source` to the same place of the image; the part of
+    // `area` that lies outside either image is left out.
+    void copyArea(const QImage& source, const QRect& area);
+
+    // Changes every time the image is changed, so a user of the image can tell whether it is
+    // still the image it saw last.
+    quint64 revision() const { return revision_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The image to draw on; after drawing, report the area with imageChanged().
+    QImage& canvas();
+    // Records a change of the image in `area` and repaints that area only.
+    virtual void imageChanged(const QRect& area);
+
+private:
+    void fitImage();
+
+    QImage image_;
+    QColor background_;
+    quint64 revision_ = 0;
+};
+
+} // namespace ui
