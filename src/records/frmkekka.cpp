@@ -1,17 +1,330 @@
 #include "records/frmkekka.h"
 
-namespace records {
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "ui/clock.h"
+#include "ui/fonts.h"
+#include "ui/grid.h"
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+#include "ui/widgets.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace records
+{
+
+namespace
+{
+
+const QString kScreenName = QStringLiteral("frmkekka");
+const QString kGrades[6] = { QStringLiteral("１年"), QStringLiteral("２年"), QStringLiteral("３年"),
+    QStringLiteral("４年"), QStringLiteral("５年"), QStringLiteral("６年") };
+const QColor kMagenta(0xFF, 0x00, 0xFF);
+
+// Lets the window's Ctrl shortcuts through while the name box has the focus (the box would
+// otherwise take Ctrl+X as "cut").
+class MenuKeysFirst : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::ControlModifier
+                && (key->key() == Qt::Key_X || key->key() == Qt::Key_K))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+const QString frmkekka::kFormatString
+    = QStringLiteral("^回　数　|^　　名　　　　前　　　|^学習した日 |^学  年  |^    学 習 し た 内 "
+                     "容 　　   |>得　点   ");
 
 frmkekka::frmkekka(app::Environment& env)
-    : ui::ModalScreen(env.ui, QStringLiteral("frmkekka"))
+    : ui::ModalScreen(env.ui, kScreenName)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　せいせきだよ"));
+    setFont(ui::makeFont(ui::kPGothic, 9));
+
+    menu_bar = new QMenuBar(this);
+    menu_bar->setObjectName(QStringLiteral("menu_bar"));
+    mnufile = menu_bar->addMenu(QStringLiteral("えらぶ(&F)"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnukesu = mnufile->addAction(QStringLiteral("せいせきをけす(&K)"));
+    mnukesu->setObjectName(QStringLiteral("mnukesu"));
+    mnukesu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
+    mnuend->setObjectName(QStringLiteral("mnuend"));
+    mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuhelp = menu_bar->addAction(QStringLiteral("つかいかた(&H)"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    connect(mnukesu, &QAction::triggered, this, &frmkekka::cmdkesu_Click);
+    connect(mnuend, &QAction::triggered, this, &frmkekka::cmdok_Click);
+    connect(mnuhelp, &QAction::triggered, this, &frmkekka::mnuhelp_Click);
+
+    area_ = new QWidget(this);
+
+    lblnamae = new QLabel(area_);
+    lblnamae->setObjectName(QStringLiteral("lblnamae"));
+    lblnamae->setFont(ui::makeFont(ui::kPGothic, 9));
+
+    txtnamae = new QLineEdit(area_);
+    txtnamae->setObjectName(QStringLiteral("txtnamae"));
+    txtnamae->setFont(ui::makeFont(ui::kPGothic, 9));
+    txtnamae->installEventFilter(new MenuKeysFirst(txtnamae));
+
+    // Member 0 of the school-year buttons; the load makes the other five as copies of it.
+    op1[0] = ui::makeOptionButton(QString(), area_);
+    op1[0]->setObjectName(QStringLiteral("op1(0)"));
+    op1[0]->setFont(ui::makeFont(ui::kPGothic, 9));
+    ui::setFace(op1[0], kMagenta);
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(QStringLiteral("op1"));
+    group->setExclusive(true);
+    group->addButton(op1[0], 0);
+    connect(group, &QButtonGroup::idClicked, this, &frmkekka::op1_Click);
+
+    Grid1 = new ui::Grid(area_);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+
+    cmdkesu = new QPushButton(QStringLiteral("けす"), area_);
+    cmdkesu->setObjectName(QStringLiteral("cmdkesu"));
+    cmdkesu->setAutoDefault(false);
+    ui::setFace(cmdkesu, QColor(0xFF, 0xFF, 0x00));
+    connect(cmdkesu, &QPushButton::clicked, this, &frmkekka::cmdkesu_Click);
+
+    cmdok = new QPushButton(QStringLiteral("OK"), area_);
+    cmdok->setObjectName(QStringLiteral("cmdok"));
+    ui::setFace(cmdok, QColor(0x00, 0xFF, 0x00));
+    cmdok->setDefault(true);
+    connect(cmdok, &QPushButton::clicked, this, &frmkekka::cmdok_Click);
 }
 
 void frmkekka::Form_Load()
 {
-    centreWithSize(400, 300);
+    const bool fromScore = env_.state.from_score;
+    env_.folders.enterProgram();
+    centreWithSize(640, 480);
+    const int menuHeight = menu_bar->sizeHint().height();
+    menu_bar->setGeometry(0, 0, width(), menuHeight);
+    area_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    set_layout();
+    set_grid();
+    load_results();
+    if (fromScore) {
+        add_record();
+        save_results();
+    }
+    lblnamae->setText(QStringLiteral("あなたの名前をかいてね。"));
+    if (env_.state.learner_mode)
+        txtnamae->setText(env_.state.learner_name);
+}
+
+void frmkekka::place_control(QWidget* control, int width, int height, int left, int top)
+{
+    ui::placeControl(control, width, height, left, top);
+}
+
+void frmkekka::set_layout()
+{
+    place_control(Grid1, 580, 260, 30, 80);
+    place_control(lblnamae, 200, 20, 50, 20);
+    place_control(txtnamae, 150, 20, 300, 20);
+    place_control(cmdkesu, 100, 40, 250, 350);
+    place_control(cmdok, 100, 40, 400, 350);
+    place_control(op1[0], 50, 20, 50, 50);
+    auto* group = findChild<QButtonGroup*>(QStringLiteral("op1"));
+    for (int i = 1; i <= 5; ++i) {
+        op1[i] = ui::makeOptionButton(QString(), area_);
+        op1[i]->setObjectName(QStringLiteral("op1(%1)").arg(i));
+        op1[i]->setFont(op1[0]->font());
+        op1[i]->setPalette(op1[0]->palette());
+        op1[i]->setAutoFillBackground(op1[0]->autoFillBackground());
+        group->addButton(op1[i], i);
+        place_control(op1[i], 50, 20, 50 + 50 * i, 50);
+        op1[i]->setVisible(true);
+    }
+    for (int i = 0; i <= 5; ++i)
+        op1[i]->setText(kGrades[i]);
+    select_grade(0);
+}
+
+void frmkekka::set_grid()
+{
+    Grid1->setFont(ui::makeFont(ui::kGothic, 9));
+    Grid1->setRows(kGridRows);
+    Grid1->setFixedColour(QColor(0x00, 0xFF, 0xFF));
+    Grid1->setFormatString(kFormatString);
+    for (int i = 1; i <= kLabelledRows; ++i)
+        Grid1->setText(i, 0, QString::number(i) + QStringLiteral("回目"));
+}
+
+std::optional<QString> frmkekka::results_path() const
+{
+    const auto name = ResultsFile::fileName(env_.state.learner_mode, env_.state.learner_name);
+    if (!name)
+        return std::nullopt;
+    return env_.folders.inProgram(*name);
+}
+
+void frmkekka::load_results()
+{
+    const auto path = results_path();
+    const ResultsRead read = path ? ResultsFile::read(*path)
+                                  : ResultsRead { ResultsState::Unreadable, {}, false, false };
+    file_state_ = read.state;
+    file_overfull_ = read.overfull;
+    const int n = int(read.records.size());
+    for (int i = 1; i <= n; ++i)
+        for (int c = 1; c <= ResultRecord::kFields; ++c)
+            Grid1->setText(i, c, read.records[i - 1].field(c));
+    record_count = qint16(n);
+    if (n > 0) {
+        txtnamae->setText(Grid1->text(n, 1));
+        grade_text = Grid1->text(n, 3);
+        int index = 0;
+        for (int i = 0; i <= 5; ++i)
+            if (op1[i]->text() == grade_text)
+                index = i;
+        // A school year that is none of the six selects the first button, and the next
+        // record takes the year that button shows.
+        select_grade(index);
+    }
+}
+
+void frmkekka::add_record()
+{
+    study_date = ui::shortDate(env_.ui.clock.today()).left(8);
+    record_count = qint16(record_count + 1);
+    const int r = record_count;
+    const app::SharedState& s = env_.state;
+    Grid1->setText(r, 1, s.learner_name);
+    Grid1->setText(r, 2, study_date);
+    Grid1->setText(r, 3, grade_text);
+    Grid1->setText(r, 4, s.study_content);
+    Grid1->setText(r, 5, QString::number(s.correct_count * 10) + QStringLiteral("点"));
+}
+
+bool frmkekka::table_full() const
+{
+    return record_count > kMaxRecords || file_overfull_;
+}
+
+QList<ResultRecord> frmkekka::table_records() const
+{
+    QList<ResultRecord> records;
+    for (int r = 1; r <= record_count; ++r) {
+        ResultRecord record;
+        for (int c = 1; c <= ResultRecord::kFields; ++c)
+            record.setField(c, Grid1->text(r, c));
+        records << record;
+    }
+    return records;
+}
+
+void frmkekka::save_results()
+{
+    // A full table keeps the file as it is: its first 100 records.
+    if (table_full())
+        return;
+    const auto path = results_path();
+    if (!path || file_state_ == ResultsState::Unreadable) {
+        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("成績のファイルが読めないので、"),
+                                QStringLiteral("成績を保存できません。") }),
+            QStringLiteral("エラー"));
+        return;
+    }
+    const textfile::SaveResult result = ResultsFile::save(*path, table_records());
+    if (!result.ok()) {
+        env_.ui.messages.ok(
+            QStringLiteral("成績を保存できませんでした。"), QStringLiteral("エラー"));
+        return;
+    }
+    file_state_ = ResultsState::Read;
+}
+
+void frmkekka::select_grade(int index)
+{
+    op1[index]->setChecked(true);
+    op1_Click(index);
+}
+
+void frmkekka::op1_Click(int index)
+{
+    grade_text = op1[index]->text();
+}
+
+void frmkekka::cmdok_Click()
+{
+    if (record_count != 0) {
+        const QString problem = recordNameProblem(txtnamae->text());
+        if (!problem.isEmpty()) {
+            env_.ui.messages.ok(problem, QStringLiteral("名前を変える。"));
+            txtnamae->setFocus();
+            return;
+        }
+    }
+    env_.ui.screens.hide(kScreenName);
+    if (record_count != 0) {
+        Grid1->setText(record_count, 1, txtnamae->text());
+        Grid1->setText(record_count, 3, grade_text);
+    }
+    save_results();
+    env_.ui.screens.unload(kScreenName);
+}
+
+void frmkekka::cmdkesu_Click()
+{
+    if (!env_.ui.messages.yes(
+            QStringLiteral("成績を消していいですか。"), QStringLiteral("ぴよふで")))
+        return;
+    record_count = 0;
+    const auto path = results_path();
+    if (!path || !ResultsFile::save(*path, {}).ok())
+        env_.ui.messages.ok(QStringLiteral("成績を消せませんでした。"), QStringLiteral("エラー"));
+    env_.state.from_score = false;
+    env_.ui.screens.unload(kScreenName);
+}
+
+void frmkekka::mnuhelp_Click()
+{
+    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("成績は１００回まで記録できます"),
+                            QStringLiteral("成績を部分的に消すことはできません。") }),
+        QStringLiteral("成績について"));
+}
+
+void frmkekka::Form_Activate()
+{
+    if (table_full())
+        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("これ以上成績を保存できません。"),
+                                QStringLiteral("今までの成績を消してね。") }),
+            QStringLiteral("いっぱいだよ"));
+}
+
+void frmkekka::showEvent(QShowEvent* event)
+{
+    ui::ModalScreen::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Posted, so that the message comes over the table once it is on display.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
 }
 
 } // namespace records

@@ -1,19 +1,93 @@
 #pragma once
 
 #include "app/environment.h"
+#include "records/resultsfile.h"
 #include "ui/modalscreen.h"
 
-namespace records {
+#include <QString>
+#include <array>
+#include <optional>
 
-// Not built yet: a screen with its title only.
-class frmkekka : public ui::ModalScreen {
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace ui
+{
+class Grid;
+}
+
+namespace records
+{
+
+// The records table: up to 100 practice runs with name, date, school year, what was studied
+// and score, kept in the shared results file or in the current learner's own file. Loaded
+// hidden by the score screen with `from_score` true, it adds the run just finished and saves
+// at once; shown from the cover screen it only shows the table. The child can write a name
+// and pick a school year, which OK stores into the latest record.
+class frmkekka : public ui::ModalScreen
+{
     Q_OBJECT
 public:
     explicit frmkekka(app::Environment& env);
+
     void Form_Load() override;
 
+    void set_layout();
+    void place_control(QWidget* control, int width, int height, int left, int top);
+    void set_grid();
+    void load_results();
+    void add_record();
+    void save_results();
+
+    // Handlers, named after the controls they belong to.
+    void op1_Click(int index);
+    void cmdok_Click();
+    void cmdkesu_Click();
+    void mnuhelp_Click();
+    void Form_Activate();
+
+    // The table cannot take more records: more than 100 in it, or the file held more.
+    bool table_full() const;
+
+    // The grid's columns: alignment character and header text of each.
+    static const QString kFormatString;
+    static constexpr int kGridRows = 104;
+    static constexpr int kLabelledRows = 101;
+
+    qint16 record_count = 0;
+    QString grade_text;
+    QString study_date;
+
+    QLabel* lblnamae;
+    QLineEdit* txtnamae;
+    std::array<QPushButton*, 6> op1 {};
+    ui::Grid* Grid1;
+    QPushButton* cmdkesu;
+    QPushButton* cmdok;
+    QMenuBar* menu_bar;
+    QMenu* mnufile;
+    QAction* mnukesu;
+    QAction* mnuend;
+    QAction* mnuhelp;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void select_grade(int index);
+    std::optional<QString> results_path() const;
+    QList<ResultRecord> table_records() const;
+
     app::Environment& env_;
+    QWidget* area_;
+    // How the results file was found at load: a file that could not be read is never
+    // written over except by an erase the user asked for.
+    ResultsState file_state_ = ResultsState::Missing;
+    bool file_overfull_ = false;
 };
 
 } // namespace records

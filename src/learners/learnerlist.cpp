@@ -1,0 +1,82 @@
+#include "learners/learnerlist.h"
+
+#include "textfile/codepage.h"
+#include "textfile/reader.h"
+
+namespace learners
+{
+
+QString learnerResultsFileName(const QString& name)
+{
+    return QStringLiteral("k1") + name + QStringLiteral(".dat");
+}
+
+QString learnerNameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("名前を書いてください。");
+    if (name.front().isSpace() || name.back().isSpace())
+        return QStringLiteral("名前の前やうしろに空白を入れないでください。");
+    // Path separators, the drive colon, wildcards and the other characters that file names
+    // cannot hold, and the comma and double quote that the list file cannot hold.
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|,");
+    for (QChar c : name) {
+        if (forbidden.contains(c))
+            return QStringLiteral("名前に「%1」は使えません。").arg(c);
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return QStringLiteral("名前に使えない文字（見えない文字）が入っています。");
+    }
+    const QString bad = textfile::firstUnrepresentable(name);
+    if (!bad.isEmpty())
+        return QStringLiteral("「%1」は名前に使えない文字です。").arg(bad);
+    if (name.compare(QLatin1String("siyou"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("「%1」という名前は使えません。").arg(name);
+    return QString();
+}
+
+QStringList LearnerList::parse(const QString& content)
+{
+    textfile::FieldReader reader(content);
+    QStringList names;
+    int count = 0;
+    if (!reader.readInteger(count))
+        return names;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        if (!reader.readText(name))
+            break;
+        if (learnerNameProblem(name).isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QStringList LearnerList::read(const QString& path)
+{
+    const auto content = textfile::readFile(path);
+    return content ? parse(*content) : QStringList();
+}
+
+textfile::Writer LearnerList::writer(const QStringList& names)
+{
+    textfile::Writer writer;
+    writer.writePlainInteger(int(names.size()));
+    for (const QString& name : names)
+        writer.writePlainText(name);
+    return writer;
+}
+
+textfile::SaveResult LearnerList::save(const QString& path, const QStringList& names)
+{
+    return writer(names).save(path);
+}
+
+textfile::SaveResult createEmptyResultsFile(const QString& path)
+{
+    textfile::Writer writer;
+    writer.writePlainInteger(0);
+    return writer.save(path);
+}
+
+} // namespace learners

@@ -1,0 +1,146 @@
+#include "records/resultsfile.h"
+
+#include "learners/learnerlist.h"
+#include "textfile/codepage.h"
+#include "textfile/reader.h"
+
+#include <QFileInfo>
+
+namespace records
+{
+
+QString ResultRecord::field(int column) const
+{
+    switch (column) {
+    case 1:
+        return name;
+    case 2:
+        return date;
+    case 3:
+        return grade;
+    case 4:
+        return content;
+    case 5:
+        return score;
+    }
+    return QString();
+}
+
+void ResultRecord::setField(int column, const QString& text)
+{
+    switch (column) {
+    case 1:
+        name = text;
+        break;
+    case 2:
+        date = text;
+        break;
+    case 3:
+        grade = text;
+        break;
+    case 4:
+        content = text;
+        break;
+    case 5:
+        score = text;
+        break;
+    }
+}
+
+std::optional<QString> ResultsFile::fileName(bool learnerMode, const QString& learnerName)
+{
+    if (!learnerMode)
+        return kSharedResultsFile;
+    if (!learners::learnerNameProblem(learnerName).isEmpty())
+        return std::nullopt;
+    return learners::learnerResultsFileName(learnerName);
+}
+
+ResultsRead ResultsFile::parse(const QString& content)
+{
+    ResultsRead result;
+    // An empty file holds nothing that a save could lose: it is an empty table.
+    if (content.trimmed().isEmpty()) {
+        result.state = ResultsState::Read;
+        return result;
+    }
+    textfile::FieldReader reader(content);
+    int count = 0;
+    if (!reader.readInteger(count) || count < 0) {
+        result.state = ResultsState::Unreadable;
+        return result;
+    }
+    result.state = ResultsState::Read;
+    result.overfull = count > kMaxRecords;
+    const int wanted = qMin(count, kMaxRecords);
+    for (int i = 0; i < wanted; ++i) {
+        ResultRecord record;
+        for (int column = 1; column <= ResultRecord::kFields; ++column) {
+            QString text;
+            if (!reader.readText(text)) {
+                result.truncated = true;
+                return result;
+            }
+            record.setField(column, text);
+        }
+        result.records << record;
+    }
+    return result;
+}
+
+ResultsRead ResultsFile::read(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ResultsRead { ResultsState::Missing, {}, false, false };
+    const auto content = textfile::readFile(path);
+    if (!content)
+        return ResultsRead { ResultsState::Unreadable, {}, false, false };
+    return parse(*content);
+}
+
+static QString storable(QString text)
+{
+    text.replace(QLatin1Char('"'), QChar(0x201D));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (textfile::representable(text))
+        return text;
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, length);
+        kept += textfile::representable(one) ? one : QStringLiteral("？");
+        i += length - 1;
+    }
+    return kept;
+}
+
+textfile::Writer ResultsFile::writer(const QList<ResultRecord>& records)
+{
+    textfile::Writer writer;
+    writer.writeQuoted({ int(records.size()) });
+    for (const ResultRecord& record : records)
+        for (int column = 1; column <= ResultRecord::kFields; ++column)
+            writer.writeQuoted({ storable(record.field(column)) });
+    return writer;
+}
+
+textfile::SaveResult ResultsFile::save(const QString& path, const QList<ResultRecord>& records)
+{
+    return writer(records).save(path);
+}
+
+QString recordNameProblem(const QString& name)
+{
+    if (name.contains(QLatin1Char('"')))
+        return QStringLiteral("名前に「\"」は使えません。");
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return QStringLiteral("名前に改行は使えません。");
+    const QString bad = textfile::firstUnrepresentable(name);
+    if (!bad.isEmpty())
+        return QStringLiteral("「%1」は名前に使えない文字です。").arg(bad);
+    return QString();
+}
+
+} // namespace records

@@ -1,0 +1,527 @@
+#include "fakeplatform.h"
+#include "testmain.h"
+
+#include "records/frmkekka.h"
+#include "records/resultsfile.h"
+#include "textfile/codepage.h"
+#include "ui/grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using records::frmkekka;
+using records::ResultRecord;
+using testing::TestProgram;
+
+namespace
+{
+
+const QString kShared = QStringLiteral("piyokiroku.dat");
+const QString kTaro = QStringLiteral("k1たろう.dat");
+const QString kHanako = QStringLiteral("k1はなこ.dat");
+const QString kFullTitle = QStringLiteral("いっぱいだよ");
+
+// The lines of a results file holding `records`, every field quoted.
+QStringList fileLines(const QList<ResultRecord>& list, const QString& count = QString())
+{
+    QStringList lines { count.isEmpty() ? QString::number(list.size()) : count };
+    for (const ResultRecord& r : list)
+        for (int c = 1; c <= ResultRecord::kFields; ++c)
+            lines << QLatin1Char('"') + r.field(c) + QLatin1Char('"');
+    return lines;
+}
+
+QList<ResultRecord> someRecords(int n, const QString& name = QStringLiteral("まえのひと"),
+    const QString& lastGrade = QStringLiteral("３年"))
+{
+    QList<ResultRecord> list;
+    for (int i = 1; i <= n; ++i)
+        list << ResultRecord { name + QString::number(i),
+            QStringLiteral("26/01/%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+            i == n ? lastGrade : QStringLiteral("２年"), QStringLiteral("かく,set%1").arg(i),
+            QStringLiteral("%1点").arg(i % 11 * 10) };
+    return list;
+}
+
+// The records of a results file as the program's folder holds it.
+QList<ResultRecord> stored(TestProgram& p, const QString& name)
+{
+    return records::ResultsFile::read(p.path(name)).records;
+}
+
+class Fixture
+{
+public:
+    Fixture()
+    {
+        p.state.correct_count = 7;
+        p.state.study_content = QStringLiteral("よむ,abc");
+    }
+
+    void learner(const QString& name)
+    {
+        p.state.learner_mode = true;
+        p.state.learner_name = name;
+    }
+
+    // The score screen's hidden load at the end of a practice run.
+    frmkekka* loadFromScore()
+    {
+        p.state.from_score = true;
+        p.fake.screens.load(QStringLiteral("frmkekka"));
+        p.state.from_score = false;
+        return kekka();
+    }
+
+    frmkekka* kekka() { return p.screen<frmkekka>(QStringLiteral("frmkekka")); }
+
+    // Shows the records screen modally and runs `act` while it is on display, after its own
+    // posted steps; the screen is hidden afterwards if `act` left it open.
+    void whileShown(const std::function<void(frmkekka*)>& act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            QTimer::singleShot(0, [this, act] {
+                frmkekka* k = kekka();
+                if (k && k->isVisible())
+                    act(k);
+                else
+                    QFAIL("the records screen is not on display");
+                if (frmkekka* still = kekka(); still && still->isVisible())
+                    still->hide();
+            });
+        });
+        p.fake.screens.showModal(QStringLiteral("frmkekka"));
+        TestProgram::settle();
+    }
+
+    int fullMessages() const { return int(p.fake.messages.titles().count(kFullTitle)); }
+
+    TestProgram p;
+};
+
+QPushButton* button(frmkekka* k, const QString& name)
+{
+    return k->findChild<QPushButton*>(name);
+}
+
+ResultRecord expectedRun(const QString& name, const QString& grade)
+{
+    return ResultRecord { name, QStringLiteral("26/12/20"), grade, QStringLiteral("よむ,abc"),
+        QStringLiteral("70点") };
+}
+
+} // namespace
+
+class TestKekka : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout();
+    void runAppendsOneRecord_data();
+    void runAppendsOneRecord();
+    void showingAgainShowsTheRunOnce();
+    void emptyOrMissingFile_data();
+    void emptyOrMissingFile();
+    void loadTakesTheLatestSchoolYear_data();
+    void loadTakesTheLatestSchoolYear();
+    void okStoresNameAndYearInTheLatestRecord_data();
+    void okStoresNameAndYearInTheLatestRecord();
+    void okRefusesNamesTheFileCannotHold_data();
+    void okRefusesNamesTheFileCannotHold();
+    void closeBoxDropsChanges();
+    void fullTableKeepsTheFile();
+    void overfullFileKeepsTheFile();
+    void eraseEmptiesOnlyTheFileInUse_data();
+    void eraseEmptiesOnlyTheFileInUse();
+    void eraseAnsweredNoChangesNothing();
+    void unreadableFileIsNotWrittenOver();
+    void help();
+};
+
+void TestKekka::layout()
+{
+    Fixture f;
+    f.p.fake.display.geometry = QRect(0, 0, 1280, 800);
+    f.p.fake.screens.load(QStringLiteral("frmkekka"));
+    frmkekka* k = f.kekka();
+    QVERIFY(k);
+    QCOMPARE(k->windowTitle(), QStringLiteral("もじぴよ　１ねん　せいせきだよ"));
+    QCOMPARE(k->geometry(), QRect(320, 160, 640, 480));
+    const int top = k->menu_bar->height();
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        { "lblnamae", { 50, 20, 200, 20 } },
+        { "txtnamae", { 300, 20, 150, 20 } },
+        { "Grid1", { 30, 80, 580, 260 } },
+        { "cmdkesu", { 250, 350, 100, 40 } },
+        { "cmdok", { 400, 350, 100, 40 } },
+    };
+    for (const Place& place : places) {
+        auto* w = k->findChild<QWidget*>(QString::fromLatin1(place.name));
+        QVERIFY2(w, place.name);
+        QCOMPARE(w->mapTo(k, QPoint(0, 0)), place.rect.topLeft() + QPoint(0, top));
+        QCOMPARE(w->size(), place.rect.size());
+    }
+    const QStringList years { QStringLiteral("１年"), QStringLiteral("２年"),
+        QStringLiteral("３年"), QStringLiteral("４年"), QStringLiteral("５年"),
+        QStringLiteral("６年") };
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* op = button(k, QStringLiteral("op1(%1)").arg(i));
+        QVERIFY(op);
+        QCOMPARE(op->text(), years[i]);
+        QCOMPARE(op->mapTo(k, QPoint(0, 0)), QPoint(50 + 50 * i, 50 + top));
+        QCOMPARE(op->size(), QSize(50, 20));
+        QCOMPARE(op->isChecked(), i == 0);
+    }
+    QCOMPARE(k->findChild<QLabel*>(QStringLiteral("lblnamae"))->text(),
+        QStringLiteral("あなたの名前をかいてね。"));
+    QVERIFY(button(k, QStringLiteral("cmdok"))->isDefault());
+    QCOMPARE(k->Grid1->rows(), 104);
+    QCOMPARE(k->Grid1->formatString(), frmkekka::kFormatString);
+    QCOMPARE(k->Grid1->text(1, 0), QStringLiteral("1回目"));
+    QCOMPARE(k->Grid1->text(101, 0), QStringLiteral("101回目"));
+    QCOMPARE(k->Grid1->text(102, 0), QString());
+}
+
+void TestKekka::runAppendsOneRecord_data()
+{
+    QTest::addColumn<QString>("learner"); // empty: everyone together
+    QTest::addColumn<int>("before");
+
+    QTest::newRow("together, first record") << QString() << 0;
+    QTest::newRow("together, after two") << QString() << 2;
+    QTest::newRow("learner, new file") << QStringLiteral("たろう") << 0;
+    QTest::newRow("learner, after three") << QStringLiteral("たろう") << 3;
+}
+
+void TestKekka::runAppendsOneRecord()
+{
+    QFETCH(QString, learner);
+    QFETCH(int, before);
+    Fixture f;
+    const QString file = learner.isEmpty() ? kShared : kTaro;
+    const QList<ResultRecord> old = someRecords(before);
+    if (learner.isEmpty())
+        f.p.writeFile(kShared, fileLines(old));
+    else {
+        f.learner(learner);
+        f.p.writeFile(kTaro, before == 0 ? QStringList { QStringLiteral(" 0 ") } : fileLines(old));
+    }
+
+    frmkekka* k = f.loadFromScore();
+    QVERIFY(k);
+    QVERIFY(!k->isVisible());
+
+    const QString grade = before == 0 ? QStringLiteral("１年") : QStringLiteral("３年");
+    const QList<ResultRecord> expected = old + QList<ResultRecord> { expectedRun(learner, grade) };
+    const QByteArray bytes = f.p.readBytes(file);
+    QCOMPARE(bytes,
+        *textfile::encode(
+            fileLines(expected).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    QCOMPARE(bytes.count("\r\n"), 1 + 5 * (before + 1));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QCOMPARE(stored(f.p, file), expected);
+    QCOMPARE(k->record_count, before + 1);
+    QCOMPARE(k->Grid1->text(before + 1, 4), QStringLiteral("よむ,abc"));
+    if (!learner.isEmpty())
+        QVERIFY(!QFile::exists(f.p.path(kShared)));
+    QVERIFY(f.p.fake.messages.shown.isEmpty());
+}
+
+void TestKekka::showingAgainShowsTheRunOnce()
+{
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(2)));
+    f.loadFromScore();
+    // "せいせきを見る": the hidden screen is shown; OK closes it.
+    f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdok"))->click(); });
+    QVERIFY(!f.kekka());
+    QCOMPARE(stored(f.p, kShared).size(), 3);
+    // Shown again it is loaded anew, without adding anything.
+    f.whileShown([](frmkekka* k) {
+        QCOMPARE(k->record_count, 3);
+        QCOMPARE(k->Grid1->text(3, 4), QStringLiteral("よむ,abc"));
+        QCOMPARE(k->Grid1->text(4, 4), QString());
+        button(k, QStringLiteral("cmdok"))->click();
+    });
+    QCOMPARE(stored(f.p, kShared).size(), 3);
+    QCOMPARE(f.fullMessages(), 0);
+}
+
+void TestKekka::emptyOrMissingFile_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("count 0 of a new learner") << true;
+    QTest::newRow("no file yet") << false;
+}
+
+void TestKekka::emptyOrMissingFile()
+{
+    QFETCH(bool, present);
+    Fixture f;
+    if (present)
+        f.p.writeFile(kShared, { QStringLiteral(" 0 ") });
+    f.whileShown([](frmkekka* k) {
+        QCOMPARE(k->record_count, 0);
+        for (int r = 1; r <= 101; ++r) {
+            QCOMPARE(k->Grid1->text(r, 0), QStringLiteral("%1回目").arg(r));
+            QCOMPARE(k->Grid1->text(r, 1), QString());
+        }
+        QCOMPARE(k->txtnamae->text(), QString());
+        QVERIFY(k->op1[0]->isChecked());
+        QCOMPARE(k->grade_text, QStringLiteral("１年"));
+        k->txtnamae->setText(QStringLiteral("はなこ"));
+        button(k, QStringLiteral("cmdok"))->click();
+    });
+    QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
+}
+
+void TestKekka::loadTakesTheLatestSchoolYear_data()
+{
+    QTest::addColumn<QString>("lastGrade");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<QString>("nextGrade");
+    QTest::newRow("５年") << QStringLiteral("５年") << 4 << QStringLiteral("５年");
+    QTest::newRow("６年") << QStringLiteral("６年") << 5 << QStringLiteral("６年");
+    QTest::newRow("none of the six") << QStringLiteral("７年") << 0 << QStringLiteral("１年");
+}
+
+void TestKekka::loadTakesTheLatestSchoolYear()
+{
+    QFETCH(QString, lastGrade);
+    QFETCH(int, checked);
+    QFETCH(QString, nextGrade);
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(2, QStringLiteral("じろう"), lastGrade)));
+    frmkekka* k = f.loadFromScore();
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(k->op1[i]->isChecked(), i == checked);
+    // Everyone together: the name box holds the latest name that was in the file, the new
+    // record an empty name until OK.
+    QCOMPARE(k->txtnamae->text(), QStringLiteral("じろう2"));
+    QCOMPARE(stored(f.p, kShared).last(), expectedRun(QString(), nextGrade));
+}
+
+void TestKekka::okStoresNameAndYearInTheLatestRecord_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK button") << QStringLiteral("button");
+    QTest::newRow("menu おわる") << QStringLiteral("menu");
+    QTest::newRow("Ctrl+X") << QStringLiteral("ctrl+x");
+    QTest::newRow("Enter") << QStringLiteral("enter");
+}
+
+void TestKekka::okStoresNameAndYearInTheLatestRecord()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    const QList<ResultRecord> old = someRecords(2);
+    f.p.writeFile(kShared, fileLines(old));
+    f.whileShown([how, old](frmkekka* k) {
+        QCOMPARE(k->txtnamae->text(), old.last().name);
+        k->txtnamae->setFocus();
+        k->txtnamae->setText(QStringLiteral("はなこ"));
+        QTest::mouseClick(k->op1[3], Qt::LeftButton);
+        QApplication::setActiveWindow(k);
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
+        else if (how == QLatin1String("menu"))
+            k->mnuend->trigger();
+        else if (how == QLatin1String("ctrl+x"))
+            QTest::keyClick(k->txtnamae, Qt::Key_X, Qt::ControlModifier);
+        else
+            QTest::keyClick(k->txtnamae, Qt::Key_Return);
+        QVERIFY(!k->isVisible());
+    });
+    QVERIFY(!f.kekka());
+    QList<ResultRecord> expected = old;
+    expected.last().name = QStringLiteral("はなこ");
+    expected.last().grade = QStringLiteral("４年");
+    QCOMPARE(stored(f.p, kShared), expected);
+}
+
+void TestKekka::okRefusesNamesTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("double quote") << QStringLiteral("\"はなこ\"");
+    QTest::newRow("not in code page 932") << QStringLiteral("영희");
+}
+
+void TestKekka::okRefusesNamesTheFileCannotHold()
+{
+    QFETCH(QString, name);
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(1)));
+    const QByteArray before = f.p.readBytes(kShared);
+    f.whileShown([&f, name](frmkekka* k) {
+        k->txtnamae->setText(name);
+        button(k, QStringLiteral("cmdok"))->click();
+        QVERIFY(k->isVisible());
+        QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
+        QVERIFY(!f.p.fake.messages.prompts().first().isEmpty());
+    });
+    QCOMPARE(f.p.readBytes(kShared), before);
+}
+
+void TestKekka::closeBoxDropsChanges()
+{
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(1)));
+    f.loadFromScore();
+    const QByteArray afterLoad = f.p.readBytes(kShared);
+    QCOMPARE(stored(f.p, kShared).size(), 2);
+    f.whileShown([](frmkekka* k) {
+        k->txtnamae->setText(QStringLiteral("はなこ"));
+        QTest::mouseClick(k->op1[5], Qt::LeftButton);
+        k->close();
+    });
+    QVERIFY(!f.kekka());
+    QCOMPARE(f.p.readBytes(kShared), afterLoad);
+}
+
+void TestKekka::fullTableKeepsTheFile()
+{
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(100)));
+    const QByteArray before = f.p.readBytes(kShared);
+    frmkekka* k = f.loadFromScore();
+    QCOMPARE(k->record_count, 101);
+    QCOMPARE(f.p.readBytes(kShared), before);
+    QCOMPARE(f.fullMessages(), 0);
+
+    // Each showing tells the child the table is full.
+    f.whileShown([&f](frmkekka* k) {
+        QCOMPARE(f.fullMessages(), 1);
+        QCOMPARE(k->Grid1->text(101, 4), QStringLiteral("よむ,abc"));
+        QCOMPARE(k->Grid1->text(101, 5), QStringLiteral("70点"));
+        k->hide();
+    });
+    f.whileShown([&f](frmkekka* k) {
+        QCOMPARE(f.fullMessages(), 2);
+        const auto& last = f.p.fake.messages.shown.last();
+        QCOMPARE(last.prompt,
+            QStringLiteral("これ以上成績を保存できません。\r今までの成績を消してね。"));
+        QCOMPARE(last.buttons, ui::Buttons::Ok);
+        k->txtnamae->setText(QStringLiteral("はなこ"));
+        button(k, QStringLiteral("cmdok"))->click();
+    });
+    QVERIFY(!f.kekka());
+    QCOMPARE(f.p.readBytes(kShared), before);
+    QCOMPARE(stored(f.p, kShared).size(), 100);
+}
+
+void TestKekka::overfullFileKeepsTheFile()
+{
+    // A hand-edited count above 100: the first 100 records are shown, the file is kept.
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(103), QStringLiteral("103")));
+    const QByteArray before = f.p.readBytes(kShared);
+    f.whileShown([&f](frmkekka* k) {
+        QCOMPARE(k->record_count, 100);
+        QCOMPARE(k->Grid1->text(100, 1), QStringLiteral("まえのひと100"));
+        QCOMPARE(k->Grid1->text(101, 1), QString());
+        QCOMPARE(f.fullMessages(), 1);
+        button(k, QStringLiteral("cmdok"))->click();
+    });
+    QCOMPARE(f.p.readBytes(kShared), before);
+}
+
+void TestKekka::eraseEmptiesOnlyTheFileInUse_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("learner, けす") << QStringLiteral("たろう") << false;
+    QTest::newRow("learner, Ctrl+K") << QStringLiteral("たろう") << true;
+    QTest::newRow("together, けす") << QString() << false;
+    QTest::newRow("together, Ctrl+K") << QString() << true;
+}
+
+void TestKekka::eraseEmptiesOnlyTheFileInUse()
+{
+    QFETCH(QString, learner);
+    QFETCH(bool, byKey);
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(2)));
+    f.p.writeFile(kTaro, fileLines(someRecords(3)));
+    f.p.writeFile(kHanako, fileLines(someRecords(1)));
+    if (!learner.isEmpty())
+        f.learner(learner);
+    const QString erased = learner.isEmpty() ? kShared : kTaro;
+    QMap<QString, QByteArray> before;
+    for (const QString& file : { kShared, kTaro, kHanako })
+        before[file] = f.p.readBytes(file);
+
+    f.p.fake.messages.answerNext(ui::Answer::Yes);
+    f.whileShown([byKey](frmkekka* k) {
+        QApplication::setActiveWindow(k);
+        k->txtnamae->setFocus();
+        if (byKey)
+            QTest::keyClick(k->txtnamae, Qt::Key_K, Qt::ControlModifier);
+        else
+            QTest::mouseClick(button(k, QStringLiteral("cmdkesu")), Qt::LeftButton);
+    });
+    QVERIFY(!f.kekka());
+    QCOMPARE(
+        f.p.fake.messages.prompts(), QStringList { QStringLiteral("成績を消していいですか。") });
+    QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("ぴよふで") });
+    QCOMPARE(f.p.fake.messages.shown.first().buttons, ui::Buttons::YesNo);
+    for (const QString& file : { kShared, kTaro, kHanako })
+        QCOMPARE(f.p.readBytes(file), file == erased ? QByteArray("0\r\n") : before[file]);
+}
+
+void TestKekka::eraseAnsweredNoChangesNothing()
+{
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(2)));
+    const QByteArray before = f.p.readBytes(kShared);
+    f.p.fake.messages.answerNext(ui::Answer::No);
+    f.whileShown([](frmkekka* k) {
+        k->mnukesu->trigger();
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->record_count, 2);
+        QCOMPARE(k->Grid1->text(2, 1), QStringLiteral("まえのひと2"));
+    });
+    QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("ぴよふで") });
+    QCOMPARE(f.p.readBytes(kShared), before);
+}
+
+void TestKekka::unreadableFileIsNotWrittenOver()
+{
+    Fixture f;
+    const QByteArray damaged("2\r\n\"\x82\"\r\n");
+    f.p.writeBytes(kShared, damaged);
+    frmkekka* k = f.loadFromScore();
+    QCOMPARE(f.p.readBytes(kShared), damaged);
+    QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("エラー") });
+    QCOMPARE(k->record_count, 1);
+    f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdok"))->click(); });
+    QCOMPARE(f.p.readBytes(kShared), damaged);
+
+    // Erasing, asked for and confirmed, replaces it.
+    f.p.fake.messages.answerNext(ui::Answer::Yes);
+    f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdkesu"))->click(); });
+    QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
+}
+
+void TestKekka::help()
+{
+    Fixture f;
+    f.whileShown([&f](frmkekka* k) {
+        k->mnuhelp->trigger();
+        QCOMPARE(f.p.fake.messages.prompts(),
+            QStringList { QStringLiteral(
+                "成績は１００回まで記録できます\r成績を部分的に消すことはできません。") });
+        QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("成績について") });
+        QVERIFY(k->isVisible());
+        QVERIFY(k->menu_bar->actions().contains(k->mnuhelp));
+    });
+}
+
+MOJIPIYO_TEST_MAIN(TestKekka)
+#include "tst_kekka.moc"
