@@ -51,9 +51,11 @@ int main(int argc, char* argv[])
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/mojipiyo");
+    // An installed program takes the shipped files of its own installation before those of
+    // the build tree it was made in.
     const QStringList shipped{QDir(executableFolder).filePath(QStringLiteral("data")),
-                              QStringLiteral(MOJIPIYO_BUILD_DATA_DIR),
                               QDir(executableFolder).filePath(QStringLiteral("../share/mojipiyo")),
+                              QStringLiteral(MOJIPIYO_BUILD_DATA_DIR),
                               QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR)};
     const QString programFolder = app::chooseProgramFolder(executableFolder, userFolder, shipped);
 

@@ -1,0 +1,47 @@
+# Installs the program as a desktop application: its launcher entry, its icon in the hicolor
+# theme (the SVG and PNGs of the usual sizes, drawn from it at build time) and the
+# description that software centres show. The program and its shipped sounds and problem
+# sets have their own install rules.
+
+set(MOJIPIYO_APP_ID io.github.mojipiyo.Mojipiyo)
+set(mojipiyo_icon_svg ${PROJECT_SOURCE_DIR}/data/pictures/icon.svg)
+
+set(mojipiyo_icon_pngs)
+foreach(size 16 22 24 32 48 64 128 256)
+  set(folder ${PROJECT_BINARY_DIR}/icons/hicolor/${size}x${size}/apps)
+  set(png ${folder}/${MOJIPIYO_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND rendericon ${mojipiyo_icon_svg} ${png} ${size}
+    DEPENDS rendericon ${mojipiyo_icon_svg}
+    COMMENT "Drawing the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND mojipiyo_icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(mojipiyo_icons ALL DEPENDS ${mojipiyo_icon_pngs})
+
+install(FILES ${mojipiyo_icon_svg}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${MOJIPIYO_APP_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The desktop's own checkers, where they are installed (desktop-file-utils, appstream).
+if(BUILD_TESTING)
+  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+  if(DESKTOP_FILE_VALIDATE)
+    add_test(NAME install_desktopentry
+      COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.desktop)
+    # The checker prints its complaints and still succeeds on some of them.
+    set_tests_properties(install_desktopentry PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
+  endif()
+  find_program(APPSTREAMCLI appstreamcli)
+  if(APPSTREAMCLI)
+    add_test(NAME install_metainfo
+      COMMAND ${APPSTREAMCLI} validate --no-net
+              ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.metainfo.xml)
+  endif()
+endif()
