@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and looking at the program need.
+# Installs the Debian packages that building, testing and looking at the program need
+# (with --fuzz, also those of the fuzz targets).
 # Runs apt-get only for what is missing, as root or through sudo.
 set -euo pipefail
 
@@ -10,6 +11,11 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool
 )
+# Fuzzing (scripts/fuzz.sh passes --fuzz): clang, and its libFuzzer and sanitizer runtimes,
+# which the clang package only recommends.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [[ "${MOJIPIYO_EXTRA_PACKAGES:-}" != "" ]]; then
   read -r -a extra <<<"$MOJIPIYO_EXTRA_PACKAGES"
   packages+=("${extra[@]}")
