@@ -1,17 +1,481 @@
 #include "problems/frmmondai.h"
 
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "problems/fieldtext.h"
+#include "problems/limitedlineedit.h"
+#include "problems/problemset.h"
+#include "problems/sentencebox.h"
+#include "ui/dialogs.h"
+#include "ui/display.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+#include "ui/widgets.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
 namespace problems {
+
+namespace {
+
+const QString kSetFilter = QStringLiteral("漢字問題１年|*.ka1");
+const QString kLoadFilter = QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam");
+const QString kReadTitle = QStringLiteral("エラー");
+const QString kSaveRefusedTitle = QStringLiteral("保存できません");
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    ui::placeControl(widget, ui::twips(width), ui::twips(height), ui::twips(left), ui::twips(top));
+}
+
+bool isEnter(QEvent* event)
+{
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
 
 frmmondai::frmmondai(app::Environment& env)
     : ui::MainScreen(env.ui, QStringLiteral("frmmondai"))
     , env_(env)
 {
+    build();
+}
+
+void frmmondai::build()
+{
     setWindowTitle(QStringLiteral("もんだいを作ります。"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    QWidget* area = inner();
+    const QFont gothic12 = ui::makeFont(ui::kPGothic, 12);
+    const QFont gothic14 = ui::makeFont(ui::kPGothic, 14.25);
+    const QFont mincho20 = ui::makeFont(ui::kMincho, 20.25);
+
+    auto label = [area](const char* name, const QString& text, const QFont& font,
+                        Qt::Alignment alignment) {
+        auto* l = new QLabel(text, area);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(font);
+        l->setAlignment(alignment | Qt::AlignTop);
+        return l;
+    };
+    auto button = [area, &gothic12](const char* name, const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text, area);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(gothic12);
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto field = [area](const char* name, int limit, const QFont& font) {
+        auto* f = new LimitedLineEdit(limit, area);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setFont(font);
+        return f;
+    };
+
+    Label1 = label("Label1", QStringLiteral("第１問"), gothic14, Qt::AlignHCenter);
+    placeTwips(Label1, 240, 120, 1815, 375);
+    Label2 = label("Label2", QString(), gothic12, Qt::AlignLeft);
+    ui::setTextColour(Label2, QColor(0xFF, 0x00, 0x00));
+    placeTwips(Label2, 2160, 0, 2295, 495);
+    cmdyomikomu = button("cmdyomikomu", QStringLiteral("よみこむ"),
+                         QStringLiteral("今まで作った問題をよみこみます。"));
+    placeTwips(cmdyomikomu, 5520, 0, 1335, 495);
+    Label3 = label("Label3", QStringLiteral("問題（１０文字まで、漢字にするところはかなにする）"),
+                   gothic12, Qt::AlignHCenter);
+    placeTwips(Label3, 120, 840, 6255, 375);
+
+    Text1 = new SentenceBox(10, area);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(mincho20);
+    placeTwips(Text1, 120, 1200, 6855, 735);
+
+    Label4 = label("Label4", QStringLiteral("答え（２文字まで）"), gothic14, Qt::AlignHCenter);
+    placeTwips(Label4, 0, 2280, 2295, 375);
+    Text2 = field("Text2", 2, mincho20);
+    placeTwips(Text2, 2280, 2040, 1335, 735);
+    Label5 = label("Label5", QStringLiteral("位置"), gothic12, Qt::AlignHCenter);
+    placeTwips(Label5, 3840, 2280, 855, 495);
+    Text3 = field("Text3", 1, gothic12);
+    Text3->setToolTip(QStringLiteral("答えが前から何文字めかを書く"));
+    placeTwips(Text3, 4560, 2160, 495, 495);
+    Label6 = label("Label6", QStringLiteral("文字数"), gothic12, Qt::AlignLeft);
+    placeTwips(Label6, 5520, 2280, 855, 495);
+    Text4 = field("Text4", 1, gothic12);
+    Text4->setToolTip(QStringLiteral("答えの文字数を書く"));
+    placeTwips(Text4, 6360, 2160, 495, 495);
+
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    cmdmodoru
+        = button("cmdmodoru", QStringLiteral("もどる"), QStringLiteral("前の問題にもどります。"));
+    ui::setFace(cmdmodoru, yellow);
+    placeTwips(cmdmodoru, 120, 2880, 975, 495);
+    cmdtugi = button("cmdtugi", QStringLiteral("次の問題"), QStringLiteral("次の問題を作ります。"));
+    ui::setFace(cmdtugi, yellow);
+    placeTwips(cmdtugi, 1200, 2880, 1575, 495);
+    cmdkesu = button("cmdkesu", QStringLiteral("けす"), QStringLiteral("問題をけします。"));
+    ui::setFace(cmdkesu, yellow);
+    placeTwips(cmdkesu, 2880, 2880, 1095, 495);
+    cmdhozon = button("cmdhozon", QStringLiteral("保存する"),
+                      QStringLiteral("作った問題を保存します。"));
+    ui::setFace(cmdhozon, QColor(0x00, 0xFF, 0x00));
+    placeTwips(cmdhozon, 4200, 2880, 1095, 495);
+    cmdcancel
+        = button("cmdcancel", QStringLiteral("表紙へ"), QStringLiteral("前の画面にもどります。"));
+    ui::setFace(cmdcancel, QColor(0x00, 0xFF, 0xFF));
+    placeTwips(cmdcancel, 5520, 2880, 975, 495);
+
+    connect(cmdtugi, &QPushButton::clicked, this, &frmmondai::cmdtugi_Click);
+    connect(cmdmodoru, &QPushButton::clicked, this, &frmmondai::cmdmodoru_Click);
+    connect(cmdkesu, &QPushButton::clicked, this, &frmmondai::cmdkesu_Click);
+    connect(cmdyomikomu, &QPushButton::clicked, this, &frmmondai::cmdyomikomu_Click);
+    connect(cmdhozon, &QPushButton::clicked, this, &frmmondai::cmdhozon_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &frmmondai::cmdcancel_Click);
+
+    // The four fields first, then the buttons in the order they stand.
+    QWidget* order[] = {Text1,   Text2,   Text3,    Text4,     cmdmodoru,
+                        cmdtugi, cmdkesu, cmdhozon, cmdcancel, cmdyomikomu};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget* w : order)
+        w->installEventFilter(this);
+    ui::setDefaultButton(this, cmdtugi);
+
+    auto action = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuyomikomu
+        = action(mnufile, "mnuyomikomu", QStringLiteral("よみこむ"), &frmmondai::cmdyomikomu_Click);
+    separator(mnufile, "mnbar11");
+    mnuhajimekara = action(mnufile, "mnuhajimekara", QStringLiteral("はじめから"),
+                           &frmmondai::mnuhajimekara_Click);
+    separator(mnufile, "mnubar6");
+    mnuhozon = action(mnufile, "mnuhozon", QStringLiteral("保存する"), &frmmondai::cmdhozon_Click);
+    separator(mnufile, "mnubar4");
+    mnucancel = action(mnufile, "mnucancel", QStringLiteral("表紙へ"), &frmmondai::cmdcancel_Click);
+    separator(mnufile, "mnubar5");
+    mnuend = action(mnufile, "mnuend", QStringLiteral("おわりにする"), &frmmondai::mnuend_Click);
+
+    mnumondai = menuBar()->addMenu(QStringLiteral("問題"));
+    mnumondai->setObjectName(QStringLiteral("mnumondai"));
+    mnutugi = action(mnumondai, "mnutugi", QStringLiteral("次の問題"), &frmmondai::cmdtugi_Click);
+    mnumodoru
+        = action(mnumondai, "mnumodoru", QStringLiteral("もどる"), &frmmondai::cmdmodoru_Click);
+    separator(mnumondai, "mnubar10");
+    mnukesu = action(mnumondai, "mnukesu", QStringLiteral("けす"), &frmmondai::cmdkesu_Click);
+
+    // Two entries of the menu bar itself: each shows its help at once.
+    mnusetumei2 = menuBar()->addAction(QStringLiteral("位置と文字数について"));
+    mnusetumei2->setObjectName(QStringLiteral("mnusetumei2"));
+    connect(mnusetumei2, &QAction::triggered, this, &frmmondai::mnusetumei2_Click);
+    mnusetumei = menuBar()->addAction(QStringLiteral("せつめい"));
+    mnusetumei->setObjectName(QStringLiteral("mnusetumei"));
+    connect(mnusetumei, &QAction::triggered, this, &frmmondai::mnusetumei_Click);
+}
+
+bool frmmondai::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a field presses "次の問題" and never reaches the field, so the sentence box
+    // gets no line break; on a button Enter presses that button.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && isEnter(event)) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        auto* pressed = qobject_cast<QPushButton*>(watched);
+        (pressed ? pressed : cmdtugi)->click();
+        return true;
+    }
+    return ui::MainScreen::eventFilter(watched, event);
 }
 
 void frmmondai::Form_Load()
 {
-    fillScreen();
+    // The controls' area has the window's size in twips; the menu bar sits above it.
+    const int width = ui::twips(kWidthTwips);
+    const int height = ui::twips(kHeightTwips) + menuBar()->sizeHint().height();
+    inner()->setFixedSize(width, ui::twips(kHeightTwips));
+    setFixedSize(width, height);
+    const QRect screen = env_.ui.display.availableGeometry();
+    move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
+
+    loaded_from_file = false;
+    env_.state.last_index = 0;
+    current_slot = 0;
+    for (int i = 0; i <= 9; ++i) {
+        env_.state.position[i] = 0;
+        env_.state.reading_length[i] = 0;
+    }
+    clear_fields();
+    Label1->setText(QStringLiteral("第１問"));
+    Label2->clear();
+    Text1->setFocus();
+}
+
+QString frmmondai::problem_caption() const
+{
+    return QStringLiteral("第 %1 問").arg(current_slot + 1);
+}
+
+QString frmmondai::count_caption() const
+{
+    return QStringLiteral("全部で %1 問です。").arg(env_.state.last_index + 1);
+}
+
+void frmmondai::store_fields()
+{
+    app::SharedState& s = env_.state;
+    s.problem_text[current_slot] = Text1->text();
+    s.answer[current_slot] = Text2->text();
+    s.position[current_slot] = field_number(Text3->text());
+    s.reading_length[current_slot] = field_number(Text4->text());
+}
+
+void frmmondai::show_slot(int slot)
+{
+    const app::SharedState& s = env_.state;
+    Text1->setFieldText(s.problem_text[slot]);
+    Text2->setFieldText(s.answer[slot]);
+    Text3->setFieldText(QString::number(s.position[slot]));
+    Text4->setFieldText(QString::number(s.reading_length[slot]));
+}
+
+void frmmondai::clear_fields()
+{
+    Text1->setFieldText(QString());
+    Text2->setFieldText(QString());
+    Text3->setFieldText(QString());
+    Text4->setFieldText(QString());
+}
+
+void frmmondai::empty_slots()
+{
+    app::SharedState& s = env_.state;
+    for (int i = 0; i <= 9; ++i) {
+        s.problem_text[i].clear();
+        s.answer[i].clear();
+        s.position[i] = 0;
+        s.reading_length[i] = 0;
+    }
+}
+
+void frmmondai::cmdtugi_Click()
+{
+    app::SharedState& s = env_.state;
+    if (current_slot >= 9) {
+        // The tenth problem is stored by "保存する".
+        Label1->setText(QStringLiteral("第10問"));
+        return;
+    }
+    store_fields();
+    ++current_slot;
+    Text1->setFieldText(s.problem_text[current_slot]);
+    Text2->setFieldText(s.answer[current_slot]);
+    if (loaded_from_file) {
+        Text3->setFieldText(QString::number(s.position[current_slot]));
+        Text4->setFieldText(QString::number(s.reading_length[current_slot]));
+    } else {
+        Text3->setFieldText(QString());
+        Text4->setFieldText(QString());
+    }
+    Label1->setText(problem_caption());
+    if (current_slot >= s.last_index)
+        s.last_index = current_slot;
+    Label2->setText(count_caption());
+    Text1->setFocus();
+}
+
+void frmmondai::cmdmodoru_Click()
+{
+    if (current_slot < 1)
+        return;
+    // What was typed for the problem being left is given up.
+    --current_slot;
+    show_slot(current_slot);
+    Label1->setText(problem_caption());
+}
+
+void frmmondai::cmdkesu_Click()
+{
+    app::SharedState& s = env_.state;
+    const QString title = QStringLiteral("問題の削除");
+    if (current_slot == s.last_index)
+        env_.ui.messages.ok(QStringLiteral("この問題が最後です。"), title);
+    if (!env_.ui.messages.yes(
+            QStringLiteral("この問題を消していいですか。もどすことはできません。"), title))
+        return;
+
+    // Later problems move one slot down; the slot after the tenth reads as an empty problem.
+    for (int i = current_slot; i <= s.last_index && i <= 9; ++i) {
+        const bool beyond = i + 1 > 9;
+        s.problem_text[i] = beyond ? QString() : s.problem_text[i + 1];
+        s.answer[i] = beyond ? QString() : s.answer[i + 1];
+        s.position[i] = beyond ? 0 : s.position[i + 1];
+        s.reading_length[i] = beyond ? 0 : s.reading_length[i + 1];
+    }
+
+    if (s.last_index <= 0) {
+        // The only problem: the fields still show it, and a later store puts it back.
+        Label2->setText(QStringLiteral("問題がありません。"));
+        return;
+    }
+    --s.last_index;
+    if (current_slot > 0)
+        --current_slot;
+    show_slot(current_slot);
+    Label1->setText(problem_caption());
+    Label2->setText(count_caption());
+}
+
+void frmmondai::cmdyomikomu_Click()
+{
+    env_.folders.enterProgram();
+    ui::FileRequest request;
+    request.folder = env_.folders.program();
+    request.filter = kLoadFilter;
+    const auto chosen = env_.ui.dialogs.openFile(request);
+    // A file that cannot be read changes nothing: the problems in hand stay as they are.
+    if (!chosen || chosen->isEmpty() || !editor_load_set(env_.state, *chosen)) {
+        env_.ui.messages.ok(QStringLiteral("この問題は読み込めません。"), kReadTitle);
+        return;
+    }
+    loaded_from_file = true;
+    show_slot(0);
+    current_slot = 0;
+    Label1->setText(QStringLiteral("第1問"));
+    Label2->setText(count_caption());
+}
+
+void frmmondai::mnuhajimekara_Click()
+{
+    current_slot = 0;
+    env_.state.last_index = 0;
+    clear_fields();
+    Label1->setText(problem_caption());
+    Label2->setText(count_caption());
+    empty_slots();
+    Text1->setFocus();
+}
+
+bool frmmondai::refuse_unsavable()
+{
+    const auto bad = first_unsavable(env_.state);
+    if (!bad)
+        return false;
+    const QString what = bad->inAnswer ? QStringLiteral("答え") : QStringLiteral("問題");
+    const QString character = bad->character.size() == 1 && isLineBreak(bad->character[0])
+        ? QStringLiteral("改行")
+        : bad->character;
+    env_.ui.messages.ok(
+        ui::joinLines({QStringLiteral("第 %1 問の%2に、保存できない文字「%3」があります。")
+                           .arg(bad->slot + 1)
+                           .arg(what, character),
+                       QStringLiteral("この文字を直してから、もう一度保存してください。")}),
+        kSaveRefusedTitle);
+    return true;
+}
+
+void frmmondai::cmdhozon_Click()
+{
+    app::SharedState& s = env_.state;
+    if (s.last_index != 9) {
+        env_.ui.messages.ok(QStringLiteral("問題は１０問必ず作成してください。"),
+                            QStringLiteral("問題数がたりません。"));
+        return;
+    }
+    store_fields();
+    if (refuse_unsavable())
+        return;
+
+    // The dialog starts in the save location; when that folder is gone, in the program's
+    // own folder, where the cover screen then lists the sets.
+    if (!env_.folders.enterSaveLocation(s.save_path))
+        env_.folders.enterProgram();
+    ui::FileRequest request;
+    request.folder = env_.folders.working();
+    request.filter = kSetFilter;
+    request.defaultExtension = QStringLiteral("ka1");
+    request.confirmOverwrite = true;
+    const auto chosen = env_.ui.dialogs.saveFile(request);
+    if (!chosen || chosen->isEmpty())
+        return; // no name given: every problem stays in the editor
+
+    const textfile::SaveResult saved = save_set_file(s, *chosen);
+    if (!saved.ok()) {
+        env_.ui.messages.ok(
+            ui::joinLines({QStringLiteral("ファイルに保存できませんでした。"),
+                           QStringLiteral("フォルダに書きこめないか、ディスクがいっぱいです。"),
+                           QStringLiteral("作った問題は、そのままのこっています。"),
+                           QStringLiteral("保存する場所をかえて、もう一度保存してください。")}),
+            kSaveRefusedTitle);
+        return;
+    }
+
+    // Ready for the next set.
+    s.last_index = 0;
+    current_slot = 0;
+    empty_slots();
+    clear_fields();
+    Label1->setText(problem_caption());
+    Label2->clear();
+    Text1->setFocus();
+}
+
+void frmmondai::cmdcancel_Click()
+{
+    env_.ui.screens.show(QStringLiteral("frmhyosi"));
+    if (env_.ui.screens.ended())
+        return;
+    env_.ui.screens.unload(screenName());
+}
+
+void frmmondai::mnuend_Click()
+{
+    env_.ui.screens.endProgram();
+}
+
+void frmmondai::mnusetumei_Click()
+{
+    env_.ui.messages.ok(
+        ui::joinLines({QStringLiteral("漢字の書きの問題を作ります。"),
+                       QStringLiteral("漢字の読みの問題にもなります。"), QString(),
+                       QStringLiteral("問題は、漢字を書かせたい部分を仮名にします。"),
+                       QStringLiteral("答えは、漢字にします。"), QString(), QString()}),
+        QStringLiteral("読んでね"));
+}
+
+void frmmondai::mnusetumei2_Click()
+{
+    env_.ui.messages.ok(
+        ui::joinLines({QStringLiteral("位置と文字数を入れると、その部分が"),
+                       QStringLiteral("赤く色が変わります。"), QString(),
+                       QStringLiteral("位置--漢字に変えたい部分が、前から何文字目か。"),
+                       QStringLiteral("　　　先頭なら１です。"), QString(),
+                       QStringLiteral("文字数--読み仮名の文字数です。"),
+                       QStringLiteral("　　　　「かわ」は、２です。")}),
+        QStringLiteral("読んでね"));
 }
 
 } // namespace problems

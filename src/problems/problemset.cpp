@@ -3,6 +3,7 @@
 #include "app/environment.h"
 #include "app/folders.h"
 #include "app/mkanji2.h"
+#include "textfile/codepage.h"
 #include "textfile/reader.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
@@ -58,8 +59,43 @@ bool load_set_file(app::Environment& env, const QString& fileName)
 
 bool editor_load_set(app::SharedState& state, const QString& path)
 {
-    auto text = textfile::readFile(path);
-    return text && readSet(*text, state, AnswerSlot::Answer);
+    const auto text = textfile::readFile(path);
+    if (!text)
+        return false;
+    app::SharedState read = state;
+    if (!readSet(*text, read, AnswerSlot::Answer))
+        return false;
+    state.last_index = read.last_index;
+    state.problem_text = read.problem_text;
+    state.answer = read.answer;
+    state.position = read.position;
+    state.reading_length = read.reading_length;
+    return true;
+}
+
+// The first character of a quoted text that a set file cannot hold, or an empty text.
+static QString firstUnwritable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, length);
+        if (one == u"\"" || one == u"\r" || one == u"\n" || !textfile::representable(one))
+            return one;
+        i += length - 1;
+    }
+    return QString();
+}
+
+std::optional<UnsavableText> first_unsavable(const app::SharedState& state)
+{
+    for (int i = 0; i <= state.last_index && i <= 9; ++i) {
+        for (bool inAnswer : {false, true}) {
+            const QString bad = firstUnwritable(inAnswer ? state.answer[i] : state.problem_text[i]);
+            if (!bad.isEmpty())
+                return UnsavableText {i, inAnswer, bad};
+        }
+    }
+    return std::nullopt;
 }
 
 textfile::SaveResult save_set_file(const app::SharedState& state, const QString& path)

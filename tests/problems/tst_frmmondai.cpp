@@ -1,0 +1,824 @@
+#include "testmain.h"
+
+#include "fakeplatform.h"
+#include "problems/frmmondai.h"
+#include "problems/limitedlineedit.h"
+#include "problems/sentencebox.h"
+#include "ui/layout.h"
+
+#include <QAction>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using problems::frmmondai;
+using testing::TestProgram;
+
+namespace {
+
+struct Problem {
+    QString sentence;
+    QString answer;
+    int position;
+    int length;
+};
+
+const QList<Problem> kTen = {
+    {u"かわであそぶ"_qs, u"川"_qs, 1, 2}, {u"やまにのぼる"_qs, u"山"_qs, 1, 2},
+    {u"あめがふる"_qs, u"雨"_qs, 1, 2},   {u"はなをみる"_qs, u"花"_qs, 1, 2},
+    {u"ひがのぼる"_qs, u"日"_qs, 1, 1},   {u"みずをのむ"_qs, u"水"_qs, 1, 2},
+    {u"いぬとあそぶ"_qs, u"犬"_qs, 1, 2}, {u"そらがあおい"_qs, u"空"_qs, 1, 2},
+    {u"きをうえる"_qs, u"木"_qs, 1, 1},   {u"おおきなつき"_qs, u"月"_qs, 5, 2},
+};
+
+// The file of the ten problems above, as code page 932 bytes with CR LF line ends.
+const QByteArray kTenFile = QByteArray::fromHex("390d0a2282a982ed82c582a082bb82d4222c2290ec222c312c"
+                                                "320d0a2282e282dc82c982cc82da82e9222c228e52222c"
+                                                "312c320d0a2282a082df82aa82d382e9222c22894a222c312c"
+                                                "320d0a2282cd82c882f082dd82e9222c2289d4222c312c"
+                                                "320d0a2282d082aa82cc82da82e9222c2293fa222c312c310d"
+                                                "0a2282dd82b882f082cc82de222c229085222c312c320d"
+                                                "0a2282a282ca82c682a082bb82d4222c228ca2222c312c320d"
+                                                "0a2282bb82e782aa82a082a882a2222c228bf3222c312c"
+                                                "320d0a2282ab82f082a482a682e9222c2296d8222c312c310d"
+                                                "0a2282a882a882ab82c882c282ab222c228c8e222c352c"
+                                                "320d0a");
+
+// Text as an input method hands it over when the teacher confirms what was typed.
+void commit(QWidget* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
+}
+
+bool operator==(const Problem& a, const Problem& b)
+{
+    return a.sentence == b.sentence && a.answer == b.answer && a.position == b.position
+        && a.length == b.length;
+}
+
+char* toString(const Problem& p)
+{
+    return qstrdup(QStringLiteral("\"%1\",\"%2\",%3,%4")
+                       .arg(p.sentence, p.answer)
+                       .arg(p.position)
+                       .arg(p.length)
+                       .toUtf8()
+                       .constData());
+}
+
+QList<TestProgram::Problem> asSet(const QList<Problem>& problems)
+{
+    QList<TestProgram::Problem> set;
+    for (const Problem& p : problems)
+        set << TestProgram::Problem {p.sentence, p.answer, p.position, p.length};
+    return set;
+}
+
+// The program with the editor shown, its sets saved in the folder "sets".
+struct Editor {
+    TestProgram p;
+    frmmondai* f = nullptr;
+
+    Editor()
+    {
+        QDir(p.dir.path()).mkdir(QStringLiteral("sets"));
+        p.state.save_path = p.path(QStringLiteral("sets"));
+        p.fake.screens.show(QStringLiteral("frmmondai"));
+        f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
+    }
+
+    // Types a problem into the four fields (the numbers as keys) without pressing anything.
+    void type(const Problem& problem) const
+    {
+        commit(f->Text1, problem.sentence);
+        commit(f->Text2, problem.answer);
+        QTest::keyClicks(f->Text3, QString::number(problem.position));
+        QTest::keyClicks(f->Text4, QString::number(problem.length));
+    }
+    void enter(QWidget* field = nullptr) const
+    {
+        QTest::keyClick(field ? field : f->Text1, Qt::Key_Return);
+    }
+    // Types problems and presses Enter after each.
+    void enterAll(const QList<Problem>& problems) const
+    {
+        for (const Problem& problem : problems) {
+            type(problem);
+            enter(f->Text4);
+        }
+    }
+    QStringList fields() const
+    {
+        return {f->Text1->text(), f->Text2->text(), f->Text3->text(), f->Text4->text()};
+    }
+    // Slot i of the four arrays.
+    Problem slot(int i) const
+    {
+        return {p.state.problem_text[i], p.state.answer[i], p.state.position[i],
+                p.state.reading_length[i]};
+    }
+    QList<Problem> allSlots() const
+    {
+        QList<Problem> all;
+        for (int i = 0; i <= 9; ++i)
+            all << slot(i);
+        return all;
+    }
+    void load(const QList<Problem>& problems)
+    {
+        const QString file = p.writeSet(QStringLiteral("loaded.ka1"), asSet(problems));
+        p.fake.dialogs.openResults.enqueue(file);
+        QTest::mouseClick(f->cmdyomikomu, Qt::LeftButton);
+    }
+    void click(QPushButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+} // namespace
+
+class TestFrmmondai : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void windowSizedAndCentred();
+    void loadStartsEmpty();
+    void enterInAnyFieldPressesNext_data();
+    void enterInAnyFieldPressesNext();
+    void tabOrderStartsWithTheFields();
+    void fieldsHoldTheirLengths();
+    void tenEntersAndSaveWriteTheSet();
+    void saveAfterNinePressesWritesEmptyTenth();
+    void tenthPressOnlyChangesCaption();
+    void backThenNext_data();
+    void backThenNext();
+    void backOnFirstDoesNothing();
+    void numberFields_data();
+    void numberFields();
+    void deleteInFullSet_data();
+    void deleteInFullSet();
+    void deleteLastSlot_data();
+    void deleteLastSlot();
+    void deleteOnlyProblem();
+    void loadValidSet();
+    void loadFailureChangesNothing_data();
+    void loadFailureChangesNothing();
+    void startOver();
+    void saveRefusesFewerThanTen();
+    void saveRefusesUnwritableText_data();
+    void saveRefusesUnwritableText();
+    void cancelledSaveKeepsProblems();
+    void failedWriteKeepsEarlierFile();
+    void help_data();
+    void help();
+    void menusRunTheButtons();
+    void backToCover();
+    void endProgram();
+};
+
+void TestFrmmondai::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height
+
+    QTest::newRow("Label1") << "Label1" << u"第１問"_qs << QRect(240, 120, 1815, 375);
+    QTest::newRow("Label2") << "Label2" << QString() << QRect(2160, 0, 2295, 495);
+    QTest::newRow("cmdyomikomu") << "cmdyomikomu" << u"よみこむ"_qs << QRect(5520, 0, 1335, 495);
+    QTest::newRow("Label3") << "Label3" << u"問題（１０文字まで、漢字にするところはかなにする）"_qs
+                            << QRect(120, 840, 6255, 375);
+    QTest::newRow("Text1") << "Text1" << QString() << QRect(120, 1200, 6855, 735);
+    QTest::newRow("Label4") << "Label4" << u"答え（２文字まで）"_qs << QRect(0, 2280, 2295, 375);
+    QTest::newRow("Text2") << "Text2" << QString() << QRect(2280, 2040, 1335, 735);
+    QTest::newRow("Label5") << "Label5" << u"位置"_qs << QRect(3840, 2280, 855, 495);
+    QTest::newRow("Text3") << "Text3" << QString() << QRect(4560, 2160, 495, 495);
+    QTest::newRow("Label6") << "Label6" << u"文字数"_qs << QRect(5520, 2280, 855, 495);
+    QTest::newRow("Text4") << "Text4" << QString() << QRect(6360, 2160, 495, 495);
+    QTest::newRow("cmdmodoru") << "cmdmodoru" << u"もどる"_qs << QRect(120, 2880, 975, 495);
+    QTest::newRow("cmdtugi") << "cmdtugi" << u"次の問題"_qs << QRect(1200, 2880, 1575, 495);
+    QTest::newRow("cmdkesu") << "cmdkesu" << u"けす"_qs << QRect(2880, 2880, 1095, 495);
+    QTest::newRow("cmdhozon") << "cmdhozon" << u"保存する"_qs << QRect(4200, 2880, 1095, 495);
+    QTest::newRow("cmdcancel") << "cmdcancel" << u"表紙へ"_qs << QRect(5520, 2880, 975, 495);
+}
+
+void TestFrmmondai::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    Editor e;
+    auto* w = e.f->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const QRect expected(ui::twips(twips.left()), ui::twips(twips.top()), ui::twips(twips.width()),
+                         ui::twips(twips.height()));
+    QCOMPARE(w->geometry(), expected);
+    // Nothing is cut off by the window's edge.
+    QVERIFY(e.f->inner()->rect().contains(w->geometry()));
+    if (auto* label = qobject_cast<QLabel*>(w))
+        QCOMPARE(label->text(), text);
+    else if (auto* button = qobject_cast<QPushButton*>(w))
+        QCOMPARE(button->text(), text);
+}
+
+void TestFrmmondai::windowSizedAndCentred()
+{
+    TestProgram p;
+    p.fake.display.geometry = QRect(100, 40, 1000, 700);
+    p.fake.screens.show(QStringLiteral("frmmondai"));
+    auto* f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
+    QCOMPARE(f->windowTitle(), u"もんだいを作ります。"_qs);
+    QCOMPARE(f->inner()->size(), QSize(479, 233));
+    QCOMPARE(f->width(), 479);
+    QCOMPARE(f->height(), 233 + f->menuBar()->sizeHint().height());
+    QCOMPARE(f->minimumSize(), f->maximumSize());
+    QCOMPARE(f->pos(), QPoint(100 + (1000 - 479) / 2, 40 + (700 - f->height()) / 2));
+    QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
+}
+
+void TestFrmmondai::loadStartsEmpty()
+{
+    TestProgram p;
+    p.state.problem_text[3] = u"のこる"_qs;
+    p.state.answer[3] = u"残"_qs;
+    p.state.position[3] = 4;
+    p.state.reading_length[9] = 2;
+    p.state.last_index = 9;
+    p.fake.screens.show(QStringLiteral("frmmondai"));
+    auto* f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
+    QCOMPARE(f->Label1->text(), u"第１問"_qs);
+    QCOMPARE(f->Label2->text(), QString());
+    QCOMPARE(p.state.last_index, qint16(0));
+    QCOMPARE(p.state.position[3], qint16(0));
+    QCOMPARE(p.state.reading_length[9], qint16(0));
+    // The cover screen has emptied the texts on its way here; the editor leaves them.
+    QCOMPARE(p.state.problem_text[3], u"のこる"_qs);
+    QCOMPARE(f->Text1->text(), QString());
+    QCOMPARE(f->focusWidget(), f->Text1);
+}
+
+void TestFrmmondai::enterInAnyFieldPressesNext_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Text1") << "Text1" << int(Qt::Key_Return);
+    QTest::newRow("Text1 keypad") << "Text1" << int(Qt::Key_Enter);
+    QTest::newRow("Text2") << "Text2" << int(Qt::Key_Return);
+    QTest::newRow("Text3") << "Text3" << int(Qt::Key_Return);
+    QTest::newRow("Text4") << "Text4" << int(Qt::Key_Enter);
+}
+
+void TestFrmmondai::enterInAnyFieldPressesNext()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    Editor e;
+    e.type(kTen[0]);
+    QTest::keyClick(e.f->findChild<QWidget*>(field), Qt::Key(key));
+    QCOMPARE(e.slot(0), kTen[0]);
+    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    QCOMPARE(e.f->Label2->text(), u"全部で 2 問です。"_qs);
+    QCOMPARE(e.f->focusWidget(), e.f->Text1);
+    QCOMPARE(e.f->current_slot, qint16(1));
+}
+
+void TestFrmmondai::tabOrderStartsWithTheFields()
+{
+    Editor e;
+    QCOMPARE(e.f->focusWidget(), e.f->Text1);
+    for (QWidget* next : std::initializer_list<QWidget*> {e.f->Text2, e.f->Text3, e.f->Text4}) {
+        QTest::keyClick(e.f->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(e.f->focusWidget(), next);
+    }
+    QCOMPARE(e.f->Text1->text(), QString());
+}
+
+void TestFrmmondai::fieldsHoldTheirLengths()
+{
+    Editor e;
+    commit(e.f->Text1, u"あいうえおかきくけこさし"_qs);
+    QCOMPARE(e.f->Text1->text(), u"あいうえおかきくけこ"_qs);
+    commit(e.f->Text2, u"川山"_qs);
+    commit(e.f->Text2, u"雨"_qs);
+    QCOMPARE(e.f->Text2->text(), u"川山"_qs);
+    QTest::keyClicks(e.f->Text3, u"12"_qs);
+    QCOMPARE(e.f->Text3->text(), u"1"_qs);
+    QTest::keyClicks(e.f->Text4, u"34"_qs);
+    QCOMPARE(e.f->Text4->text(), u"3"_qs);
+
+    // A pasted line break never reaches the sentence.
+    e.f->Text1->clear();
+    e.f->Text1->insertPlainText(u"かわ\nであ\r\nそぶ"_qs);
+    QCOMPARE(e.f->Text1->text(), u"かわであそぶ"_qs);
+    QCOMPARE(e.f->Text1->blockCount(), 1);
+    QTest::keyClick(e.f->Text1, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(e.f->Text1->blockCount(), 1);
+    QCOMPARE(e.slot(0).sentence, u"かわであそぶ"_qs);
+}
+
+void TestFrmmondai::tenEntersAndSaveWriteTheSet()
+{
+    Editor e;
+    e.enterAll(kTen.mid(0, 9));
+    QCOMPARE(e.f->Label1->text(), u"第 10 問"_qs);
+    e.type(kTen[9]);
+    e.enter();
+    QCOMPARE(e.f->Label1->text(), u"第10問"_qs);
+    const QString file = e.p.path(QStringLiteral("sets/ten.ka1"));
+    e.p.fake.dialogs.saveResults.enqueue(file);
+    e.click(e.f->cmdhozon);
+
+    QCOMPARE(e.p.readBytes(file), kTenFile);
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
+    const ui::FileRequest& asked = e.p.fake.dialogs.saveRequests.constFirst();
+    QCOMPARE(asked.folder, e.p.path(QStringLiteral("sets")));
+    QCOMPARE(asked.filter, u"漢字問題１年|*.ka1"_qs);
+    QCOMPARE(asked.defaultExtension, u"ka1"_qs);
+    QCOMPARE(asked.fileName, QString());
+    QVERIFY(asked.confirmOverwrite);
+    QCOMPARE(e.p.fake.messages.shown.size(), 0);
+
+    // Ready for the next set.
+    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    QCOMPARE(e.f->Label1->text(), u"第 1 問"_qs);
+    QCOMPARE(e.f->Label2->text(), QString());
+    QCOMPARE(e.p.state.last_index, qint16(0));
+    QCOMPARE(e.f->current_slot, qint16(0));
+    QCOMPARE(e.allSlots(), QList<Problem>(10, Problem {QString(), QString(), 0, 0}));
+    e.type(kTen[0]);
+    e.enter();
+    QCOMPARE(e.f->Label2->text(), u"全部で 2 問です。"_qs);
+}
+
+void TestFrmmondai::saveAfterNinePressesWritesEmptyTenth()
+{
+    Editor e;
+    e.enterAll(kTen.mid(0, 9));
+    const QString file = e.p.path(QStringLiteral("sets/nine.ka1"));
+    e.p.fake.dialogs.saveResults.enqueue(file);
+    e.click(e.f->cmdhozon);
+    const QByteArray bytes = e.p.readBytes(file);
+    QCOMPARE(bytes.count("\r\n"), 11);
+    QVERIFY(bytes.startsWith(kTenFile.left(kTenFile.lastIndexOf("\r\n\"") + 2)));
+    QVERIFY(bytes.endsWith("\r\n\"\",\"\",0,0\r\n"));
+}
+
+void TestFrmmondai::tenthPressOnlyChangesCaption()
+{
+    Editor e;
+    e.enterAll(kTen.mid(0, 9));
+    e.type(kTen[9]);
+    e.enter();
+    e.enter();
+    QCOMPARE(e.f->current_slot, qint16(9));
+    QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
+    // The tenth problem is stored only by saving.
+    QCOMPARE(e.slot(9), (Problem {QString(), QString(), 0, 0}));
+    QCOMPARE(e.f->Label2->text(), u"全部で 10 問です。"_qs);
+}
+
+void TestFrmmondai::backThenNext_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("new set") << false;
+    QTest::newRow("loaded set") << true;
+}
+
+void TestFrmmondai::backThenNext()
+{
+    QFETCH(bool, loaded);
+    Editor e;
+    if (loaded) {
+        e.load(kTen);
+        e.enter();
+        e.enter();
+    } else {
+        e.enterAll(kTen.mid(0, 2));
+    }
+    QCOMPARE(e.f->current_slot, qint16(2));
+    e.click(e.f->cmdmodoru);
+    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs}));
+    e.click(e.f->cmdmodoru);
+    // What is typed for a problem that is left without storing it is given up.
+    commit(e.f->Text1, u"ああ"_qs);
+    e.enter();
+    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    // A new set shows the numbers empty; a loaded set brings them back.
+    const QStringList numbers = loaded ? QStringList({u"1"_qs, u"2"_qs}) : QStringList({{}, {}});
+    QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer}) + numbers);
+    e.click(e.f->cmdmodoru);
+    QCOMPARE(e.f->Text1->text(), kTen[0].sentence + u"ああ"_qs);
+    e.enter();
+    e.enter(); // stores slot 1 as the fields show it
+    QCOMPARE(e.slot(1),
+             (Problem {kTen[1].sentence, kTen[1].answer, loaded ? 1 : 0, loaded ? 2 : 0}));
+}
+
+void TestFrmmondai::backOnFirstDoesNothing()
+{
+    Editor e;
+    e.type(kTen[0]);
+    e.click(e.f->cmdmodoru);
+    QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.f->Label1->text(), u"第１問"_qs);
+    QCOMPARE(e.f->current_slot, qint16(0));
+}
+
+void TestFrmmondai::numberFields_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("keys"); // typed as keys, else through the input method
+    QTest::addColumn<int>("stored");
+    QTest::newRow("a") << u"a"_qs << true << 0;
+    QTest::newRow("digit") << u"7"_qs << true << 7;
+    QTest::newRow("zero") << u"0"_qs << true << 0;
+    QTest::newRow("full-width digit") << u"１"_qs << false << 1;
+    QTest::newRow("kana") << u"い"_qs << false << 0;
+    QTest::newRow("empty") << QString() << true << 0;
+}
+
+void TestFrmmondai::numberFields()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, keys);
+    QFETCH(int, stored);
+    Editor e;
+    commit(e.f->Text1, kTen[0].sentence);
+    for (QWidget* field : {static_cast<QWidget*>(e.f->Text3), static_cast<QWidget*>(e.f->Text4)}) {
+        if (keys)
+            QTest::keyClicks(field, typed);
+        else
+            commit(field, typed);
+    }
+    e.enter();
+    QCOMPARE(int(e.p.state.position[0]), stored);
+    QCOMPARE(int(e.p.state.reading_length[0]), stored);
+    e.click(e.f->cmdmodoru);
+    QCOMPARE(e.f->Text3->text(), QString::number(stored));
+}
+
+void TestFrmmondai::deleteInFullSet_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("fourth") << 3 << 2;
+    QTest::newRow("first") << 0 << 0;
+    QTest::newRow("ninth") << 8 << 7;
+}
+
+void TestFrmmondai::deleteInFullSet()
+{
+    QFETCH(int, deleted);
+    QFETCH(int, shown);
+    Editor e;
+    e.load(kTen);
+    for (int i = 0; i < deleted; ++i)
+        e.enter();
+    e.p.fake.messages.answerNext(ui::Answer::Yes);
+    e.click(e.f->cmdkesu);
+
+    QCOMPARE(e.p.fake.messages.prompts(),
+             QStringList({u"この問題を消していいですか。もどすことはできません。"_qs}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題の削除"_qs}));
+    QList<Problem> expected = kTen;
+    expected.removeAt(deleted);
+    expected << Problem {QString(), QString(), 0, 0};
+    QCOMPARE(e.allSlots(), expected);
+    QCOMPARE(e.p.state.last_index, qint16(8));
+    QCOMPARE(e.f->current_slot, qint16(shown));
+    QCOMPARE(e.f->Label1->text(), QStringLiteral("第 %1 問").arg(shown + 1));
+    QCOMPARE(e.f->Label2->text(), u"全部で 9 問です。"_qs);
+    const Problem& p = expected[shown];
+    QCOMPARE(e.fields(),
+             QStringList(
+                 {p.sentence, p.answer, QString::number(p.position), QString::number(p.length)}));
+    // Nine problems cannot be saved.
+    e.click(e.f->cmdhozon);
+    QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
+}
+
+void TestFrmmondai::deleteLastSlot_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestFrmmondai::deleteLastSlot()
+{
+    QFETCH(bool, yes);
+    Editor e;
+    e.load(kTen);
+    for (int i = 0; i < 9; ++i)
+        e.enter();
+    const QStringList fieldsBefore = e.fields();
+    if (yes)
+        e.p.fake.messages.answerNext(ui::Answer::Yes);
+    e.click(e.f->cmdkesu);
+
+    QCOMPARE(e.p.fake.messages.prompts(),
+             QStringList({u"この問題が最後です。"_qs,
+                          u"この問題を消していいですか。もどすことはできません。"_qs}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題の削除"_qs, u"問題の削除"_qs}));
+    QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
+    QCOMPARE(e.p.fake.messages.shown[1].buttons, ui::Buttons::YesNo);
+    if (!yes) {
+        QCOMPARE(e.allSlots(), kTen);
+        QCOMPARE(e.p.state.last_index, qint16(9));
+        QCOMPARE(e.f->current_slot, qint16(9));
+        QCOMPARE(e.fields(), fieldsBefore);
+        QCOMPARE(e.f->Label1->text(), u"第 10 問"_qs);
+        QCOMPARE(e.f->Label2->text(), u"全部で 10 問です。"_qs);
+        return;
+    }
+    QList<Problem> expected = kTen.mid(0, 9);
+    expected << Problem {QString(), QString(), 0, 0};
+    QCOMPARE(e.allSlots(), expected);
+    QCOMPARE(e.p.state.last_index, qint16(8));
+    QCOMPARE(e.f->current_slot, qint16(8));
+    QCOMPARE(e.f->Label2->text(), u"全部で 9 問です。"_qs);
+}
+
+void TestFrmmondai::deleteOnlyProblem()
+{
+    Editor e;
+    e.type(kTen[0]);
+    e.p.fake.messages.answerNext(ui::Answer::Yes);
+    e.click(e.f->cmdkesu);
+    QCOMPARE(e.p.fake.messages.prompts().constFirst(), u"この問題が最後です。"_qs);
+    QCOMPARE(e.f->Label2->text(), u"問題がありません。"_qs);
+    QCOMPARE(e.f->Label1->text(), u"第１問"_qs);
+    QCOMPARE(e.p.state.last_index, qint16(0));
+    // The fields still show it, and the next store puts it back.
+    QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
+    e.enter();
+    QCOMPARE(e.slot(0), kTen[0]);
+}
+
+void TestFrmmondai::loadValidSet()
+{
+    Editor e;
+    e.enterAll(kTen.mid(5, 3));
+    e.p.state.answer_kanji[0] = u"元"_qs;
+    e.load(kTen);
+    QCOMPARE(e.p.fake.messages.shown.size(), 0);
+    QCOMPARE(e.f->Label1->text(), u"第1問"_qs);
+    QCOMPARE(e.f->Label2->text(), u"全部で 10 問です。"_qs);
+    QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.allSlots(), kTen);
+    QCOMPARE(e.p.state.answer_kanji[0], u"元"_qs);
+    QCOMPARE(e.p.state.last_index, qint16(9));
+    QCOMPARE(e.f->current_slot, qint16(0));
+    QVERIFY(e.f->loaded_from_file);
+
+    const ui::FileRequest& asked = e.p.fake.dialogs.openRequests.constFirst();
+    QCOMPARE(asked.folder, e.p.folders.program());
+    QCOMPARE(asked.filter, u"漢字問題１年|*.ka1|漢字問題ファイル|*.kam"_qs);
+    QCOMPARE(asked.fileName, QString());
+
+    // A loaded set saves again as it came.
+    for (int i = 0; i < 9; ++i)
+        e.enter();
+    const QString file = e.p.path(QStringLiteral("sets/again.ka1"));
+    e.p.fake.dialogs.saveResults.enqueue(file);
+    e.click(e.f->cmdhozon);
+    QCOMPARE(e.p.readBytes(file), kTenFile);
+}
+
+void TestFrmmondai::loadFailureChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the dialog is cancelled
+    QTest::newRow("dialog cancelled") << QByteArray();
+    QTest::newRow("ends early") << QByteArray("9\r\n\"\x82\xa9\",\"\x90\xec\",1,2\r\n");
+    QTest::newRow("text for a number") << QByteArray("9\r\n\"a\",\"b\",x,2\r\n");
+    QTest::newRow("more than ten") << kTenFile.sliced(1).prepend("10") + "\"a\",\"b\",1,1\r\n";
+    QTest::newRow("not code page 932") << QByteArray("0\r\n\"\x82\",\"b\",1,1\r\n");
+}
+
+void TestFrmmondai::loadFailureChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    Editor e;
+    e.enterAll(kTen.mid(0, 3));
+    e.type(kTen[3]);
+    const QList<Problem> slotsBefore = e.allSlots();
+    const QStringList fieldsBefore = e.fields();
+    if (!content.isEmpty())
+        e.p.fake.dialogs.openResults.enqueue(e.p.writeBytes(QStringLiteral("bad.ka1"), content));
+    e.click(e.f->cmdyomikomu);
+
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"この問題は読み込めません。"_qs}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"エラー"_qs}));
+    QCOMPARE(e.allSlots(), slotsBefore);
+    QCOMPARE(e.p.state.last_index, qint16(3));
+    QCOMPARE(e.fields(), fieldsBefore);
+    QCOMPARE(e.f->Label1->text(), u"第 4 問"_qs);
+    QCOMPARE(e.f->Label2->text(), u"全部で 4 問です。"_qs);
+    QVERIFY(!e.f->loaded_from_file);
+}
+
+void TestFrmmondai::startOver()
+{
+    Editor e;
+    e.load(kTen);
+    e.enter();
+    e.f->mnuhajimekara->trigger();
+    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    QCOMPARE(e.f->Label1->text(), u"第 1 問"_qs);
+    QCOMPARE(e.f->Label2->text(), u"全部で 1 問です。"_qs);
+    QCOMPARE(e.allSlots(), QList<Problem>(10, Problem {QString(), QString(), 0, 0}));
+    QCOMPARE(e.p.state.last_index, qint16(0));
+    QCOMPARE(e.f->current_slot, qint16(0));
+    QCOMPARE(e.f->focusWidget(), e.f->Text1);
+    QVERIFY(e.f->loaded_from_file);
+}
+
+void TestFrmmondai::saveRefusesFewerThanTen()
+{
+    Editor e;
+    e.enterAll(kTen.mid(0, 8));
+    e.type(kTen[8]);
+    e.click(e.f->cmdhozon);
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"問題は１０問必ず作成してください。"_qs}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題数がたりません。"_qs}));
+    QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
+    // The problem in the fields is not even stored.
+    QCOMPARE(e.slot(8), (Problem {QString(), QString(), 0, 0}));
+}
+
+void TestFrmmondai::saveRefusesUnwritableText_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("inAnswer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("double quote in a sentence")
+        << 2 << false << u"あめが\"ふる"_qs
+        << u"第 3 問の問題に、保存できない文字「\"」があります。"_qs;
+    QTest::newRow("character not in code page 932 in an answer")
+        << 4 << true << u"한"_qs << u"第 5 問の答えに、保存できない文字「한」があります。"_qs;
+    QTest::newRow("double quote in the tenth, still in the fields")
+        << 9 << true << u"\""_qs << u"第 10 問の答えに、保存できない文字「\"」があります。"_qs;
+}
+
+void TestFrmmondai::saveRefusesUnwritableText()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, inAnswer);
+    QFETCH(QString, text);
+    QFETCH(QString, prompt);
+    Editor e;
+    QList<Problem> problems = kTen;
+    (inAnswer ? problems[slot].answer : problems[slot].sentence) = text;
+    e.enterAll(problems.mid(0, 9));
+    e.type(problems[9]);
+    const QString file = e.p.path(QStringLiteral("sets/refused.ka1"));
+    e.p.fake.dialogs.saveResults.enqueue(file);
+    e.click(e.f->cmdhozon);
+
+    QCOMPARE(
+        e.p.fake.messages.prompts(),
+        QStringList({prompt + u"\r"_qs + u"この文字を直してから、もう一度保存してください。"_qs}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"保存できません"_qs}));
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(e.allSlots(), problems);
+    QCOMPARE(e.p.state.last_index, qint16(9));
+}
+
+void TestFrmmondai::cancelledSaveKeepsProblems()
+{
+    Editor e;
+    e.enterAll(kTen.mid(0, 9));
+    e.type(kTen[9]);
+    e.click(e.f->cmdhozon);
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
+    QCOMPARE(e.p.fake.messages.shown.size(), 0);
+    QCOMPARE(e.allSlots(), kTen);
+    QCOMPARE(e.p.state.last_index, qint16(9));
+    QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
+    QCOMPARE(QDir(e.p.path(QStringLiteral("sets"))).entryList(QDir::Files), QStringList());
+    // Saving again then works.
+    const QString file = e.p.path(QStringLiteral("sets/later.ka1"));
+    e.p.fake.dialogs.saveResults.enqueue(file);
+    e.click(e.f->cmdhozon);
+    QCOMPARE(e.p.readBytes(file), kTenFile);
+}
+
+void TestFrmmondai::failedWriteKeepsEarlierFile()
+{
+    Editor e;
+    // A name that the folder holds, but one character too long for any file written beside
+    // it: the new file cannot be created, as in a folder that refuses writing.
+    const QString name = QString(251, u'k') + u".ka1"_qs;
+    const QByteArray earlier("0\r\n\"\x82\xa9\",\"\x90\xec\",1,1\r\n");
+    const QString file = e.p.writeBytes(QStringLiteral("sets/") + name, earlier);
+    e.enterAll(kTen.mid(0, 9));
+    e.type(kTen[9]);
+    e.p.fake.dialogs.saveResults.enqueue(file);
+    e.click(e.f->cmdhozon);
+
+    QCOMPARE(e.p.readBytes(file), earlier);
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"保存できません"_qs}));
+    QVERIFY(e.p.fake.messages.prompts().constFirst().startsWith(
+        u"ファイルに保存できませんでした。\r"_qs));
+    QCOMPARE(e.allSlots(), kTen);
+    QCOMPARE(e.p.state.last_index, qint16(9));
+    QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
+}
+
+void TestFrmmondai::help_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("mnusetumei")
+        << "mnusetumei"
+        << u"漢字の書きの問題を作ります。\r漢字の読みの問題にもなります。\r\r"
+           u"問題は、漢字を書かせたい部分を仮名にします。\r答えは、漢字にします。\r\r"_qs;
+    QTest::newRow("mnusetumei2")
+        << "mnusetumei2"
+        << u"位置と文字数を入れると、その部分が\r赤く色が変わります。\r\r"
+           u"位置--漢字に変えたい部分が、前から何文字目か。\r\u3000\u3000\u3000先頭なら１です。\r\r"
+           u"文字数--読み仮名の文字数です。\r\u3000\u3000\u3000\u3000「かわ」は、２です。"_qs;
+}
+
+void TestFrmmondai::help()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, prompt);
+    Editor e;
+    auto* action = e.f->findChild<QAction*>(entry);
+    QVERIFY(action);
+    QVERIFY(e.f->menuBar()->actions().contains(action));
+    action->trigger();
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({prompt}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"読んでね"_qs}));
+    QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
+}
+
+void TestFrmmondai::menusRunTheButtons()
+{
+    Editor e;
+    auto entry = [&e](const char* name) { return e.f->findChild<QAction*>(QLatin1String(name)); };
+    QCOMPARE(e.f->mnufile->title(), u"えらぶ"_qs);
+    QCOMPARE(e.f->mnumondai->title(), u"問題"_qs);
+    QStringList captions;
+    for (QAction* a : e.f->mnufile->actions())
+        captions << (a->isSeparator() ? u"-"_qs : a->text());
+    QCOMPARE(captions,
+             QStringList({u"よみこむ"_qs, u"-"_qs, u"はじめから"_qs, u"-"_qs, u"保存する"_qs,
+                          u"-"_qs, u"表紙へ"_qs, u"-"_qs, u"おわりにする"_qs}));
+    captions.clear();
+    for (QAction* a : e.f->mnumondai->actions())
+        captions << (a->isSeparator() ? u"-"_qs : a->text());
+    QCOMPARE(captions, QStringList({u"次の問題"_qs, u"もどる"_qs, u"-"_qs, u"けす"_qs}));
+
+    e.type(kTen[0]);
+    entry("mnutugi")->trigger();
+    QCOMPARE(e.slot(0), kTen[0]);
+    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    entry("mnumodoru")->trigger();
+    QCOMPARE(e.f->Text1->text(), kTen[0].sentence);
+    e.p.fake.messages.answerNext(ui::Answer::Yes);
+    entry("mnukesu")->trigger();
+    QCOMPARE(e.f->Label2->text(), u"全部で 1 問です。"_qs);
+    entry("mnuhozon")->trigger();
+    QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);
+    entry("mnuyomikomu")->trigger();
+    QCOMPARE(e.p.fake.dialogs.openRequests.size(), 1);
+}
+
+void TestFrmmondai::backToCover()
+{
+    Editor e;
+    e.type(kTen[0]);
+    e.enter();
+    e.click(e.f->cmdcancel);
+    TestProgram::settle();
+    QVERIFY(!e.p.fake.screens.isLoaded(QStringLiteral("frmmondai")));
+    QVERIFY(e.p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QCOMPARE(e.p.fake.messages.shown.size(), 0);
+    QCOMPARE(e.p.fake.endCount, 0);
+    // The cover's load gives up the problems that were not saved.
+    QCOMPARE(e.p.state.problem_text[0], QString());
+}
+
+void TestFrmmondai::endProgram()
+{
+    Editor e;
+    e.f->findChild<QAction*>(QStringLiteral("mnuend"))->trigger();
+    QCOMPARE(e.p.fake.endCount, 1);
+    QCOMPARE(e.p.fake.messages.shown.size(), 0);
+}
+
+MOJIPIYO_TEST_MAIN(TestFrmmondai)
+#include "tst_frmmondai.moc"
