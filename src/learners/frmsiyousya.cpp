@@ -1,17 +1,368 @@
 #include "learners/frmsiyousya.h"
 
-namespace learners {
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "learners/learnerlist.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+#include "ui/widgets.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSignalBlocker>
+
+namespace learners
+{
+
+namespace
+{
+
+const QString kScreenName = QStringLiteral("frmsiyousya");
+const QString kRenameTitle = QStringLiteral("名前を変える。");
+
+void placeTwips(QWidget* control, int left, int top, int width, int height)
+{
+    ui::placeControl(control, ui::twips(width), ui::twips(height), ui::twips(left), ui::twips(top));
+}
+
+} // namespace
 
 frmsiyousya::frmsiyousya(app::Environment& env)
-    : ui::ModalScreen(env.ui, QStringLiteral("frmsiyousya"))
+    : ui::ModalScreen(env.ui, kScreenName)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("学習者を決めよう"));
+    setFont(ui::makeFont(ui::kMincho, 9));
+
+    menu_bar = new QMenuBar(this);
+    menu_bar->setObjectName(QStringLiteral("menu_bar"));
+    menu_bar->setFont(ui::makeFont(ui::kPGothic, 9));
+    mnufile = menu_bar->addMenu(QStringLiteral("えらぶ"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuallclear = mnufile->addAction(QStringLiteral("学習者をすべて消す"));
+    mnuallclear->setObjectName(QStringLiteral("mnuallclear"));
+    mnufile->addSeparator()->setObjectName(QStringLiteral("mnubar0"));
+    mnugakusyu = mnufile->addAction(QStringLiteral("学習をする"));
+    mnugakusyu->setObjectName(QStringLiteral("mnugakusyu"));
+    mnufile->addSeparator()->setObjectName(QStringLiteral("mnubar1"));
+    mnuend = mnufile->addAction(QStringLiteral("おわり"));
+    mnuend->setObjectName(QStringLiteral("mnuend"));
+    connect(mnuallclear, &QAction::triggered, this, &frmsiyousya::mnuallclear_Click);
+    connect(mnugakusyu, &QAction::triggered, this, &frmsiyousya::Command2_Click);
+    connect(mnuend, &QAction::triggered, this, &frmsiyousya::mnuend_Click);
+
+    area_ = new QWidget(this);
+    QPalette pal = area_->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
+    area_->setPalette(pal);
+    area_->setAutoFillBackground(true);
+
+    const QColor cyan(0x00, 0xFF, 0xFF);
+    auto makeOption = [this, cyan](const char* name, const QString& text, const QString& tip) {
+        QPushButton* option = ui::makeOptionButton(text, area_);
+        option->setObjectName(QString::fromLatin1(name));
+        option->setFont(ui::makeFont(ui::kMincho, 12));
+        option->setToolTip(tip);
+        ui::setFace(option, cyan);
+        return option;
+    };
+    Option1 = makeOption("Option1", QStringLiteral("みんなで学習する"),
+        QStringLiteral("いろいろな人が自由にするとき"));
+    Option2 = makeOption("Option2", QStringLiteral("学習者をえらぶ"),
+        QStringLiteral("自分だけの学習の記録をつけるとき"));
+    Option3 = makeOption(
+        "Option3", QStringLiteral("新しい学習者"), QStringLiteral("学習者が新しくなるとき"));
+    options_ = new QButtonGroup(this);
+    options_->setExclusive(true);
+    options_->addButton(Option1);
+    options_->addButton(Option2);
+    options_->addButton(Option3);
+    connect(Option1, &QPushButton::clicked, this, &frmsiyousya::Option1_Click);
+    connect(Option2, &QPushButton::clicked, this, &frmsiyousya::Option2_Click);
+    connect(Option3, &QPushButton::clicked, this, &frmsiyousya::Option3_Click);
+
+    Text1 = new QLineEdit(area_);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(ui::makeFont(ui::kMincho, 15.75));
+    Text1->setVisible(false);
+    connect(Text1, &QLineEdit::textChanged, this, &frmsiyousya::Text1_Change);
+
+    cmddel = new QPushButton(QStringLiteral("学習者を消す"), area_);
+    cmddel->setObjectName(QStringLiteral("cmddel"));
+    cmddel->setFont(ui::makeFont(ui::kMincho, 12));
+    cmddel->setToolTip(QStringLiteral("学習者を消します。"));
+    cmddel->setAutoDefault(false);
+    ui::setFace(cmddel, QColor(0xFF, 0x00, 0xFF));
+    connect(cmddel, &QPushButton::clicked, this, &frmsiyousya::cmddel_Click);
+
+    List1 = new QListWidget(area_);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(ui::makeFont(ui::kMincho, 15.75));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setVisible(false);
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click();
+    });
+
+    Command2 = new QPushButton(QStringLiteral("決定"), area_);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setFont(ui::makeFont(ui::kMincho, 20.25, true));
+    Command2->setToolTip(QStringLiteral("学習を始めます。"));
+    Command2->setAutoDefault(false);
+    ui::setFace(Command2, QColor(0x00, 0xFF, 0x00));
+    connect(Command2, &QPushButton::clicked, this, &frmsiyousya::Command2_Click);
 }
 
 void frmsiyousya::Form_Load()
 {
-    centreWithSize(400, 300);
+    centreWithSize(ui::twips(6840), ui::twips(3690));
+    const int menuHeight = menu_bar->sizeHint().height();
+    menu_bar->setGeometry(0, 0, width(), menuHeight);
+    area_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeTwips(Option1, 240, 120, 2055, 495);
+    placeTwips(Option2, 2400, 120, 2055, 495);
+    placeTwips(Option3, 4560, 120, 2055, 495);
+    placeTwips(Text1, 240, 720, 3255, 495);
+    placeTwips(cmddel, 4560, 720, 2055, 495);
+    placeTwips(List1, 480, 1320, 2535, 1950);
+    placeTwips(Command2, 3960, 1560, 2295, 1575);
+
+    env_.folders.enterProgram();
+    const QStringList learners = LearnerList::read(env_.folders.inProgram(kLearnerListFile));
+    List1->addItems(learners);
+
+    app::SharedState& s = env_.state;
+    select_option(Option1);
+    s.learner_mode = false;
+    s.learner_name.clear();
+    learner_choice = 0;
+    if (!learners.isEmpty()) {
+        s.learner_mode = true;
+        select_option(Option2);
+        learner_choice = 1;
+        select_row(0);
+    } else {
+        Option2->setVisible(false);
+        s.learner_mode = false;
+        mnuallclear->setEnabled(false);
+        cmddel->setVisible(false);
+    }
+}
+
+void frmsiyousya::Form_Unload()
+{
+    if (env_.state.learner_name.isEmpty())
+        env_.state.learner_mode = false;
+}
+
+void frmsiyousya::select_option(QPushButton* option)
+{
+    option->setChecked(true);
+    if (option == Option1)
+        Option1_Click();
+    else if (option == Option2)
+        Option2_Click();
+    else
+        Option3_Click();
+}
+
+void frmsiyousya::select_row(int row)
+{
+    {
+        const QSignalBlocker blocker(List1);
+        List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+    List1_Click();
+}
+
+QString frmsiyousya::selected_name() const
+{
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QStringList frmsiyousya::names() const
+{
+    QStringList list;
+    for (int i = 0; i < List1->count(); ++i)
+        list << List1->item(i)->text();
+    return list;
+}
+
+void frmsiyousya::Option1_Click()
+{
+    env_.state.learner_mode = false;
+    Command2->setEnabled(true);
+    cmddel->setEnabled(false);
+    learner_choice = 0;
+    env_.state.learner_name.clear();
+    Text1->setVisible(false);
+    List1->setVisible(false);
+}
+
+void frmsiyousya::Option2_Click()
+{
+    env_.state.learner_mode = true;
+    if (List1->count() >= 1) {
+        List1->setVisible(true);
+        select_row(0);
+        Command2->setEnabled(true);
+    }
+    learner_choice = 1;
+    Text1->setVisible(false);
+}
+
+void frmsiyousya::Option3_Click()
+{
+    env_.state.learner_mode = true;
+    Command2->setEnabled(false);
+    cmddel->setEnabled(false);
+    Text1->setVisible(true);
+    Text1->setFocus();
+    learner_choice = 2;
+}
+
+void frmsiyousya::Text1_Change()
+{
+    Command2->setEnabled(true);
+    mnugakusyu->setEnabled(true);
+}
+
+void frmsiyousya::List1_Click()
+{
+    Command2->setEnabled(true);
+    mnugakusyu->setEnabled(true);
+    cmddel->setEnabled(true);
+}
+
+void frmsiyousya::Command2_Click()
+{
+    app::SharedState& s = env_.state;
+    switch (learner_choice) {
+    case 0:
+        s.learner_name.clear();
+        env_.ui.screens.unload(kScreenName);
+        return;
+    case 1:
+        s.learner_name = selected_name();
+        if (s.learner_name.isEmpty())
+            return;
+        env_.ui.screens.unload(kScreenName);
+        return;
+    case 2:
+        decide_new_learner();
+        return;
+    }
+}
+
+void frmsiyousya::decide_new_learner()
+{
+    app::SharedState& s = env_.state;
+    const QString name = Text1->text();
+    if (name.isEmpty())
+        return;
+    s.learner_name = name;
+    if (names().contains(name)) {
+        env_.ui.messages.ok(QStringLiteral("同じ名前はだめです。"), kRenameTitle);
+        Text1->clear();
+        Text1->setFocus();
+        Command2->setEnabled(false);
+        s.learner_name.clear();
+        return;
+    }
+    const QString problem = learnerNameProblem(name);
+    if (!problem.isEmpty()) {
+        env_.ui.messages.ok(problem, kRenameTitle);
+        Text1->setFocus();
+        s.learner_name.clear();
+        return;
+    }
+
+    env_.folders.enterProgram();
+    // A results file already there under this name (left by an earlier learner list) keeps
+    // its records; otherwise the learner starts with an empty table.
+    const QString resultsPath = env_.folders.inProgram(learnerResultsFileName(name));
+    const bool created = !QFileInfo::exists(resultsPath);
+    if (created && !createEmptyResultsFile(resultsPath).ok()) {
+        env_.ui.messages.ok(
+            ui::joinLines({ QStringLiteral("この名前では学習者のファイルを作れません。"),
+                QStringLiteral("ちがう名前にしてください。") }),
+            kRenameTitle);
+        Text1->setFocus();
+        s.learner_name.clear();
+        return;
+    }
+    List1->addItem(name);
+    if (!save_list()) {
+        delete List1->takeItem(List1->count() - 1);
+        if (created)
+            QFile::remove(resultsPath);
+        s.learner_name.clear();
+        return;
+    }
+    env_.ui.screens.unload(kScreenName);
+}
+
+bool frmsiyousya::save_list()
+{
+    if (LearnerList::save(env_.folders.inProgram(kLearnerListFile), names()).ok())
+        return true;
+    env_.ui.messages.ok(
+        QStringLiteral("学習者のリストを保存できませんでした。"), QStringLiteral("エラー"));
+    return false;
+}
+
+void frmsiyousya::cmddel_Click()
+{
+    env_.folders.enterProgram();
+    const QString name = selected_name();
+    if (name.isEmpty())
+        return;
+    if (!env_.ui.messages.yes(QStringLiteral("消していいですか。"), QStringLiteral("学習者の削除")))
+        return;
+    // Exactly that one file; only names that can stand in a file name are ever listed.
+    if (learnerNameProblem(name).isEmpty())
+        QFile::remove(env_.folders.inProgram(learnerResultsFileName(name)));
+    delete List1->takeItem(List1->row(List1->selectedItems().first()));
+    save_list();
+    if (List1->count() == 0) {
+        List1->setVisible(false);
+        select_option(Option1);
+        Option2->setVisible(false);
+    } else {
+        select_row(List1->count() - 1);
+    }
+}
+
+void frmsiyousya::mnuallclear_Click()
+{
+    env_.folders.enterProgram();
+    if (!env_.ui.messages.yes(
+            QStringLiteral("消していいですか。"), QStringLiteral("学習者をすべて削除")))
+        return;
+    for (const QString& name : names())
+        if (learnerNameProblem(name).isEmpty())
+            QFile::remove(env_.folders.inProgram(learnerResultsFileName(name)));
+    List1->clear();
+    save_list();
+    List1->setVisible(false);
+    select_option(Option1);
+    Option2->setVisible(false);
+    mnuallclear->setEnabled(false);
+}
+
+void frmsiyousya::mnuend_Click()
+{
+    env_.ui.screens.endProgram();
 }
 
 } // namespace learners

@@ -1,0 +1,565 @@
+#include "fakeplatform.h"
+#include "testmain.h"
+
+#include "learners/frmsiyousya.h"
+#include "textfile/codepage.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+using learners::frmsiyousya;
+using testing::TestProgram;
+
+namespace
+{
+
+const QString kList = QStringLiteral("k1siyou.dat");
+const QString kShared = QStringLiteral("piyokiroku.dat");
+
+QByteArray cp932(const QString& text)
+{
+    return *textfile::encode(text);
+}
+
+QString resultsOf(const QString& name)
+{
+    return QStringLiteral("k1") + name + QStringLiteral(".dat");
+}
+
+// Every file under the program's folder with its bytes.
+QMap<QString, QByteArray> folderContents(const TestProgram& p)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(p.dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(p.dir.path()).relativeFilePath(path), p.readBytes(path));
+    }
+    return files;
+}
+
+// Text typed through the input method, as a child enters kana.
+void type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+}
+
+class Fixture
+{
+public:
+    // A learner list holding `names`, each with a results file holding a record.
+    void learners(const QStringList& names)
+    {
+        QStringList lines { QStringLiteral(" %1 ").arg(names.size()) };
+        lines << names;
+        p.writeFile(kList, lines);
+        for (const QString& name : names)
+            p.writeFile(resultsOf(name),
+                { QStringLiteral("1"), QStringLiteral("\"%1\"").arg(name),
+                    QStringLiteral("\"26/12/01\""), QStringLiteral("\"１年\""),
+                    QStringLiteral("\"よむ,abc\""), QStringLiteral("\"50点\"") });
+    }
+
+    frmsiyousya* dialog() { return p.screen<frmsiyousya>(QStringLiteral("frmsiyousya")); }
+
+    // Shows the learner dialog modally and runs `act` while it is on display; the dialog is
+    // hidden afterwards if `act` left it open.
+    void whileShown(const std::function<void(frmsiyousya*)>& act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            frmsiyousya* d = dialog();
+            if (d && d->isVisible())
+                act(d);
+            else
+                QFAIL("the learner dialog is not on display");
+            if (frmsiyousya* still = dialog(); still && still->isVisible())
+                still->hide();
+        });
+        p.fake.screens.showModal(QStringLiteral("frmsiyousya"));
+        TestProgram::settle();
+    }
+
+    TestProgram p;
+};
+
+void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+class TestSiyousya : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout();
+    void withoutLearners_data();
+    void withoutLearners();
+    void opensOnTheFirstLearner();
+    void optionsShowAndHide();
+    void addingALearner_data();
+    void addingALearner();
+    void reopeningSelectsTheFirstName();
+    void sameNameIsRefused();
+    void widthAndCaseMakeDifferentNames();
+    void refusedNamesCreateNothing_data();
+    void refusedNamesCreateNothing();
+    void emptyNameOrSelectionDecidesNothing();
+    void closeBoxLeavesEveryoneTogether();
+    void deletingTheOnlyLearner();
+    void deletingAMiddleLearner();
+    void deletingAnsweredNoChangesNothing();
+    void deletingAllLearners();
+    void handEditedNamesNeverReachAFile();
+    void endEndsTheProgram();
+};
+
+void TestSiyousya::layout()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう") });
+    f.p.fake.display.geometry = QRect(0, 0, 1280, 800);
+    f.whileShown([](frmsiyousya* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("学習者を決めよう"));
+        QCOMPARE(d->size(), QSize(456, 246));
+        QCOMPARE(d->pos(), QPoint((1280 - 456) / 2, (800 - 246) / 2));
+        const int top = d->menu_bar->height();
+        struct Place {
+            QWidget* w;
+            QRect twips;
+            const char* tip;
+        };
+        const Place places[] = {
+            { d->Option1, { 240, 120, 2055, 495 }, "いろいろな人が自由にするとき" },
+            { d->Option2, { 2400, 120, 2055, 495 }, "自分だけの学習の記録をつけるとき" },
+            { d->Option3, { 4560, 120, 2055, 495 }, "学習者が新しくなるとき" },
+            { d->Text1, { 240, 720, 3255, 495 }, "" },
+            { d->cmddel, { 4560, 720, 2055, 495 }, "学習者を消します。" },
+            { d->List1, { 480, 1320, 2535, 1950 }, "" },
+            { d->Command2, { 3960, 1560, 2295, 1575 }, "学習を始めます。" },
+        };
+        for (const Place& place : places) {
+            const QRect px(place.twips.x() / 15, place.twips.y() / 15 + top,
+                place.twips.width() / 15, place.twips.height() / 15);
+            QCOMPARE(QRect(place.w->mapTo(d, QPoint(0, 0)), place.w->size()), px);
+            QCOMPARE(place.w->toolTip(), QString::fromUtf8(place.tip));
+        }
+        QCOMPARE(d->Option1->text(), QStringLiteral("みんなで学習する"));
+        QCOMPARE(d->Option2->text(), QStringLiteral("学習者をえらぶ"));
+        QCOMPARE(d->Option3->text(), QStringLiteral("新しい学習者"));
+        QCOMPARE(d->cmddel->text(), QStringLiteral("学習者を消す"));
+        QCOMPARE(d->Command2->text(), QStringLiteral("決定"));
+        QStringList entries;
+        for (QAction* a : d->mnufile->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries,
+            (QStringList { QStringLiteral("学習者をすべて消す"), QStringLiteral("-"),
+                QStringLiteral("学習をする"), QStringLiteral("-"), QStringLiteral("おわり") }));
+        QCOMPARE(d->mnufile->title(), QStringLiteral("えらぶ"));
+    });
+}
+
+void TestSiyousya::withoutLearners_data()
+{
+    QTest::addColumn<bool>("listFile");
+    QTest::newRow("list with count 0") << true;
+    QTest::newRow("no list yet") << false;
+}
+
+void TestSiyousya::withoutLearners()
+{
+    QFETCH(bool, listFile);
+    Fixture f;
+    if (listFile)
+        f.p.writeFile(kList, { QStringLiteral(" 0 ") });
+    f.p.state.learner_mode = true;
+    f.p.state.learner_name = QStringLiteral("まえのひと");
+    f.whileShown([&f](frmsiyousya* d) {
+        QVERIFY(d->Option1->isChecked());
+        QVERIFY(!d->Option2->isVisible());
+        QVERIFY(d->Option3->isVisible());
+        QVERIFY(!d->cmddel->isVisible());
+        QVERIFY(!d->mnuallclear->isEnabled());
+        QVERIFY(!d->List1->isVisible());
+        QVERIFY(!d->Text1->isVisible());
+        QVERIFY(d->Command2->isEnabled());
+        QCOMPARE(f.p.state.learner_mode, false);
+        QCOMPARE(f.p.state.learner_name, QString());
+        click(d->Command2);
+    });
+    QVERIFY(!f.dialog());
+    QCOMPARE(f.p.state.learner_mode, false);
+    QCOMPARE(f.p.state.learner_name, QString());
+    QCOMPARE(QFile::exists(f.p.path(kList)), listFile);
+}
+
+void TestSiyousya::opensOnTheFirstLearner()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
+    f.whileShown([&f](frmsiyousya* d) {
+        QVERIFY(d->Option2->isChecked());
+        QVERIFY(d->List1->isVisible());
+        QCOMPARE(d->List1->count(), 2);
+        QCOMPARE(d->List1->selectedItems().value(0)->text(), QStringLiteral("たろう"));
+        QVERIFY(d->cmddel->isVisible());
+        QVERIFY(d->cmddel->isEnabled());
+        QVERIFY(d->Command2->isEnabled());
+        QCOMPARE(d->learner_choice, 1);
+        QCOMPARE(f.p.state.learner_mode, true);
+        QCOMPARE(f.p.state.learner_name, QString());
+        clickRow(d->List1, 1);
+        click(d->Command2);
+    });
+    QVERIFY(!f.dialog());
+    QCOMPARE(f.p.state.learner_mode, true);
+    QCOMPARE(f.p.state.learner_name, QStringLiteral("はなこ"));
+}
+
+void TestSiyousya::optionsShowAndHide()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
+    f.whileShown([&f](frmsiyousya* d) {
+        click(d->Option3);
+        QCOMPARE(d->learner_choice, 2);
+        QVERIFY(d->Text1->isVisible());
+        QCOMPARE(d->focusWidget(), d->Text1);
+        QVERIFY(d->List1->isVisible()); // the names stay in view while a new one is written
+        QVERIFY(!d->Command2->isEnabled());
+        QVERIFY(!d->cmddel->isEnabled());
+        type(d->Text1, QStringLiteral("じ"));
+        QVERIFY(d->Command2->isEnabled());
+
+        click(d->Option1);
+        QCOMPARE(d->learner_choice, 0);
+        QCOMPARE(f.p.state.learner_mode, false);
+        QVERIFY(!d->Text1->isVisible());
+        QVERIFY(!d->List1->isVisible());
+        QVERIFY(!d->cmddel->isEnabled());
+        QVERIFY(d->Command2->isEnabled());
+
+        click(d->Option2);
+        QCOMPARE(d->learner_choice, 1);
+        QCOMPARE(f.p.state.learner_mode, true);
+        QVERIFY(d->List1->isVisible());
+        QVERIFY(!d->Text1->isVisible());
+        QCOMPARE(d->List1->currentRow(), 0);
+        QVERIFY(d->cmddel->isEnabled());
+    });
+}
+
+void TestSiyousya::addingALearner_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("to a list, 決定")
+        << QStringList { QStringLiteral("じろう"), QStringLiteral("はなこ") } << false;
+    QTest::newRow("to a list, 学習をする") << QStringList { QStringLiteral("じろう") } << true;
+    QTest::newRow("first learner") << QStringList {} << false;
+}
+
+void TestSiyousya::addingALearner()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, byMenu);
+    Fixture f;
+    if (!before.isEmpty())
+        f.learners(before);
+    f.p.writeFile(kShared, { QStringLiteral("0") });
+    f.whileShown([byMenu](frmsiyousya* d) {
+        click(d->Option3);
+        type(d->Text1, QStringLiteral("たろう"));
+        if (byMenu)
+            d->mnugakusyu->trigger();
+        else
+            click(d->Command2);
+    });
+    QVERIFY(!f.dialog());
+    QCOMPARE(f.p.readBytes(resultsOf(QStringLiteral("たろう"))), QByteArray(" 0 \r\n"));
+    const QStringList after = before + QStringList { QStringLiteral("たろう") };
+    QCOMPARE(f.p.readBytes(kList),
+        cp932(QStringLiteral(" %1 \r\n").arg(after.size()) + after.join(QStringLiteral("\r\n"))
+            + QStringLiteral("\r\n")));
+    QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
+    QCOMPARE(f.p.state.learner_mode, true);
+    QCOMPARE(f.p.state.learner_name, QStringLiteral("たろう"));
+    QVERIFY(f.p.fake.messages.shown.isEmpty());
+}
+
+void TestSiyousya::reopeningSelectsTheFirstName()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("じろう"), QStringLiteral("はなこ") });
+    f.whileShown([](frmsiyousya* d) {
+        click(d->Option3);
+        type(d->Text1, QStringLiteral("たろう"));
+        click(d->Command2);
+    });
+    QCOMPARE(f.p.state.learner_name, QStringLiteral("たろう"));
+    f.whileShown([&f](frmsiyousya* d) {
+        QCOMPARE(d->List1->count(), 3);
+        QCOMPARE(d->List1->item(2)->text(), QStringLiteral("たろう"));
+        QCOMPARE(d->List1->selectedItems().value(0)->text(), QStringLiteral("じろう"));
+        QCOMPARE(f.p.state.learner_name, QString());
+        click(d->Command2);
+    });
+    QCOMPARE(f.p.state.learner_name, QStringLiteral("じろう"));
+    QCOMPARE(f.p.state.learner_mode, true);
+}
+
+void TestSiyousya::sameNameIsRefused()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
+    const auto before = folderContents(f.p);
+    f.whileShown([&f](frmsiyousya* d) {
+        click(d->Option3);
+        type(d->Text1, QStringLiteral("はなこ"));
+        click(d->Command2);
+        QVERIFY(d->isVisible());
+        QCOMPARE(
+            f.p.fake.messages.prompts(), QStringList { QStringLiteral("同じ名前はだめです。") });
+        QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
+        QCOMPARE(d->Text1->text(), QString());
+        QCOMPARE(d->focusWidget(), d->Text1);
+        QVERIFY(!d->Command2->isEnabled());
+        QCOMPARE(f.p.state.learner_name, QString());
+        type(d->Text1, QStringLiteral("は"));
+        QVERIFY(d->Command2->isEnabled());
+        d->close();
+    });
+    QCOMPARE(folderContents(f.p), before);
+    QCOMPARE(f.p.state.learner_mode, false);
+}
+
+void TestSiyousya::widthAndCaseMakeDifferentNames()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("TARO") });
+    for (const QString& name : { QStringLiteral("ＴＡＲＯ"), QStringLiteral("taro") }) {
+        f.whileShown([name](frmsiyousya* d) {
+            click(d->Option3);
+            type(d->Text1, name);
+            click(d->Command2);
+        });
+        QCOMPARE(f.p.state.learner_name, name);
+    }
+    QCOMPARE(f.p.readBytes(kList), cp932(QStringLiteral(" 3 \r\nTARO\r\nＴＡＲＯ\r\ntaro\r\n")));
+    QVERIFY(f.p.fake.messages.shown.isEmpty());
+}
+
+void TestSiyousya::refusedNamesCreateNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << QStringLiteral("たろう/はなこ");
+    QTest::newRow("parent folder") << QStringLiteral("../たろう");
+    QTest::newRow("backslash") << QStringLiteral("a\\b");
+    QTest::newRow("colon") << QStringLiteral("c:たろう");
+    QTest::newRow("star") << QStringLiteral("*");
+    QTest::newRow("question mark") << QStringLiteral("たろう?");
+    QTest::newRow("control character")
+        << QStringLiteral("た") + QChar(0x07) + QStringLiteral("ろう");
+    QTest::newRow("comma") << QStringLiteral("たろう,はなこ");
+    QTest::newRow("double quote") << QStringLiteral("\"たろう\"");
+    QTest::newRow("leading blank") << QStringLiteral(" たろう");
+    QTest::newRow("trailing blank") << QStringLiteral("たろう ");
+    QTest::newRow("trailing ideographic space") << QStringLiteral("たろう　");
+    QTest::newRow("not in code page 932") << QStringLiteral("철수");
+    QTest::newRow("siyou") << QStringLiteral("siyou");
+}
+
+void TestSiyousya::refusedNamesCreateNothing()
+{
+    QFETCH(QString, name);
+    Fixture f;
+    f.learners({ QStringLiteral("じろう") });
+    const auto before = folderContents(f.p);
+    f.whileShown([&f, name](frmsiyousya* d) {
+        click(d->Option3);
+        type(d->Text1, name);
+        click(d->Command2);
+        QVERIFY(d->isVisible());
+        QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
+        QVERIFY(!f.p.fake.messages.prompts().first().isEmpty());
+        QCOMPARE(d->List1->count(), 1);
+        QCOMPARE(f.p.state.learner_name, QString());
+        d->close();
+    });
+    QCOMPARE(folderContents(f.p), before);
+    QCOMPARE(QDir(f.p.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+        before.size());
+    QCOMPARE(f.p.state.learner_mode, false);
+}
+
+void TestSiyousya::emptyNameOrSelectionDecidesNothing()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう") });
+    const auto before = folderContents(f.p);
+    f.whileShown([&f](frmsiyousya* d) {
+        click(d->Option3);
+        d->mnugakusyu->trigger(); // runs even while 決定 is disabled
+        QVERIFY(d->isVisible());
+        click(d->Option2);
+        d->List1->clearSelection();
+        click(d->Command2);
+        QVERIFY(d->isVisible());
+        QCOMPARE(f.p.state.learner_name, QString());
+    });
+    QVERIFY(f.p.fake.messages.shown.isEmpty());
+    QCOMPARE(folderContents(f.p), before);
+}
+
+void TestSiyousya::closeBoxLeavesEveryoneTogether()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
+    f.p.state.learner_mode = true;
+    f.p.state.learner_name = QStringLiteral("たろう");
+    f.whileShown([](frmsiyousya* d) {
+        clickRow(d->List1, 1);
+        d->close();
+    });
+    QVERIFY(!f.dialog());
+    QCOMPARE(f.p.state.learner_mode, false);
+    QCOMPARE(f.p.state.learner_name, QString());
+}
+
+void TestSiyousya::deletingTheOnlyLearner()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう") });
+    f.p.writeFile(kShared, { QStringLiteral("0") });
+    f.p.fake.messages.answerNext(ui::Answer::Yes);
+    f.whileShown([&f](frmsiyousya* d) {
+        click(d->cmddel);
+        QCOMPARE(f.p.fake.messages.prompts(), QStringList { QStringLiteral("消していいですか。") });
+        QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("学習者の削除") });
+        QCOMPARE(f.p.fake.messages.shown.first().buttons, ui::Buttons::YesNo);
+        QCOMPARE(d->List1->count(), 0);
+        QVERIFY(!d->List1->isVisible());
+        QVERIFY(d->Option1->isChecked());
+        QVERIFY(!d->Option2->isVisible());
+        QVERIFY(d->cmddel->isVisible());
+        QVERIFY(!d->cmddel->isEnabled());
+        QVERIFY(d->mnuallclear->isEnabled());
+        QCOMPARE(d->learner_choice, 0);
+        QCOMPARE(f.p.state.learner_mode, false);
+    });
+    QVERIFY(!QFile::exists(f.p.path(resultsOf(QStringLiteral("たろう")))));
+    QCOMPARE(f.p.readBytes(kList), QByteArray(" 0 \r\n"));
+    QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
+}
+
+void TestSiyousya::deletingAMiddleLearner()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ"), QStringLiteral("じろう") });
+    f.p.fake.messages.answerNext(ui::Answer::Yes);
+    f.whileShown([](frmsiyousya* d) {
+        clickRow(d->List1, 1);
+        click(d->cmddel);
+        QCOMPARE(d->List1->count(), 2);
+        QCOMPARE(d->List1->selectedItems().value(0)->text(), QStringLiteral("じろう"));
+        QVERIFY(d->cmddel->isEnabled());
+        QVERIFY(d->List1->isVisible());
+        click(d->Command2);
+    });
+    QVERIFY(!QFile::exists(f.p.path(resultsOf(QStringLiteral("はなこ")))));
+    QVERIFY(QFile::exists(f.p.path(resultsOf(QStringLiteral("たろう")))));
+    QVERIFY(QFile::exists(f.p.path(resultsOf(QStringLiteral("じろう")))));
+    QCOMPARE(f.p.readBytes(kList), cp932(QStringLiteral(" 2 \r\nたろう\r\nじろう\r\n")));
+    QCOMPARE(f.p.state.learner_name, QStringLiteral("じろう"));
+}
+
+void TestSiyousya::deletingAnsweredNoChangesNothing()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
+    const auto before = folderContents(f.p);
+    f.p.fake.messages.answerNext(ui::Answer::No);
+    f.p.fake.messages.answerNext(ui::Answer::No);
+    f.whileShown([&f](frmsiyousya* d) {
+        click(d->cmddel);
+        d->mnuallclear->trigger();
+        QCOMPARE(f.p.fake.messages.titles(),
+            (QStringList { QStringLiteral("学習者の削除"), QStringLiteral("学習者をすべて削除") }));
+        QCOMPARE(d->List1->count(), 2);
+        QVERIFY(d->Option2->isChecked());
+    });
+    QCOMPARE(folderContents(f.p), before);
+}
+
+void TestSiyousya::deletingAllLearners()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
+    f.p.writeFile(kShared, { QStringLiteral("0") });
+    f.p.fake.messages.answerNext(ui::Answer::Yes);
+    f.whileShown([&f](frmsiyousya* d) {
+        d->mnuallclear->trigger();
+        QCOMPARE(f.p.fake.messages.prompts(), QStringList { QStringLiteral("消していいですか。") });
+        QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("学習者をすべて削除") });
+        QCOMPARE(d->List1->count(), 0);
+        QVERIFY(!d->List1->isVisible());
+        QVERIFY(d->Option1->isChecked());
+        QVERIFY(!d->Option2->isVisible());
+        QVERIFY(!d->mnuallclear->isEnabled());
+        click(d->Command2);
+    });
+    QCOMPARE(folderContents(f.p),
+        (QMap<QString, QByteArray> {
+            { kList, QByteArray(" 0 \r\n") }, { kShared, QByteArray("0\r\n") } }));
+    QCOMPARE(f.p.state.learner_mode, false);
+}
+
+void TestSiyousya::handEditedNamesNeverReachAFile()
+{
+    // "k1" + "/../victim" + ".dat" would be victim.dat beside the folder k1; "*" a pattern.
+    Fixture f;
+    QVERIFY(QDir(f.p.dir.path()).mkdir(QStringLiteral("k1")));
+    f.p.writeFile(QStringLiteral("victim.dat"), { QStringLiteral("keep") });
+    f.p.writeFile(QStringLiteral("k1*.dat"), { QStringLiteral("keep") });
+    f.p.writeFile(resultsOf(QStringLiteral("たろう")), { QStringLiteral(" 0 ") });
+    f.p.writeFile(kList,
+        { QStringLiteral(" 3 "), QStringLiteral("/../victim"), QStringLiteral("たろう"),
+            QStringLiteral("*") });
+    f.p.fake.messages.answerNext(ui::Answer::Yes);
+    f.whileShown([](frmsiyousya* d) {
+        QCOMPARE(d->List1->count(), 1);
+        QCOMPARE(d->List1->item(0)->text(), QStringLiteral("たろう"));
+        d->mnuallclear->trigger();
+    });
+    QCOMPARE(f.p.readBytes(QStringLiteral("victim.dat")), QByteArray("keep\r\n"));
+    QCOMPARE(f.p.readBytes(QStringLiteral("k1*.dat")), QByteArray("keep\r\n"));
+    QVERIFY(!QFile::exists(f.p.path(resultsOf(QStringLiteral("たろう")))));
+}
+
+void TestSiyousya::endEndsTheProgram()
+{
+    Fixture f;
+    f.learners({ QStringLiteral("たろう") });
+    f.whileShown([](frmsiyousya* d) { d->mnuend->trigger(); });
+    QCOMPARE(f.p.fake.endCount, 1);
+    QVERIFY(!f.dialog());
+}
+
+MOJIPIYO_TEST_MAIN(TestSiyousya)
+#include "tst_siyousya.moc"
