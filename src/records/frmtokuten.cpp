@@ -1,17 +1,179 @@
 #include "records/frmtokuten.h"
 
+#include "app/mkanji2.h"
+#include "records/tokutenlayout.h"
+#include "ui/fonts.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+#include "ui/widgets.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+
 namespace records {
 
+namespace {
+
+const QString kScreen = QStringLiteral("frmtokuten");
+const QString kRecords = QStringLiteral("frmkekka");
+
+QLabel* makeLabel(const QString& name, const QString& text, QRgb colour, bool bold,
+                  QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(ui::makeFont(ui::kGothic, 0, bold));
+    ui::setTextColour(label, QColor(colour));
+    return label;
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QRgb face, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setFont(ui::makeFont(ui::kGothic, 0));
+    ui::setFace(button, QColor(face));
+    return button;
+}
+
+void place(QWidget* control, const QRectF& r)
+{
+    const QRect px = toPixels(r);
+    ui::placeControl(control, px.width(), px.height(), px.left(), px.top());
+}
+
+void setPoints(QWidget* control, int points)
+{
+    QFont font = control->font();
+    font.setPointSize(points);
+    control->setFont(font);
+}
+
+// The picture drawn once at its natural size, sharp on screens with more than one device
+// pixel to the pixel.
+QPixmap renderPicture(QSize size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/mojipiyo/tokuten.svg"));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return pixmap;
+}
+
+} // namespace
+
 frmtokuten::frmtokuten(app::Environment& env)
-    : ui::MainScreen(env.ui, QStringLiteral("frmtokuten"))
+    : ui::MainScreen(env.ui, kScreen)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　とくてん"));
+    // A fixed border with a close box and no maximise or minimise buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    QWidget* area = inner();
+
+    // Made first, so that it lies beneath everything else.
+    picture = new QLabel(area);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("あなたのとくてんは"), 0x0000FF,
+                       false, area);
+    Label2 = makeLabel(QStringLiteral("Label2"), QString(), 0xFF0000, true, area);
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("てん"), 0x0000FF, false, area);
+
+    cmdkekka = makeButton(QStringLiteral("cmdkekka"), QStringLiteral("せいせきを見る"), 0x00FFFF,
+                          area);
+    cmdkekka->setFont(ui::makeFont(ui::kGothic, 13.5, true));
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("もういちどする"), 0xFFFF00,
+                          area);
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("ちがうもんだいをする"),
+                          0x00FF00, area);
+    Command3 =
+        makeButton(QStringLiteral("Command3"), QStringLiteral("おわりにする"), 0xFF00FF, area);
+    ui::setDefaultButton(this, cmdkekka);
+
+    connect(cmdkekka, &QPushButton::clicked, this, [this] { cmdkekka_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
 void frmtokuten::Form_Load()
 {
-    fillScreen();
+    const QSize area = fillScreen();
+    const TokutenLayout l = tokutenLayout(area.width(), area.height());
+
+    picture->setPixmap(renderPicture(pictureSize(), devicePixelRatioF()));
+    picture->setGeometry(QRect(QPoint(0, 0), pictureSize()));
+
+    place(Label1, l.Label1);
+    place(Label2, l.Label2);
+    place(Label3, l.Label3);
+    place(cmdkekka, l.cmdkekka);
+    place(Command1, l.Command1);
+    place(Command2, l.Command2);
+    place(Command3, l.Command3);
+
+    for (QWidget* button : {Command1, Command2, Command3})
+        setPoints(button, l.buttonFont);
+    setPoints(Label1, l.headingFont);
+    setPoints(Label2, l.scoreFont);
+    setPoints(Label3, l.unitFont);
+
+    Label1->setText(QStringLiteral("あなたのとくてんは"));
+    Label2->setText(QString::number(env_.state.correct_count * 10));
+    Label3->setText(QStringLiteral("てん"));
+
+    // The records screen, loaded hidden with from_score set, adds this run to the records
+    // table and saves it. Without the records table it is never touched.
+    env_.state.from_score = true;
+    cmdkekka->hide();
+    if (env_.state.use_records) {
+        env_.ui.screens.load(kRecords);
+        cmdkekka->show();
+    }
+    env_.state.from_score = false;
+}
+
+void frmtokuten::cmdkekka_Click()
+{
+    // Loads a fresh records screen if the hidden one has unloaded itself; from_score is false
+    // now, so that one adds nothing.
+    env_.ui.screens.showModal(kRecords);
+}
+
+void frmtokuten::Command1_Click()
+{
+    leave_for(env_.state.write_mode ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
+}
+
+void frmtokuten::Command2_Click()
+{
+    leave_for(QStringLiteral("frmhyosi"));
+}
+
+void frmtokuten::Command3_Click()
+{
+    env_.ui.screens.endProgram();
+}
+
+void frmtokuten::leave_for(const QString& screen)
+{
+    env_.ui.screens.show(screen);
+    env_.ui.screens.unload(kScreen);
+    // Only ever loaded while the records table is in use; unloading a screen that is not
+    // loaded does nothing.
+    env_.ui.screens.unload(kRecords);
 }
 
 } // namespace records
