@@ -29,19 +29,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The desktop's own checkers, where they are installed (desktop-file-utils, appstream).
+# Installs into a scratch prefix and checks the result, with the desktop's own checkers where
+# they are installed (desktop-file-utils, appstream).
 if(BUILD_TESTING)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-  if(DESKTOP_FILE_VALIDATE)
-    add_test(NAME install_desktopentry
-      COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.desktop)
-    # The checker prints its complaints and still succeeds on some of them.
-    set_tests_properties(install_desktopentry PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
-  endif()
   find_program(APPSTREAMCLI appstreamcli)
-  if(APPSTREAMCLI)
-    add_test(NAME install_metainfo
-      COMMAND ${APPSTREAMCLI} validate --no-net
-              ${PROJECT_SOURCE_DIR}/data/${MOJIPIYO_APP_ID}.metainfo.xml)
-  endif()
+  add_test(NAME install_desktop
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DPREFIX=${PROJECT_BINARY_DIR}/install-check -DAPP_ID=${MOJIPIYO_APP_ID}
+            -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
 endif()
