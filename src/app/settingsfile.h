@@ -3,6 +3,7 @@
 #include "textfile/writer.h"
 
 #include <QString>
+#include <optional>
 
 namespace app {
 
