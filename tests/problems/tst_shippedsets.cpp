@@ -4,6 +4,7 @@
 
 #include "app/mkanji2.h"
 #include "problems/problemset.h"
+#include "reading/readingquestion.h"
 #include "testmain.h"
 #include "textfile/reader.h"
 
@@ -113,8 +114,10 @@ void TestShippedSets::loadsInBothModes()
         const int length = state.reading_length[i];
         QVERIFY2(position >= 1 && length >= 1 && position + length - 1 <= sentence.size(),
                  qPrintable(where));
-        // What the reading quiz expects the child to type for the kanji.
-        QCOMPARE(sentence.mid(position - 1, length), expectedReadings().value(kanji));
+        // The reading quiz can show the problem and expects the kanji's reading.
+        const auto question = reading::prepareQuestion(sentence, position, length, kanji);
+        QVERIFY2(question.usable(), qPrintable(where));
+        QCOMPARE(question.answer.value_or(QString()), expectedReadings().value(kanji));
     }
 }
 
