@@ -167,6 +167,8 @@ private slots:
     void loadValidSet();
     void loadFailureChangesNothing_data();
     void loadFailureChangesNothing();
+    void loadFailureKeepsLoadedSet();
+    void loadedTextsLongerThanFieldsSurvive();
     void startOver();
     void saveRefusesFewerThanTen();
     void saveRefusesUnwritableText_data();
@@ -622,6 +624,31 @@ void TestFrmmondai::loadFailureChangesNothing()
     QCOMPARE(e.f->Label1->text(), u"第 4 問"_qs);
     QCOMPARE(e.f->Label2->text(), u"全部で 4 問です。"_qs);
     QVERIFY(!e.f->loaded_from_file);
+}
+
+void TestFrmmondai::loadFailureKeepsLoadedSet()
+{
+    Editor e;
+    e.load(kTen);
+    e.enter();
+    e.click(e.f->cmdyomikomu); // the dialog is closed without a choice
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"この問題は読み込めません。"_qs}));
+    QVERIFY(e.f->loaded_from_file);
+    e.enter();
+    e.enter();
+    // The set in hand is still the loaded one: its numbers come back and are kept.
+    QCOMPARE(e.fields(), QStringList({kTen[3].sentence, kTen[3].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.allSlots(), kTen);
+}
+
+void TestFrmmondai::loadedTextsLongerThanFieldsSurvive()
+{
+    Editor e;
+    const Problem longer {u"あいうえおかきくけこさ"_qs, u"山川谷"_qs, 10, 12};
+    e.load(QList<Problem> {longer} + kTen.mid(1));
+    QCOMPARE(e.fields(), QStringList({longer.sentence, longer.answer, u"10"_qs, u"12"_qs}));
+    e.enter();
+    QCOMPARE(e.slot(0), longer);
 }
 
 void TestFrmmondai::startOver()
