@@ -178,6 +178,10 @@ void TestKekka::layout()
         QCOMPARE(op->mapTo(k, QPoint(0, 0)), QPoint(50 + 50 * i, 50 + top));
         QCOMPARE(op->size(), QSize(50, 20));
         QCOMPARE(op->isChecked(), i == 0);
+        // Every member has the look of member 0: magenta, down while selected.
+        QCOMPARE(op->palette().color(QPalette::Button), QColor(0xFF, 0x00, 0xFF));
+        QCOMPARE(op->styleSheet(), k->op1[0]->styleSheet());
+        QCOMPARE(op->font(), k->op1[0]->font());
     }
     QCOMPARE(k->findChild<QLabel*>(QStringLiteral("lblnamae"))->text(),
         QStringLiteral("あなたの名前をかいてね。"));
