@@ -94,6 +94,8 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
     Label1->setFont(ui::makeFont(ui::kGothic, 0));
     ui::setTextColour(Label1, QColor(0xFF0000));
     ui::setBackground(Label1, QColor(0x80FFFF));
+    // Shown by the first question that has a kanji to mark.
+    Label1->hide();
 
     txtkana = new QLineEdit(area);
     txtkana->setObjectName(QStringLiteral("txtkana"));

@@ -146,6 +146,7 @@ private slots:
     void questionFromSentence();
     void unusableQuestion_data();
     void unusableQuestion();
+    void firstQuestionUnusable();
     void overlayCoversTheKanji_data();
     void overlayCoversTheKanji();
     void redoScoresNothing();
@@ -400,6 +401,19 @@ void TestFrmkanjiy1::unusableQuestion()
     quiz.screen->txtkana->setText(u"はな"_qs);
     quiz.check();
     QCOMPARE(s->lblmaru->text(), answer == u"はな"_qs ? u"○"_qs : u"×"_qs);
+}
+
+void TestFrmkanjiy1::firstQuestionUnusable()
+{
+    QList<Problem> set = kSet;
+    set[0] = {u"やま"_qs, u"山"_qs, 2, 2, QString()};
+    Quiz quiz(set);
+    frmkanjiy1* s = quiz.screen;
+    QVERIFY(s->isVisible());
+    QCOMPARE(quiz.program.fake.messages.prompts(), QStringList{u"この問題は使えません。"_qs});
+    QVERIFY(s->lblmondai->text().isEmpty());
+    QVERIFY(!s->Label1->isVisibleTo(s));
+    QCOMPARE(quiz.program.state.answer[0], u"ま"_qs);
 }
 
 void TestFrmkanjiy1::overlayCoversTheKanji_data()
