@@ -49,7 +49,7 @@ QString settingsValueProblem(const QString& value)
         return QStringLiteral("「\"」（ダブルクォーテーション）が入った名前は使えません。");
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
         return QStringLiteral("改行が入った名前は使えません。");
-    const QString bad = textfile::firstUnrepresentable(value);
+    const QString bad = textfile::firstNotKept(value);
     if (!bad.isEmpty())
         return QStringLiteral("「%1」は使えない文字です。").arg(bad);
     return QString();

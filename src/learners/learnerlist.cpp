@@ -27,7 +27,7 @@ QString learnerNameProblem(const QString& name)
             || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return QStringLiteral("名前に使えない文字（見えない文字）が入っています。");
     }
-    const QString bad = textfile::firstUnrepresentable(name);
+    const QString bad = textfile::firstNotKept(name);
     if (!bad.isEmpty())
         return QStringLiteral("「%1」は名前に使えない文字です。").arg(bad);
     if (name.compare(QLatin1String("siyou"), Qt::CaseInsensitive) == 0)

@@ -19,7 +19,9 @@ QString learnerResultsFileName(const QString& name);
 // back whole from the learner list: it is refused when it is empty, holds a path separator,
 // a colon, a wildcard or another character that file names cannot hold, a control
 // character, a comma or a double quote, begins or ends with a blank, holds a character that
-// code page 932 cannot hold, or is "siyou" (whose results file would be the list itself).
+// code page 932 cannot hold or that a file gives back as another one (the wave dash 〜 comes
+// back as ～, which would name another results file), or is "siyou" (whose results file
+// would be the list itself).
 QString learnerNameProblem(const QString& name);
 
 // The learner list file: the number of learners (plain form, " 3 "), then one name a line,

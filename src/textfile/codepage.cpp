@@ -122,4 +122,17 @@ QString firstUnrepresentable(const QString& text)
     return QString();
 }
 
+QString firstNotKept(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QString one = text.mid(i, len);
+        const auto bytes = encode(one);
+        if (!bytes || decode(*bytes) != one)
+            return one;
+        i += len - 1;
+    }
+    return QString();
+}
+
 } // namespace textfile

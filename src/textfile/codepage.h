@@ -18,5 +18,10 @@ std::optional<QString> decode(const QByteArray& bytes);
 bool representable(const QString& text);
 // The first character that code page 932 cannot hold, or an empty text.
 QString firstUnrepresentable(const QString& text);
+// The first character that a file does not give back as it was: one that code page 932
+// cannot hold, or one written in its Windows form (a wave dash U+301C comes back as the
+// full-width tilde U+FF5E); an empty text when a file keeps the whole text. Names of files and
+// folders must pass this, or they would name another file once read back.
+QString firstNotKept(const QString& text);
 
 } // namespace textfile
