@@ -1,17 +1,469 @@
 #include "writing/frmkanjik.h"
 
+#include "app/folders.h"
+#include "app/mkanji2.h"
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/drawingpad.h"
+#include "ui/fonts.h"
+#include "ui/messageboxes.h"
+#include "ui/picturebox.h"
+#include "ui/pitchlabel.h"
+#include "ui/platform.h"
+#include "ui/screens.h"
+#include "ui/sound.h"
+#include "ui/widgets.h"
+#include "writing/writinglayout.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
 namespace writing {
+
+namespace {
+
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kCyan(0x00, 0xFF, 0xFF);
+const QColor kPadGreen(0x00, 0x80, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kModelGrey(0x80, 0x80, 0x80);
+
+// A button picture drawn from one of the program's SVG files.
+QIcon picture(const QString& name)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/mojipiyo/") + name);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return QIcon(pixmap);
+}
+
+void setPointSize(QWidget* widget, double points)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+} // namespace
 
 frmkanjik::frmkanjik(app::Environment& env)
     : ui::MainScreen(env.ui, QStringLiteral("frmkanjik"))
     , env_(env)
 {
+    build();
+}
+
+void frmkanjik::build()
+{
     setWindowTitle(QStringLiteral("ぴよふで　１ねん"));
+    ui::setBackground(this, QColor(0x80, 0xFF, 0xFF));
+    QWidget* area = inner();
+    area->setFont(ui::makeFont(ui::kMincho, 12));
+
+    auto label = [area](auto* made, const char* name) {
+        made->setObjectName(QString::fromLatin1(name));
+        made->setParent(area);
+        return made;
+    };
+    lblkai = label(new QLabel, "lblkai");
+    lblkai->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::setTextColour(lblkai, QColor(0x00, 0x00, 0xFF));
+    lblten = label(new QLabel, "lblten");
+    lblten->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::setTextColour(lblten, QColor(0xFF, 0x00, 0xFF));
+    for (QLabel* bold : {lblkai, lblten}) {
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
+    lblmondai = label(new ui::PitchLabel, "lblmondai");
+    lblkana = label(new ui::PitchLabel, "lblkana");
+    ui::setTextColour(lblkana, kRed);
+    ui::setBackground(lblkana, QColor(0x80, 0xFF, 0x80));
+    lblkotae = label(new QLabel, "lblkotae");
+    lblkotae->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::setTextColour(lblkotae, kRed);
+
+    picback = new ui::PictureBox(kWhite, area);
+    picback->setObjectName(QStringLiteral("picback"));
+    picback->hide();
+    pickotae = new ui::DrawingPad(kPadGreen, area);
+    pickotae->setObjectName(QStringLiteral("pickotae"));
+    pickotae->setUndoCopy(picback);
+    pickotae->setPenColour(kWhite);
+    pictool = new QWidget(area);
+    pictool->setObjectName(QStringLiteral("pictool"));
+    ui::setBackground(pictool, QColor(0x00, 0xFF, 0x00));
+
+    auto button = [this](QWidget* parent, const char* name, const QString& text,
+                         const QString& tip, const QColor& face, void (frmkanjik::*handler)()) {
+        auto* made = new QPushButton(text, parent);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setToolTip(tip);
+        made->setAutoDefault(false);
+        made->setFocusPolicy(Qt::TabFocus);
+        ui::setFace(made, face);
+        connect(made, &QPushButton::clicked, this, handler);
+        return made;
+    };
+    cmdtasikame = button(area, "cmdtasikame", QStringLiteral("たしかめ"),
+                         QStringLiteral("答えをたしかめます。"), kYellow,
+                         &frmkanjik::cmdtasikame_Click);
+    cmdmaru = button(area, "cmdmaru", QString(), QStringLiteral("答えが合っていたらおす。"),
+                     kYellow, &frmkanjik::cmdmaru_Click);
+    cmdbatu = button(area, "cmdbatu", QString(), QStringLiteral("まちがえたときにおす。"),
+                     kYellow, &frmkanjik::cmdbatu_Click);
+    cmdmaru->setIcon(picture(QStringLiteral("maru.svg")));
+    cmdbatu->setIcon(picture(QStringLiteral("batu.svg")));
+    for (QPushButton* pictured : {cmdmaru, cmdbatu}) {
+        pictured->setIconSize(QSize(32, 32));
+        pictured->setEnabled(false);
+    }
+    cmdrensyu = button(area, "cmdrensyu", QStringLiteral("れんしゅう"),
+                       QStringLiteral("かんじのれんしゅうをするときにおす。"), kYellow,
+                       &frmkanjik::cmdrensyu_Click);
+    cmdtugi = button(area, "cmdtugi", QStringLiteral("つぎ"),
+                     QStringLiteral("つぎのもんだいを出すときにおす。"), kYellow,
+                     &frmkanjik::cmdtugi_Click);
+    cmdsen = button(pictool, "cmdsen", QStringLiteral("せん"), QStringLiteral("せんをかく。"),
+                    kCyan, &frmkanjik::cmdsen_Click);
+    cmdkesu = button(pictool, "cmdkesu", QStringLiteral("けしごむ"),
+                     QStringLiteral("せんをけす。"), kCyan, &frmkanjik::cmdkesu_Click);
+    cmdyarinaosi = button(pictool, "cmdyarinaosi", QStringLiteral("やりなおす"),
+                          QStringLiteral("今かいたものをけす。"), kCyan,
+                          &frmkanjik::cmdyarinaosi_Click);
+    cmdclear = button(pictool, "cmdclear", QStringLiteral("けす"), QStringLiteral("ぜんぶけす。"),
+                      kCyan, &frmkanjik::cmdclear_Click);
+    cmdfutosa = button(pictool, "cmdfutosa", QStringLiteral("ふとさ"),
+                       QStringLiteral("せんの太さをかえる。"), kCyan,
+                       &frmkanjik::cmdfutosa_Click);
+    cmdcolor = button(pictool, "cmdcolor", QStringLiteral("いろ"),
+                      QStringLiteral("せんの色をかえる。"), kCyan, &frmkanjik::cmdcolor_Click);
+
+    // Made last, so it lies in front of every other control when it is shown.
+    pichozon = new ui::PictureBox(kPadGreen, area);
+    pichozon->setObjectName(QStringLiteral("pichozon"));
+    pichozon->hide();
+
+    auto action = [this](QMenu* menu, const char* name, const QString& text,
+                         void (frmkanjik::*handler)()) {
+        QAction* made = menu->addAction(text);
+        made->setObjectName(QString::fromLatin1(name));
+        connect(made, &QAction::triggered, this, handler);
+        return made;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnutasikame = action(mnufile, "mnutasikame", QStringLiteral("たしかめる"),
+                         &frmkanjik::cmdtasikame_Click);
+    separator(mnufile, "mnubar1");
+    mnumaru = action(mnufile, "mnumaru", QStringLiteral("○"), &frmkanjik::cmdmaru_Click);
+    mnubatu = action(mnufile, "mnubatu", QStringLiteral("×"), &frmkanjik::cmdbatu_Click);
+    separator(mnufile, "mnubar2");
+    mnurensyu = action(mnufile, "mnurensyu", QStringLiteral("れんしゅうする"),
+                       &frmkanjik::cmdrensyu_Click);
+    separator(mnufile, "mnubar3");
+    mnutugi = action(mnufile, "mnutugi", QStringLiteral("つぎのもんだい"),
+                     &frmkanjik::cmdtugi_Click);
+    separator(mnufile, "mnubar4");
+    mnumodoru = action(mnufile, "mnumodoru", QStringLiteral("もどる"),
+                       &frmkanjik::mnumodoru_Click);
+    mnuend = action(mnufile, "mnuend", QStringLiteral("おわり"), &frmkanjik::mnuend_Click);
+
+    mnukinou = menuBar()->addMenu(QStringLiteral("きのう"));
+    mnukinou->setObjectName(QStringLiteral("mnukinou"));
+    mnusen = action(mnukinou, "mnusen", QStringLiteral("せんをかく"), &frmkanjik::cmdsen_Click);
+    mnukesigomu = action(mnukinou, "mnukesigomu", QStringLiteral("けしごむ"),
+                         &frmkanjik::cmdkesu_Click);
+    mnuyarinaosu = action(mnukinou, "mnuyarinaosu", QStringLiteral("やりなおす"),
+                          &frmkanjik::cmdyarinaosi_Click);
+    mnuclear = action(mnukinou, "mnuclear", QStringLiteral("きれいにする"),
+                      &frmkanjik::cmdclear_Click);
+    mnufutosa = action(mnukinou, "mnufutosa", QStringLiteral("ふとさをかえる"),
+                       &frmkanjik::cmdfutosa_Click);
+    mnucolor = action(mnukinou, "mnucolor", QStringLiteral("いろをかえる"),
+                      &frmkanjik::cmdcolor_Click);
+
+    mnuh = menuBar()->addMenu(QStringLiteral("ほぞんしたこたえ"));
+    mnuh->setObjectName(QStringLiteral("mnuh"));
+    mnudasu = action(mnuh, "mnudasu", QStringLiteral("いままでのこたえをだす"),
+                     &frmkanjik::mnudasu_Click);
+    mnukakusu = action(mnuh, "mnukakusu", QStringLiteral("こたえをかくす"),
+                       &frmkanjik::mnukakusu_Click);
+
+    mnuhelp = menuBar()->addAction(QStringLiteral("つかいかた"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    connect(mnuhelp, &QAction::triggered, this, &frmkanjik::mnuhelp_Click);
 }
 
 void frmkanjik::Form_Load()
 {
-    fillScreen();
+    const QSize innerSize = fillScreen();
+    layout_unit = writing::layoutUnit(innerSize.width(), innerSize.height());
+    set_form();
+    current_place = 0;
+    env_.state.pen_width = 2;
+    mnumaru->setEnabled(false);
+    mnubatu->setEnabled(false);
+    practice_used = false;
+    answers_offered = false;
+    ransu();
+    jyunbi();
+    answer_fonts(currentProblem());
+    lblmondai->setText(env_.state.problem_text[currentProblem()]);
+    env_.state.correct_count = 0;
+    lblten->setText(QString());
+    for (QWidget* quizText : std::initializer_list<QWidget*>{lblkotae, pickotae, lblmondai, lblkana}) {
+        QFont font = quizText->font();
+        font.setFamily(env_.state.font_name);
+        font.setBold(env_.state.font_bold);
+        font.setItalic(env_.state.font_italic);
+        quizText->setFont(font);
+    }
+    lblkana->adjustSize();
+}
+
+void frmkanjik::set_cont(QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left,
+                         qint16 co_top)
+{
+    ui::placeControl(cont, co_width, co_height, co_left, co_top);
+}
+
+void frmkanjik::set_form()
+{
+    auto widgetFor = [this](WritingControl control) -> QWidget* {
+        switch (control) {
+        case WritingControl::lblkai: return lblkai;
+        case WritingControl::lblten: return lblten;
+        case WritingControl::lblmondai: return lblmondai;
+        case WritingControl::lblkana: return lblkana;
+        case WritingControl::lblkotae: return lblkotae;
+        case WritingControl::picback: return picback;
+        case WritingControl::pickotae: return pickotae;
+        case WritingControl::pichozon: return pichozon;
+        case WritingControl::pictool: return pictool;
+        case WritingControl::cmdtasikame: return cmdtasikame;
+        case WritingControl::cmdmaru: return cmdmaru;
+        case WritingControl::cmdbatu: return cmdbatu;
+        case WritingControl::cmdrensyu: return cmdrensyu;
+        case WritingControl::cmdtugi: return cmdtugi;
+        case WritingControl::cmdsen: return cmdsen;
+        case WritingControl::cmdkesu: return cmdkesu;
+        case WritingControl::cmdyarinaosi: return cmdyarinaosi;
+        case WritingControl::cmdclear: return cmdclear;
+        case WritingControl::cmdfutosa: return cmdfutosa;
+        case WritingControl::cmdcolor: return cmdcolor;
+        }
+        return nullptr;
+    };
+    const float u = layout_unit;
+    for (const WritingPlace& place : kWritingPlaces) {
+        const QRect r = placeRect(place, u);
+        set_cont(widgetFor(place.control), qint16(r.width()), qint16(r.height()),
+                 qint16(r.left()), qint16(r.top()));
+    }
+    lblkai->setText(questionCaption(0));
+    lblmondai->setText(QString());
+    for (const WritingFontSize& font : kWritingFontSizes)
+        setPointSize(widgetFor(font.control), fontSize(u, font.size));
+    // The sentence and its marker are drawn at the pitch that places the marker.
+    const double pitch = characterPitch(fontSize(u, 64));
+    lblmondai->setPitch(pitch);
+    lblkana->setPitch(pitch);
+    pickotae->setLineWidth(*lineWidth(u, 2));
+}
+
+void frmkanjik::ransu()
+{
+    question_order = problems::ransu(env_.ui.random, env_.ui.clock.seed());
+}
+
+void frmkanjik::jyunbi()
+{
+    const int k = currentProblem();
+    const TargetMarker marker =
+        targetMarker(env_.state.problem_text[k], env_.state.position[k],
+                     env_.state.reading_length[k], lblmondai->x(), lblmondai->font().pointSizeF());
+    if (!marker.shown) {
+        lblkana->hide();
+        return;
+    }
+    lblkana->setText(marker.text);
+    lblkana->adjustSize();
+    lblkana->move(marker.left, lblmondai->y());
+    lblkana->show();
+    lblkana->raise();
+    // The saved-answers panel stays in front of the marker while it is shown.
+    if (pichozon->isVisible())
+        pichozon->raise();
+}
+
+void frmkanjik::answer_fonts(int k)
+{
+    const AnswerFontSizes sizes = answerFontSizes(layout_unit, env_.state.answer[k]);
+    setPointSize(lblkotae, sizes.label);
+    setPointSize(pickotae, sizes.pad);
+}
+
+void frmkanjik::setGrading(bool enabled)
+{
+    for (QPushButton* grade : {cmdmaru, cmdbatu})
+        grade->setEnabled(enabled);
+    for (QAction* grade : {mnumaru, mnubatu})
+        grade->setEnabled(enabled);
+}
+
+void frmkanjik::play(const char* sound)
+{
+    env_.ui.sound.play(env_.folders.inProgram(QString::fromLatin1(sound)));
+}
+
+void frmkanjik::cmdtasikame_Click()
+{
+    if (!cmdtasikame->isEnabled())
+        return;
+    lblkotae->setText(env_.state.answer[currentProblem()]);
+    cmdtasikame->setEnabled(false);
+    mnutasikame->setEnabled(false);
+    setGrading(true);
+    pichozon->drawStretched(pickotae->image(), answerCell(layout_unit, current_place));
+}
+
+void frmkanjik::cmdmaru_Click()
+{
+    if (!cmdmaru->isEnabled())
+        return;
+    setGrading(false);
+    lblkotae->setText(QStringLiteral("○"));
+    if (env_.state.sound_on && !practice_used)
+        play("seikai.wav");
+    if (!practice_used)
+        env_.state.correct_count = qint16(env_.state.correct_count + 1);
+    lblten->setText(QString::number(env_.state.correct_count * 10) + QStringLiteral("点"));
+}
+
+void frmkanjik::cmdbatu_Click()
+{
+    if (!cmdbatu->isEnabled())
+        return;
+    setGrading(false);
+    lblkotae->setText(QStringLiteral("×"));
+    if (env_.state.sound_on)
+        play("matigai.wav");
+}
+
+void frmkanjik::cmdrensyu_Click()
+{
+    pickotae->clear();
+    pickotae->setPenColour(kModelGrey);
+    pickotae->printText(env_.state.answer[currentProblem()], QPoint(0, 0));
+    pickotae->setPenColour(kWhite);
+    practice_used = true;
+}
+
+void frmkanjik::cmdtugi_Click()
+{
+    if (current_place < 9) {
+        lblkotae->setText(QString());
+        pickotae->clear();
+        practice_used = false;
+        ++current_place;
+        const int k = currentProblem();
+        answer_fonts(k);
+        lblkai->setText(questionCaption(current_place));
+        lblmondai->setText(env_.state.problem_text[k]);
+        jyunbi();
+        lblten->setText(QString::number(env_.state.correct_count * 10) + QStringLiteral("てん"));
+        cmdtasikame->setEnabled(true);
+        mnutasikame->setEnabled(true);
+        setGrading(false);
+        return;
+    }
+    if (!answers_offered
+        && env_.ui.messages.yes(QStringLiteral("今までの答えを見ますか"),
+                                QStringLiteral("おわりです"))) {
+        answers_offered = true;
+        mnudasu_Click();
+        return;
+    }
+    env_.ui.screens.show(QStringLiteral("frmtokuten"));
+    env_.ui.screens.unload(QStringLiteral("frmkanjik"));
+}
+
+void frmkanjik::cmdsen_Click()
+{
+    pickotae->setPenColour(kWhite);
+}
+
+void frmkanjik::cmdkesu_Click()
+{
+    pickotae->setPenColour(pickotae->backgroundColour());
+}
+
+void frmkanjik::cmdyarinaosi_Click()
+{
+    pickotae->undo();
+}
+
+void frmkanjik::cmdclear_Click()
+{
+    pickotae->clear();
+}
+
+void frmkanjik::cmdfutosa_Click()
+{
+    env_.ui.screens.showModal(QStringLiteral("frmfutosa"));
+    if (env_.ui.screens.ended())
+        return;
+    if (const auto width = lineWidth(layout_unit, env_.state.pen_width))
+        pickotae->setLineWidth(*width);
+}
+
+void frmkanjik::cmdcolor_Click()
+{
+    if (const auto colour = env_.ui.dialogs.chooseColor(pickotae->penColour()))
+        if (colour->isValid())
+            pickotae->setPenColour(*colour);
+}
+
+void frmkanjik::mnumodoru_Click()
+{
+    env_.ui.screens.show(QStringLiteral("frmhyosi"));
+    env_.ui.screens.unload(QStringLiteral("frmkanjik"));
+}
+
+void frmkanjik::mnuend_Click()
+{
+    env_.ui.screens.endProgram();
+}
+
+void frmkanjik::mnudasu_Click()
+{
+    pichozon->show();
+    pichozon->raise();
+}
+
+void frmkanjik::mnukakusu_Click()
+{
+    pichozon->hide();
+}
+
+void frmkanjik::mnuhelp_Click()
+{
+    env_.ui.messages.ok(ui::joinLines({QStringLiteral("あかいところをかんじになおします。"),
+                                       QStringLiteral("かんじをかいたら「たしかめる」をおします。"),
+                                       QStringLiteral("かんじがあっているかどうかは、じぶんでやります。")}),
+                        QStringLiteral("このソフトのつかいかた"));
 }
 
 } // namespace writing
