@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "records/frmkekka.h"
+#include "records/frmtokuten.h"
 #include "records/resultsfile.h"
 #include "textfile/codepage.h"
 #include "ui/grid.h"
@@ -78,9 +79,11 @@ public:
 
     frmkekka* kekka() { return p.screen<frmkekka>(QStringLiteral("frmkekka")); }
 
-    // Shows the records screen modally and runs `act` while it is on display, after its own
-    // posted steps; the screen is hidden afterwards if `act` left it open.
-    void whileShown(const std::function<void(frmkekka*)>& act)
+    // Shows the records screen modally (by `show`, else directly) and runs `act` while it is
+    // on display, after its own posted steps; the screen is hidden afterwards if `act` left
+    // it open.
+    void whileShown(
+        const std::function<void(frmkekka*)>& act, const std::function<void()>& show = {})
     {
         QTimer::singleShot(0, [this, act] {
             QTimer::singleShot(0, [this, act] {
@@ -93,7 +96,10 @@ public:
                     still->hide();
             });
         });
-        p.fake.screens.showModal(QStringLiteral("frmkekka"));
+        if (show)
+            show();
+        else
+            p.fake.screens.showModal(QStringLiteral("frmkekka"));
         TestProgram::settle();
     }
 
@@ -139,6 +145,8 @@ private slots:
     void eraseAnsweredNoChangesNothing();
     void unreadableFileIsNotWrittenOver();
     void help();
+    void scoreScreenRecordsTheRun_data();
+    void scoreScreenRecordsTheRun();
 };
 
 void TestKekka::layout()
@@ -525,6 +533,59 @@ void TestKekka::help()
         QVERIFY(k->isVisible());
         QVERIFY(k->menu_bar->actions().contains(k->mnuhelp));
     });
+}
+
+void TestKekka::scoreScreenRecordsTheRun_data()
+{
+    QTest::addColumn<QString>("learner"); // empty: everyone together
+    QTest::newRow("everyone together") << QString();
+    QTest::newRow("learner") << QStringLiteral("たろう");
+}
+
+void TestKekka::scoreScreenRecordsTheRun()
+{
+    // A reading run on abc.ka1 with seven right answers ends on the score screen.
+    QFETCH(QString, learner);
+    Fixture f;
+    const QString file = learner.isEmpty() ? kShared : kTaro;
+    f.p.writeFile(file, fileLines(someRecords(2)));
+    if (!learner.isEmpty())
+        f.learner(learner);
+    f.p.state.use_records = true;
+    f.p.fake.screens.show(QStringLiteral("frmtokuten"));
+    auto* score = f.p.screen<records::frmtokuten>(QStringLiteral("frmtokuten"));
+    QVERIFY(score);
+    QCOMPARE(f.p.state.from_score, false);
+
+    const QList<ResultRecord> expected
+        = someRecords(2) + QList<ResultRecord> { expectedRun(learner, QStringLiteral("３年")) };
+    QCOMPARE(stored(f.p, file), expected);
+    QCOMPARE(f.p.readBytes(file).count("\r\n"), 1 + 5 * 3);
+
+    // せいせきを見る, OK, and again: the run is in the table once.
+    const auto pressRecords = [score] { QTest::mouseClick(score->cmdkekka, Qt::LeftButton); };
+    f.whileShown(
+        [](frmkekka* k) {
+            QCOMPARE(k->record_count, 3);
+            button(k, QStringLiteral("cmdok"))->click();
+        },
+        pressRecords);
+    f.whileShown(
+        [learner](frmkekka* k) {
+            QCOMPARE(k->record_count, 3);
+            QCOMPARE(
+                k->Grid1->text(3, 1), learner.isEmpty() ? someRecords(2).last().name : learner);
+            QCOMPARE(k->Grid1->text(3, 5), QStringLiteral("70点"));
+            QCOMPARE(k->Grid1->text(4, 5), QString());
+            button(k, QStringLiteral("cmdok"))->click();
+        },
+        pressRecords);
+    // Everyone together, OK stores the name left in the name box: the previous record's.
+    QList<ResultRecord> afterOk = expected;
+    if (learner.isEmpty())
+        afterOk.last().name = someRecords(2).last().name;
+    QCOMPARE(stored(f.p, file), afterOk);
+    QVERIFY(f.p.fake.messages.shown.isEmpty());
 }
 
 MOJIPIYO_TEST_MAIN(TestKekka)
