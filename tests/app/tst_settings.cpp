@@ -373,12 +373,16 @@ void TestSettings::perUserFolderIsMadeAndFilled()
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("seikai.wav"))), QByteArray("RIFF-right"));
     QCOMPARE(filesIn(exe), QStringList());
 
-    // Files already there, changed or made by the user, are never overwritten.
+    // Files already there, changed or made by the user, are never overwritten; after the first
+    // start a missing sound comes back, a deleted ready-made set does not.
     putBytes(QDir(user).filePath(QStringLiteral("abc.ka1")), QByteArray("edited"));
     putBytes(QDir(user).filePath(QStringLiteral("yomisettei.dat")), kDefaultFile);
     QVERIFY(QFile::remove(QDir(user).filePath(QStringLiteral("matigai.wav"))));
     QCOMPARE(app::chooseProgramFolder(exe, user, {missing, shipped, later}), user);
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("abc.ka1"))), QByteArray("edited"));
+    QVERIFY(QFile::remove(QDir(user).filePath(QStringLiteral("abc.ka1"))));
+    QCOMPARE(app::chooseProgramFolder(exe, user, {missing, shipped, later}), user);
+    QVERIFY(!QFileInfo::exists(QDir(user).filePath(QStringLiteral("abc.ka1"))));
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("matigai.wav"))), QByteArray("RIFF-wrong"));
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("yomisettei.dat"))), kDefaultFile);
     QVERIFY(!QFileInfo::exists(QDir(user).filePath(QStringLiteral("later.ka1"))));
