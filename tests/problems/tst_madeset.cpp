@@ -1,0 +1,154 @@
+#include "testmain.h"
+
+#include "cover/frmhyosi.h"
+#include "fakeplatform.h"
+#include "problems/frmmondai.h"
+#include "problems/limitedlineedit.h"
+#include "problems/sentencebox.h"
+#include "reading/frmkanjiy1.h"
+#include "records/frmtokuten.h"
+#include "ui/pitchlabel.h"
+#include "writing/frmkanjik.h"
+
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using testing::TestProgram;
+
+namespace {
+
+const QString kCover = QStringLiteral("frmhyosi");
+const QString kEditor = QStringLiteral("frmmondai");
+const QString kReading = QStringLiteral("frmkanjiy1");
+const QString kWriting = QStringLiteral("frmkanjik");
+const QString kScore = QStringLiteral("frmtokuten");
+
+struct Problem {
+    QString sentence;
+    QString answer;
+    int position;
+    int length;
+    QString reading() const { return sentence.mid(position - 1, length); }
+};
+
+const QList<Problem> kSet = {
+    {u"かわであそぶ"_qs, u"川"_qs, 1, 2}, {u"たかいやま"_qs, u"山"_qs, 3, 2},
+    {u"あめがふる"_qs, u"雨"_qs, 1, 2},   {u"あかいはな"_qs, u"花"_qs, 4, 2},
+    {u"ひがのぼる"_qs, u"日"_qs, 1, 1},   {u"みみをすます"_qs, u"耳"_qs, 1, 2},
+    {u"ちいさいいぬ"_qs, u"犬"_qs, 5, 2}, {u"そらがあおい"_qs, u"空"_qs, 1, 2},
+    {u"きをうえる"_qs, u"木"_qs, 1, 1},   {u"おおきなつき"_qs, u"月"_qs, 5, 2},
+};
+
+void commit(QWidget* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
+}
+
+void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    TestProgram::settle();
+}
+
+// Chooses the set in the cover's list and starts it in the given practice.
+void startOnCover(TestProgram& program, const QString& setFile, bool writing)
+{
+    auto* cover = program.screen<cover::frmhyosi>(kCover);
+    QVERIFY(cover);
+    const auto found = cover->File1->findItems(setFile, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    cover->File1->setCurrentItem(found.constFirst());
+    click(writing ? cover->opkaki : cover->opyomi);
+    click(cover->cmdok);
+}
+
+} // namespace
+
+class TestMadeSet : public QObject {
+    Q_OBJECT
+private slots:
+    void madeInEditorPlaysInBothQuizzes();
+};
+
+void TestMadeSet::madeInEditorPlaysInBothQuizzes()
+{
+    TestProgram program;
+    program.start();
+    auto& screens = program.fake.screens;
+
+    // The teacher makes a set of ten problems in the editor and saves it.
+    click(program.screen<cover::frmhyosi>(kCover)->cmdmondai);
+    QCOMPARE(screens.loadedNames(), QStringList {kEditor});
+    auto* editor = program.screen<problems::frmmondai>(kEditor);
+    for (const Problem& p : kSet) {
+        commit(editor->Text1, p.sentence);
+        commit(editor->Text2, p.answer);
+        QTest::keyClicks(editor->Text3, QString::number(p.position));
+        QTest::keyClicks(editor->Text4, QString::number(p.length));
+        QTest::keyClick(editor->Text1, Qt::Key_Return);
+    }
+    const QString setFile = u"つくった.ka1"_qs;
+    program.fake.dialogs.saveResults.enqueue(program.folders.saveFolder(program.state.save_path)
+                                             + u"/"_qs + setFile);
+    click(editor->cmdhozon);
+    QCOMPARE(program.fake.messages.shown.size(), 0);
+    click(editor->cmdcancel);
+    QCOMPARE(screens.loadedNames(), QStringList {kCover});
+
+    // Reading practice: the sentence shows each answer in kanji, and every reading typed on
+    // the kana keys is judged right.
+    startOnCover(program, setFile, false);
+    QCOMPARE(screens.loadedNames(), QStringList {kReading});
+    auto* reading = program.screen<reading::frmkanjiy1>(kReading);
+    for (int place = 0; place < 10; ++place) {
+        const Problem& p = kSet[reading->question_order[place]];
+        QCOMPARE(program.state.answer[reading->question_order[place]], p.reading());
+        QCOMPARE(reading->lblmondai->text(),
+                 QString(p.sentence).replace(p.position - 1, p.length, p.answer));
+        for (QChar c : p.reading())
+            for (QPushButton* key : reading->lbl1)
+                if (key->accessibleName() == QString(c))
+                    QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(reading->txtkana->text(), p.reading());
+        QTest::mouseClick(reading->cmdtasikame, Qt::LeftButton);
+        QCOMPARE(reading->lblmaru->text(), u"○"_qs);
+        program.fake.clock.advance();
+    }
+    TestProgram::settle();
+    QCOMPARE(program.state.correct_count, qint16(10));
+    auto* score = program.screen<records::frmtokuten>(kScore);
+    QVERIFY(score);
+    QCOMPARE(score->Label2->text(), u"100"_qs);
+    QCOMPARE(program.state.study_content, u"よむ,つくった"_qs);
+
+    // Writing practice of the same set: each model answer is the kanji the teacher typed.
+    click(score->Command2);
+    startOnCover(program, setFile, true);
+    QCOMPARE(screens.loadedNames(), QStringList {kWriting});
+    auto* writing = program.screen<writing::frmkanjik>(kWriting);
+    auto button = [writing](const char* name) {
+        return writing->findChild<QPushButton*>(QLatin1String(name));
+    };
+    auto* model = writing->findChild<QLabel*>(QStringLiteral("lblkotae"));
+    for (int place = 0; place < 10; ++place) {
+        const Problem& p = kSet[writing->questionOrder()[place]];
+        QCOMPARE(writing->findChild<QLabel*>(QStringLiteral("lblmondai"))->text(), p.sentence);
+        click(button("cmdtasikame"));
+        QCOMPARE(model->text(), p.answer);
+        click(button("cmdmaru"));
+        if (place == 9)
+            program.fake.messages.answerNext(ui::Answer::No); // no look at the saved answers
+        click(button("cmdtugi"));
+    }
+    QCOMPARE(screens.loadedNames(), QStringList {kScore});
+    QCOMPARE(program.state.correct_count, qint16(10));
+    QCOMPARE(program.screen<records::frmtokuten>(kScore)->Label2->text(), u"100"_qs);
+    QCOMPARE(program.state.study_content, u"かく,つくった"_qs);
+}
+
+MOJIPIYO_TEST_MAIN(TestMadeSet)
+#include "tst_madeset.moc"
