@@ -77,10 +77,15 @@ SaveResult Writer::save(const QString& path) const
 SaveResult writeAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write that stops short (a full disk) shows in write()'s count. Through
+    // the buffer it would show only when commit() flushes, and commit() does not notice it:
+    // the short temporary file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {SaveStatus::WriteFailed, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("ディスクがいっぱいで、ファイルを最後まで書けませんでした。");
         file.cancelWriting();
         return {SaveStatus::WriteFailed, reason};
     }
