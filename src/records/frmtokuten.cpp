@@ -76,9 +76,6 @@ frmtokuten::frmtokuten(app::Environment& env)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　とくてん"));
-    // A fixed border with a close box and no maximise or minimise buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     QWidget* area = inner();
 
     // Made first, so that it lies beneath everything else.
