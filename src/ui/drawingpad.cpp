@@ -1,5 +1,7 @@
 #include "ui/drawingpad.h"
 
+#include "ui/roundline.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -75,14 +77,10 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
 
 void DrawingPad::lineTo(const QPoint& point)
 {
-    {
-        QPainter painter(&canvas());
-        painter.setPen(QPen(pen_colour_, line_width_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(current_, point);
-    }
-    const int reach = line_width_ / 2 + 2;
-    imageChanged(QRect(current_, point).normalized().adjusted(-reach, -reach, reach, reach));
+    const QRect changed = drawRoundLine(canvas(), current_, point, line_width_, pen_colour_.rgb());
     current_ = point;
+    if (!changed.isEmpty())
+        imageChanged(changed);
 }
 
 void DrawingPad::mousePressEvent(QMouseEvent* event)

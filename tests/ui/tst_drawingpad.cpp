@@ -1,11 +1,11 @@
 #include "testmain.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
+#include "ui/roundline.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QRegion>
 #include <QTest>
 #include <memory>
@@ -252,10 +252,7 @@ void TestDrawingPad::anyMixOfToolsEndsAsWithWholeImageCopies()
                 modelPoint = at;
             } else {
                 p.send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-                QPainter painter(&model);
-                painter.setPen(QPen(p.pad.penColour(), p.pad.lineWidth(), Qt::SolidLine,
-                                    Qt::RoundCap, Qt::RoundJoin));
-                painter.drawLine(modelPoint, at);
+                ui::drawRoundLine(model, modelPoint, at, p.pad.lineWidth(), p.pad.penColour().rgb());
                 modelPoint = at;
             }
         } else if (what == 6) {
