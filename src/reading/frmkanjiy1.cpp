@@ -289,8 +289,28 @@ void frmkanjiy1::show_question()
         return;
     }
     s.display_text[k] = *q.display;
+    fit_sentence(*q.display);
     lblmondai->setText(*q.display);
     jyunbi();
+}
+
+void frmkanjiy1::fit_sentence(const QString& sentence)
+{
+    // The sentence keeps its size while it fits in the part of its label that the marks do
+    // not cover; a longer one (a set may hold up to ten characters) is drawn smaller so that
+    // its last characters are not lost. The overlay always takes the sentence's size.
+    const int visible = qMin(lblmondai->width(), picten->x() - lblmondai->x());
+    const float pitch = characterPitch(layout_.sentenceFont);
+    float size = layout_.sentenceFont;
+    const qsizetype length = sentence.size();
+    if (length > 0 && pitch * float(length) > float(visible))
+        size = layout_.sentenceFont * float(visible) / (pitch * float(length));
+    if (qAbs(lblmondai->font().pointSizeF() - double(size)) < 1e-6)
+        return;
+    setPointSize(lblmondai, size);
+    setPointSize(Label1, size);
+    lblmondai->setPitch(characterPitch(size));
+    Label1->setPitch(characterPitch(size));
 }
 
 void frmkanjiy1::jyunbi()

@@ -85,6 +85,7 @@ private:
     void apply_quiz_font(QWidget* control);
     // The overlay takes the size of its text.
     void set_overlay_caption(const QString& text);
+    void fit_sentence(const QString& sentence);
     QPushButton* make_key(int index);
     QLabel* make_mark();
     int current_problem() const { return question_order[current_place]; }

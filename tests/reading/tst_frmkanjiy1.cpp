@@ -149,6 +149,8 @@ private slots:
     void firstQuestionUnusable();
     void overlayCoversTheKanji_data();
     void overlayCoversTheKanji();
+    void longSentenceShowsWhole_data();
+    void longSentenceShowsWhole();
     void redoScoresNothing();
     void pauseIgnoresInput();
     void hintShowsFirstKana();
@@ -456,6 +458,42 @@ void TestFrmkanjiy1::overlayCoversTheKanji()
              qPrintable(QStringLiteral("%1 %2").arg(lineInk.second).arg(offset + overInk.second)));
     // The overlay is as tall as the sentence's line and covers the glyphs' height.
     QVERIFY(s->Label1->height() <= s->lblmondai->height());
+}
+
+void TestFrmkanjiy1::longSentenceShowsWhole_data()
+{
+    QTest::addColumn<int>("innerHeight");
+    QTest::addColumn<int>("length");
+    for (int height : {573, 1027})
+        for (int length : {9, 10})
+            QTest::addRow("%d characters at %d", length, height) << height << length;
+}
+
+void TestFrmkanjiy1::longSentenceShowsWhole()
+{
+    // A set may hold sentences of ten characters: the whole sentence stays readable, beside
+    // the marks, with the overlay still on the kanji at its end.
+    QFETCH(int, innerHeight);
+    QFETCH(int, length);
+    QList<Problem> set = kSet;
+    const QString sentence = u"かかかかかかかかかか"_qs.left(length);
+    set[0] = {sentence, u"山"_qs, length, 1, u"か"_qs};
+    Quiz quiz(set, 0.0f, innerHeight);
+    frmkanjiy1* s = quiz.screen;
+    QCOMPARE(s->lblmondai->text(), sentence.left(length - 1) + u"山"_qs);
+    const int visible = s->picten->x() - s->lblmondai->x();
+    const QImage line = s->lblmondai->grab().toImage();
+    const auto ink = inkColumns(line, 0xFFFFFF, 0, line.width());
+    QVERIFY2(ink.second < visible, qPrintable(QStringLiteral("%1 %2").arg(ink.second).arg(visible)));
+    const int offset = s->Label1->x() - s->lblmondai->x();
+    QVERIFY(offset + s->Label1->width() <= visible + 1);
+    const QImage over = s->Label1->grab().toImage();
+    const auto overInk = inkColumns(over, 0x80FFFF, 0, over.width());
+    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + s->Label1->width());
+    QVERIFY(qAbs(lineInk.first - (offset + overInk.first)) <= 1);
+    QVERIFY(qAbs(lineInk.second - (offset + overInk.second)) <= 1);
+    // A short sentence on the next question has its full size again.
+    QCOMPARE(s->lblmondai->font().pointSizeF(), s->Label1->font().pointSizeF());
 }
 
 void TestFrmkanjiy1::redoScoresNothing()
