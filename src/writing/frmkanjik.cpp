@@ -122,6 +122,8 @@ void frmkanjik::build()
                      kYellow, &frmkanjik::cmdbatu_Click);
     cmdmaru->setIcon(picture(QStringLiteral("maru.svg")));
     cmdbatu->setIcon(picture(QStringLiteral("batu.svg")));
+    cmdmaru->setAccessibleName(QStringLiteral("○"));
+    cmdbatu->setAccessibleName(QStringLiteral("×"));
     for (QPushButton* pictured : {cmdmaru, cmdbatu}) {
         pictured->setIconSize(QSize(32, 32));
         pictured->setEnabled(false);
