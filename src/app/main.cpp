@@ -1,3 +1,4 @@
+#include "app/firstpaint.h"
 #include "app/folders.h"
 #include "app/mkanji2.h"
 #include "app/programfolder.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     app::Folders folders(programFolder);
     app::Environment env{state, platform.platform(), folders};
     app::defineScreens(env);
+    app::ExitAfterFirstPaint::installIfAsked(QStringLiteral("frmhyosi"));
     app::startUp(env);
     if (platform.platform().screens.ended())
         return 0;
