@@ -34,10 +34,8 @@ frmfile::frmfile(app::Environment& env)
     Dir1->setIconSize(QSize(16, 16));
 
     auto makeButton = [this](const char* name, const QString& text, const QString& tip) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QString::fromLatin1(name));
+        QPushButton* button = ui::makeButton(this, QString::fromLatin1(name), text);
         button->setToolTip(tip);
-        button->setAutoDefault(false);
         return button;
     };
     cmdhenko = makeButton("cmdhenko", QStringLiteral("決定"), QStringLiteral("問題の保存場所を決定します。"));

@@ -21,7 +21,8 @@
 #include <QMenuBar>
 #include <QSvgWidget>
 
-namespace cover {
+namespace cover
+{
 
 frmhyosi::frmhyosi(app::Environment& env)
     : ui::MainScreen(env.ui, QStringLiteral("frmhyosi"))
@@ -32,8 +33,8 @@ frmhyosi::frmhyosi(app::Environment& env)
 
 QString frmhyosi::creditText()
 {
-    return ui::joinLines({QStringLiteral("もじぴよ。　１ねん Ver 1.31"),
-                          QStringLiteral("つくったひと：もじぴよ せいさくチーム")});
+    return ui::joinLines({ QStringLiteral("もじぴよ。　１ねん Ver 1.31"),
+        QStringLiteral("つくったひと：もじぴよ せいさくチーム") });
 }
 
 void frmhyosi::build()
@@ -76,18 +77,15 @@ void frmhyosi::build()
     imghyosi = new QSvgWidget(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
     imghyosi->setObjectName(QStringLiteral("imghyosi"));
 
-    auto makeButton = [area](const char* name, const QString& text, QColor face) {
-        auto* button = new QPushButton(text, area);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        ui::setFace(button, face);
-        return button;
-    };
-    cmdok = makeButton("cmdok", QStringLiteral("がくしゅうをはじめる"), QColor(0x00, 0xFF, 0x00));
+    cmdok = ui::makeButton(area, QStringLiteral("cmdok"), QStringLiteral("がくしゅうをはじめる"),
+        QColor(0x00, 0xFF, 0x00));
     cmdok->setEnabled(false);
-    cmdmondai = makeButton("cmdmondai", QStringLiteral("問題をつくる"), QColor(0xFF, 0x00, 0xFF));
-    cmdsiyosya = makeButton("cmdsiyosya", QStringLiteral("する人"), QColor(0xFF, 0xFF, 0xFF));
-    cmdseiseki = makeButton("cmdseiseki", QStringLiteral("せいせき"), QColor(0xFF, 0xFF, 0x00));
+    cmdmondai = ui::makeButton(area, QStringLiteral("cmdmondai"), QStringLiteral("問題をつくる"),
+        QColor(0xFF, 0x00, 0xFF));
+    cmdsiyosya = ui::makeButton(
+        area, QStringLiteral("cmdsiyosya"), QStringLiteral("する人"), QColor(0xFF, 0xFF, 0xFF));
+    cmdseiseki = ui::makeButton(
+        area, QStringLiteral("cmdseiseki"), QStringLiteral("せいせき"), QColor(0xFF, 0xFF, 0x00));
     cmdsiyosya->setVisible(false);
     cmdseiseki->setVisible(false);
     ui::setDefaultButton(this, cmdok);
@@ -96,41 +94,41 @@ void frmhyosi::build()
     connect(cmdsiyosya, &QPushButton::clicked, this, &frmhyosi::cmdsiyosya_Click);
     connect(cmdseiseki, &QPushButton::clicked, this, &frmhyosi::cmdseiseki_Click);
 
-    auto action = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-    };
-
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnugakusyu = action(mnufile, "mnugakusyu", QStringLiteral("学習をはじめる"), &frmhyosi::cmdok_Click);
-    separator(mnufile, "mnubar1");
-    mnuotoari = action(mnufile, "mnuotoari", QStringLiteral("音をだす"), &frmhyosi::mnuotoari_Click);
-    mnuotonasi = action(mnufile, "mnuotonasi", QStringLiteral("音を出さない"), &frmhyosi::mnuotonasi_Click);
-    separator(mnufile, "mnubar2");
-    mnugakusyusya = action(mnufile, "mnugakusyusya", QStringLiteral("学習する人"), &frmhyosi::cmdsiyosya_Click);
-    mnumondai = action(mnufile, "mnumondai", QStringLiteral("問題を作る"), &frmhyosi::cmdmondai_Click);
-    mnuseiseki = action(mnufile, "mnuseiseki", QStringLiteral("成績を見る"), &frmhyosi::cmdseiseki_Click);
-    separator(mnufile, "mnubar3");
-    mnuend = action(mnufile, "mnuend", QStringLiteral("おわる(&X)"), &frmhyosi::mnuend_Click);
+    mnugakusyu = ui::addMenuEntry(
+        mnufile, "mnugakusyu", QStringLiteral("学習をはじめる"), this, &frmhyosi::cmdok_Click);
+    ui::addMenuSeparator(mnufile, "mnubar1");
+    mnuotoari = ui::addMenuEntry(
+        mnufile, "mnuotoari", QStringLiteral("音をだす"), this, &frmhyosi::mnuotoari_Click);
+    mnuotonasi = ui::addMenuEntry(
+        mnufile, "mnuotonasi", QStringLiteral("音を出さない"), this, &frmhyosi::mnuotonasi_Click);
+    ui::addMenuSeparator(mnufile, "mnubar2");
+    mnugakusyusya = ui::addMenuEntry(
+        mnufile, "mnugakusyusya", QStringLiteral("学習する人"), this, &frmhyosi::cmdsiyosya_Click);
+    mnumondai = ui::addMenuEntry(
+        mnufile, "mnumondai", QStringLiteral("問題を作る"), this, &frmhyosi::cmdmondai_Click);
+    mnuseiseki = ui::addMenuEntry(
+        mnufile, "mnuseiseki", QStringLiteral("成績を見る"), this, &frmhyosi::cmdseiseki_Click);
+    ui::addMenuSeparator(mnufile, "mnubar3");
+    mnuend = ui::addMenuEntry(
+        mnufile, "mnuend", QStringLiteral("おわる(&X)"), this, &frmhyosi::mnuend_Click);
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
     mnuseisekisiyou = menuBar()->addMenu(QStringLiteral("成績表の使用について"));
     mnuseisekisiyou->setObjectName(QStringLiteral("mnuseisekisiyou"));
-    mnuonsiyou = action(mnuseisekisiyou, "mnuonsiyou", QStringLiteral("使用する"), &frmhyosi::mnuonsiyou_Click);
-    mnunosiyou = action(mnuseisekisiyou, "mnunosiyou", QStringLiteral("使用しない"), &frmhyosi::mnunosiyou_Click);
+    mnuonsiyou = ui::addMenuEntry(mnuseisekisiyou, "mnuonsiyou", QStringLiteral("使用する"), this,
+        &frmhyosi::mnuonsiyou_Click);
+    mnunosiyou = ui::addMenuEntry(mnuseisekisiyou, "mnunosiyou", QStringLiteral("使用しない"), this,
+        &frmhyosi::mnunosiyou_Click);
 
     mnuoption = menuBar()->addMenu(QStringLiteral("オプション"));
     mnuoption->setObjectName(QStringLiteral("mnuoption"));
-    mnumondaihozon = action(mnuoption, "mnumondaihozon", QStringLiteral("問題の保存場所について"),
-                            &frmhyosi::mnumondaihozon_Click);
-    separator(mnuoption, "mnubar4");
-    mnufont = action(mnuoption, "mnufont", QStringLiteral("フォントの変更"), &frmhyosi::mnufont_Click);
+    mnumondaihozon = ui::addMenuEntry(mnuoption, "mnumondaihozon",
+        QStringLiteral("問題の保存場所について"), this, &frmhyosi::mnumondaihozon_Click);
+    ui::addMenuSeparator(mnuoption, "mnubar4");
+    mnufont = ui::addMenuEntry(
+        mnuoption, "mnufont", QStringLiteral("フォントの変更"), this, &frmhyosi::mnufont_Click);
 
     qApp->installEventFilter(this);
 }
@@ -139,15 +137,24 @@ void frmhyosi::layOut()
 {
     auto widgetFor = [this](CoverControl control) -> QWidget* {
         switch (control) {
-        case CoverControl::lbl1: return lbl1;
-        case CoverControl::File1: return File1;
-        case CoverControl::cmdok: return cmdok;
-        case CoverControl::cmdseiseki: return cmdseiseki;
-        case CoverControl::cmdmondai: return cmdmondai;
-        case CoverControl::imghyosi: return imghyosi;
-        case CoverControl::cmdsiyosya: return cmdsiyosya;
-        case CoverControl::opyomi: return opyomi;
-        case CoverControl::opkaki: return opkaki;
+        case CoverControl::lbl1:
+            return lbl1;
+        case CoverControl::File1:
+            return File1;
+        case CoverControl::cmdok:
+            return cmdok;
+        case CoverControl::cmdseiseki:
+            return cmdseiseki;
+        case CoverControl::cmdmondai:
+            return cmdmondai;
+        case CoverControl::imghyosi:
+            return imghyosi;
+        case CoverControl::cmdsiyosya:
+            return cmdsiyosya;
+        case CoverControl::opyomi:
+            return opyomi;
+        case CoverControl::opkaki:
+            return opkaki;
         }
         return nullptr;
     };
@@ -201,11 +208,10 @@ void frmhyosi::fill_problem_list()
 {
     const QString savePath = env_.state.save_path;
     if (!env_.folders.enterSaveLocation(savePath)) {
-        env_.ui.messages.ok(
-            ui::joinLines({QStringLiteral("問題の保存場所が見つかりません。"),
-                           env_.folders.saveFolder(savePath),
-                           QStringLiteral("いまは、もじぴよのフォルダの問題を出します。"),
-                           QStringLiteral("保存場所は「オプション」で変えられます。")}),
+        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("問題の保存場所が見つかりません。"),
+                                env_.folders.saveFolder(savePath),
+                                QStringLiteral("いまは、もじぴよのフォルダの問題を出します。"),
+                                QStringLiteral("保存場所は「オプション」で変えられます。") }),
             QStringLiteral("問題の保存場所"));
         env_.folders.enterProgram();
     }
@@ -213,8 +219,8 @@ void frmhyosi::fill_problem_list()
 
     File1->clear();
     QDir dir(file1_folder_);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.ka1")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList names
+        = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files | QDir::Readable, QDir::Name);
     File1->addItems(names);
     File1->setCurrentRow(-1);
     File1->clearSelection();
@@ -254,8 +260,8 @@ void frmhyosi::cmdok_Click()
     env_.ui.screens.show(writing ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
     if (env_.ui.screens.ended())
         return;
-    env_.state.study_content =
-        (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,")) + env_.state.study_content;
+    env_.state.study_content
+        = (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,")) + env_.state.study_content;
     env_.ui.screens.unload(screenName());
 }
 
@@ -295,9 +301,9 @@ void frmhyosi::mnuend_Click()
 
 void frmhyosi::mnuonsiyou_Click()
 {
-    const QString prompt = ui::joinLines({QStringLiteral("成績表を使用するにはMsflxgrd.ocxという"),
-                                          QStringLiteral("ファイルがシステムに必要です。"),
-                                          QStringLiteral("成績表を使用しますか。")});
+    const QString prompt = ui::joinLines({ QStringLiteral("成績表を使用するにはMsflxgrd.ocxという"),
+        QStringLiteral("ファイルがシステムに必要です。"),
+        QStringLiteral("成績表を使用しますか。") });
     if (!env_.ui.messages.yes(prompt, QStringLiteral("成績表について")))
         return;
     env_.state.use_records = true;
@@ -314,11 +320,11 @@ void frmhyosi::mnunosiyou_Click()
 
 void frmhyosi::mnumondaihozon_Click()
 {
-    env_.ui.messages.ok(ui::joinLines({QStringLiteral("ここで保存場所を変更すると、"),
-                                       QStringLiteral("問題を選ぶ画面では、変更した"),
-                                       QStringLiteral("フォルダの中の問題が、自動的に"),
-                                       QStringLiteral("表示されるようになります。")}),
-                        QStringLiteral("保存場所の変更について"));
+    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("ここで保存場所を変更すると、"),
+                            QStringLiteral("問題を選ぶ画面では、変更した"),
+                            QStringLiteral("フォルダの中の問題が、自動的に"),
+                            QStringLiteral("表示されるようになります。") }),
+        QStringLiteral("保存場所の変更について"));
     env_.ui.screens.showModal(QStringLiteral("frmfile"));
     if (env_.ui.screens.ended())
         return;
@@ -327,14 +333,16 @@ void frmhyosi::mnumondaihozon_Click()
 
 void frmhyosi::mnufont_Click()
 {
-    const ui::FontChoice preset{env_.state.font_name, env_.state.font_bold, env_.state.font_italic};
+    const ui::FontChoice preset { env_.state.font_name, env_.state.font_bold,
+        env_.state.font_italic };
     const auto chosen = env_.ui.dialogs.chooseFont(preset);
     if (!chosen)
         return;
     const QString problem = app::settingsValueProblem(chosen->face);
     if (!problem.isEmpty()) {
-        env_.ui.messages.ok(ui::joinLines({problem, QStringLiteral("ほかのフォントをえらんでください。")}),
-                            QStringLiteral("フォントの変更"));
+        env_.ui.messages.ok(
+            ui::joinLines({ problem, QStringLiteral("ほかのフォントをえらんでください。") }),
+            QStringLiteral("フォントの変更"));
         return;
     }
     env_.state.font_name = chosen->face;
@@ -358,7 +366,7 @@ void frmhyosi::Form_KeyDown(int key)
         break;
     }
     const bool letterOfWord = key >= Qt::Key_A && key <= Qt::Key_Z
-                              && kTriggerWord.contains(QChar(char16_t(key - Qt::Key_A + 'a')));
+        && kTriggerWord.contains(QChar(char16_t(key - Qt::Key_A + 'a')));
     if (!letterOfWord) {
         key_buffer.clear();
         return;
@@ -378,7 +386,8 @@ bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
             // A key goes first to the focused control (or to the window when none has the
             // focus); it is counted there only, not again as it travels up to the parents.
             QWidget* focus = QApplication::focusWidget();
-            const bool first = (focus && focus->window() == this) ? widget == focus : widget == this;
+            const bool first
+                = (focus && focus->window() == this) ? widget == focus : widget == this;
             if (first)
                 Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
         }

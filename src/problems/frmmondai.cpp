@@ -22,9 +22,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace problems {
+namespace problems
+{
 
-namespace {
+namespace
+{
 
 const QString kSetFilter = QStringLiteral("漢字問題１年|*.ka1");
 const QString kLoadFilter = QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam");
@@ -55,15 +57,14 @@ void frmmondai::build()
 {
     setWindowTitle(QStringLiteral("もんだいを作ります。"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* area = inner();
     const QFont gothic12 = ui::makeFont(ui::kPGothic, 12);
     const QFont gothic14 = ui::makeFont(ui::kPGothic, 14.25);
     const QFont mincho20 = ui::makeFont(ui::kMincho, 20.25);
 
     auto label = [area](const char* name, const QString& text, const QFont& font,
-                        Qt::Alignment alignment) {
+                     Qt::Alignment alignment) {
         auto* l = new QLabel(text, area);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
@@ -91,10 +92,10 @@ void frmmondai::build()
     ui::setTextColour(Label2, QColor(0xFF, 0x00, 0x00));
     placeTwips(Label2, 2160, 0, 2295, 495);
     cmdyomikomu = button("cmdyomikomu", QStringLiteral("よみこむ"),
-                         QStringLiteral("今まで作った問題をよみこみます。"));
+        QStringLiteral("今まで作った問題をよみこみます。"));
     placeTwips(cmdyomikomu, 5520, 0, 1335, 495);
     Label3 = label("Label3", QStringLiteral("問題（１０文字まで、漢字にするところはかなにする）"),
-                   gothic12, Qt::AlignHCenter);
+        gothic12, Qt::AlignHCenter);
     placeTwips(Label3, 120, 840, 6255, 375);
 
     Text1 = new SentenceBox(10, area);
@@ -128,8 +129,8 @@ void frmmondai::build()
     cmdkesu = button("cmdkesu", QStringLiteral("けす"), QStringLiteral("問題をけします。"));
     ui::setFace(cmdkesu, yellow);
     placeTwips(cmdkesu, 2880, 2880, 1095, 495);
-    cmdhozon = button("cmdhozon", QStringLiteral("保存する"),
-                      QStringLiteral("作った問題を保存します。"));
+    cmdhozon = button(
+        "cmdhozon", QStringLiteral("保存する"), QStringLiteral("作った問題を保存します。"));
     ui::setFace(cmdhozon, QColor(0x00, 0xFF, 0x00));
     placeTwips(cmdhozon, 4200, 2880, 1095, 495);
     cmdcancel
@@ -145,45 +146,40 @@ void frmmondai::build()
     connect(cmdcancel, &QPushButton::clicked, this, &frmmondai::cmdcancel_Click);
 
     // The four fields first, then the buttons in the order they stand.
-    QWidget* order[] = {Text1,   Text2,   Text3,    Text4,     cmdmodoru,
-                        cmdtugi, cmdkesu, cmdhozon, cmdcancel, cmdyomikomu};
+    QWidget* order[] = { Text1, Text2, Text3, Text4, cmdmodoru, cmdtugi, cmdkesu, cmdhozon,
+        cmdcancel, cmdyomikomu };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order)
         w->installEventFilter(this);
     ui::setDefaultButton(this, cmdtugi);
 
-    auto action = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-    };
-
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuyomikomu
-        = action(mnufile, "mnuyomikomu", QStringLiteral("よみこむ"), &frmmondai::cmdyomikomu_Click);
-    separator(mnufile, "mnbar11");
-    mnuhajimekara = action(mnufile, "mnuhajimekara", QStringLiteral("はじめから"),
-                           &frmmondai::mnuhajimekara_Click);
-    separator(mnufile, "mnubar6");
-    mnuhozon = action(mnufile, "mnuhozon", QStringLiteral("保存する"), &frmmondai::cmdhozon_Click);
-    separator(mnufile, "mnubar4");
-    mnucancel = action(mnufile, "mnucancel", QStringLiteral("表紙へ"), &frmmondai::cmdcancel_Click);
-    separator(mnufile, "mnubar5");
-    mnuend = action(mnufile, "mnuend", QStringLiteral("おわりにする"), &frmmondai::mnuend_Click);
+    mnuyomikomu = ui::addMenuEntry(
+        mnufile, "mnuyomikomu", QStringLiteral("よみこむ"), this, &frmmondai::cmdyomikomu_Click);
+    ui::addMenuSeparator(mnufile, "mnbar11");
+    mnuhajimekara = ui::addMenuEntry(mnufile, "mnuhajimekara", QStringLiteral("はじめから"), this,
+        &frmmondai::mnuhajimekara_Click);
+    ui::addMenuSeparator(mnufile, "mnubar6");
+    mnuhozon = ui::addMenuEntry(
+        mnufile, "mnuhozon", QStringLiteral("保存する"), this, &frmmondai::cmdhozon_Click);
+    ui::addMenuSeparator(mnufile, "mnubar4");
+    mnucancel = ui::addMenuEntry(
+        mnufile, "mnucancel", QStringLiteral("表紙へ"), this, &frmmondai::cmdcancel_Click);
+    ui::addMenuSeparator(mnufile, "mnubar5");
+    mnuend = ui::addMenuEntry(
+        mnufile, "mnuend", QStringLiteral("おわりにする"), this, &frmmondai::mnuend_Click);
 
     mnumondai = menuBar()->addMenu(QStringLiteral("問題"));
     mnumondai->setObjectName(QStringLiteral("mnumondai"));
-    mnutugi = action(mnumondai, "mnutugi", QStringLiteral("次の問題"), &frmmondai::cmdtugi_Click);
-    mnumodoru
-        = action(mnumondai, "mnumodoru", QStringLiteral("もどる"), &frmmondai::cmdmodoru_Click);
-    separator(mnumondai, "mnubar10");
-    mnukesu = action(mnumondai, "mnukesu", QStringLiteral("けす"), &frmmondai::cmdkesu_Click);
+    mnutugi = ui::addMenuEntry(
+        mnumondai, "mnutugi", QStringLiteral("次の問題"), this, &frmmondai::cmdtugi_Click);
+    mnumodoru = ui::addMenuEntry(
+        mnumondai, "mnumodoru", QStringLiteral("もどる"), this, &frmmondai::cmdmodoru_Click);
+    ui::addMenuSeparator(mnumondai, "mnubar10");
+    mnukesu = ui::addMenuEntry(
+        mnumondai, "mnukesu", QStringLiteral("けす"), this, &frmmondai::cmdkesu_Click);
 
     // Two entries of the menu bar itself: each shows its help at once.
     mnusetumei2 = menuBar()->addAction(QStringLiteral("位置と文字数について"));
@@ -389,10 +385,10 @@ bool frmmondai::refuse_unsavable()
         ? QStringLiteral("改行")
         : bad->character;
     env_.ui.messages.ok(
-        ui::joinLines({QStringLiteral("第 %1 問の%2に、保存できない文字「%3」があります。")
-                           .arg(bad->slot + 1)
-                           .arg(what, character),
-                       QStringLiteral("この文字を直してから、もう一度保存してください。")}),
+        ui::joinLines({ QStringLiteral("第 %1 問の%2に、保存できない文字「%3」があります。")
+                            .arg(bad->slot + 1)
+                            .arg(what, character),
+            QStringLiteral("この文字を直してから、もう一度保存してください。") }),
         kSaveRefusedTitle);
     return true;
 }
@@ -402,7 +398,7 @@ void frmmondai::cmdhozon_Click()
     app::SharedState& s = env_.state;
     if (s.last_index != 9) {
         env_.ui.messages.ok(QStringLiteral("問題は１０問必ず作成してください。"),
-                            QStringLiteral("問題数がたりません。"));
+            QStringLiteral("問題数がたりません。"));
         return;
     }
     store_fields();
@@ -425,10 +421,10 @@ void frmmondai::cmdhozon_Click()
     const textfile::SaveResult saved = save_set_file(s, *chosen);
     if (!saved.ok()) {
         env_.ui.messages.ok(
-            ui::joinLines({QStringLiteral("ファイルに保存できませんでした。"),
-                           QStringLiteral("フォルダに書きこめないか、ディスクがいっぱいです。"),
-                           QStringLiteral("作った問題は、そのままのこっています。"),
-                           QStringLiteral("保存する場所をかえて、もう一度保存してください。")}),
+            ui::joinLines({ QStringLiteral("ファイルに保存できませんでした。"),
+                QStringLiteral("フォルダに書きこめないか、ディスクがいっぱいです。"),
+                QStringLiteral("作った問題は、そのままのこっています。"),
+                QStringLiteral("保存する場所をかえて、もう一度保存してください。") }),
             kSaveRefusedTitle);
         return;
     }
@@ -458,23 +454,21 @@ void frmmondai::mnuend_Click()
 
 void frmmondai::mnusetumei_Click()
 {
-    env_.ui.messages.ok(
-        ui::joinLines({QStringLiteral("漢字の書きの問題を作ります。"),
-                       QStringLiteral("漢字の読みの問題にもなります。"), QString(),
-                       QStringLiteral("問題は、漢字を書かせたい部分を仮名にします。"),
-                       QStringLiteral("答えは、漢字にします。"), QString(), QString()}),
+    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("漢字の書きの問題を作ります。"),
+                            QStringLiteral("漢字の読みの問題にもなります。"), QString(),
+                            QStringLiteral("問題は、漢字を書かせたい部分を仮名にします。"),
+                            QStringLiteral("答えは、漢字にします。"), QString(), QString() }),
         QStringLiteral("読んでね"));
 }
 
 void frmmondai::mnusetumei2_Click()
 {
-    env_.ui.messages.ok(
-        ui::joinLines({QStringLiteral("位置と文字数を入れると、その部分が"),
-                       QStringLiteral("赤く色が変わります。"), QString(),
-                       QStringLiteral("位置--漢字に変えたい部分が、前から何文字目か。"),
-                       QStringLiteral("　　　先頭なら１です。"), QString(),
-                       QStringLiteral("文字数--読み仮名の文字数です。"),
-                       QStringLiteral("　　　　「かわ」は、２です。")}),
+    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("位置と文字数を入れると、その部分が"),
+                            QStringLiteral("赤く色が変わります。"), QString(),
+                            QStringLiteral("位置--漢字に変えたい部分が、前から何文字目か。"),
+                            QStringLiteral("　　　先頭なら１です。"), QString(),
+                            QStringLiteral("文字数--読み仮名の文字数です。"),
+                            QStringLiteral("　　　　「かわ」は、２です。") }),
         QStringLiteral("読んでね"));
 }
 

@@ -34,13 +34,11 @@ void setPointSize(QWidget* control, float points)
     control->setFont(font);
 }
 
+// The three buttons: bold gothic captions on their face colours.
 QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = ui::makeButton(parent, name, caption, QColor(face));
     button->setFont(ui::makeFont(ui::kGothic, 0, true));
-    button->setAutoDefault(false);
-    ui::setFace(button, QColor(face));
     return button;
 }
 

@@ -33,11 +33,8 @@ QLabel* makeLabel(const QString& name, const QString& text, QRgb colour, bool bo
 
 QPushButton* makeButton(const QString& name, const QString& text, QRgb face, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = ui::makeButton(parent, name, text, QColor(face));
     button->setFont(ui::makeFont(ui::kGothic, 0));
-    ui::setFace(button, QColor(face));
     return button;
 }
 

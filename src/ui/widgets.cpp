@@ -5,13 +5,14 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
-namespace ui {
+namespace ui
+{
 
 QColor paletteColour(int index)
 {
-    static const QRgb colours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                     0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                     0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    static const QRgb colours[16]
+        = { 0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+              0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF };
     if (index < 0 || index > 15)
         return QColor(Qt::black);
     return QColor(colours[index]);
@@ -20,7 +21,7 @@ QColor paletteColour(int index)
 void setFace(QAbstractButton* button, const QColor& face)
 {
     QPalette pal = button->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         pal.setColor(group, QPalette::Button, face);
         pal.setColor(group, QPalette::Window, face);
     }
@@ -29,17 +30,17 @@ void setFace(QAbstractButton* button, const QColor& face)
     if (button->isCheckable()) {
         // An option button drawn as a push button: the selected one stays visibly down.
         const QString edge = face.darker(170).name();
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
-                           "QPushButton:checked { background-color: %3; border: 4px inset #303030; }")
-                .arg(face.name(), edge, face.darker(160).name()));
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
+            "QPushButton:checked { background-color: %3; border: 4px inset #303030; }")
+                                  .arg(face.name(), edge, face.darker(160).name()));
     }
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette pal = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive }) {
         pal.setColor(group, QPalette::WindowText, colour);
         pal.setColor(group, QPalette::ButtonText, colour);
         pal.setColor(group, QPalette::Text, colour);
@@ -50,7 +51,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette pal = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         pal.setColor(group, QPalette::Window, colour);
         // A window's colour is its own: its text boxes and lists keep their white base.
         if (!widget->isWindow())
@@ -92,7 +93,7 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
 
 void setDefaultButton(QMainWindow* window, QPushButton* button)
 {
-    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    for (int key : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
         auto* shortcut = new QShortcut(QKeySequence(key), window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, button, [button] {
@@ -109,6 +110,22 @@ QPushButton* makeOptionButton(const QString& text, QWidget* parent)
     button->setCheckable(true);
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* makeButton(
+    QWidget* parent, const QString& name, const QString& text, const QColor& face)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (face.isValid())
+        setFace(button, face);
+    return button;
+}
+
+void addMenuSeparator(QMenu* menu, const char* name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QColor>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <functional>
 
@@ -9,7 +11,8 @@ class QAbstractButton;
 class QMainWindow;
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // The standard 16-colour palette, by number.
 QColor paletteColour(int index);
@@ -26,7 +29,8 @@ void setBackground(QWidget* widget, const QColor& colour);
 void placeControl(QWidget* widget, int width, int height, int left, int top);
 
 // A label with a transparent background that reports clicks.
-class Label : public QLabel {
+class Label : public QLabel
+{
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
@@ -46,5 +50,24 @@ void setDefaultButton(QMainWindow* window, QPushButton* button);
 
 // A checkable push button of an exclusive group: an option button drawn graphically.
 QPushButton* makeOptionButton(const QString& text, QWidget* parent);
+
+// A command button named `name` (also its object name), drawn in its face colour when one is
+// given; it never becomes a dialog's default button by taking the focus.
+QPushButton* makeButton(
+    QWidget* parent, const QString& name, const QString& text, const QColor& face = QColor());
+
+// A menu entry named `name` (its object name) whose choice runs `handler` of `receiver`.
+template <class Receiver, class Handler>
+QAction* addMenuEntry(
+    QMenu* menu, const char* name, const QString& text, Receiver* receiver, Handler handler)
+{
+    QAction* entry = menu->addAction(text);
+    entry->setObjectName(QString::fromLatin1(name));
+    QObject::connect(entry, &QAction::triggered, receiver, handler);
+    return entry;
+}
+
+// A separator line named `name`.
+void addMenuSeparator(QMenu* menu, const char* name);
 
 } // namespace ui
