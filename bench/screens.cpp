@@ -3,7 +3,8 @@
 // painting of the whole window. Prints the median and the slowest of several loads beside the
 // 16.7 ms of one frame at 60 Hz. The screens run on the tests' fake platform (no sound, fixed
 // chance, scripted messages) in a temporary program folder, sized to a full-HD display.
-//   bench_screens [runs]      (default 25 loads of each screen)
+//   bench_screens [runs] [only]   (default 25 loads of each screen; `only`: the cases whose
+//                                 label contains it, e.g. "score")
 
 #include "fakeplatform.h"
 
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
@@ -52,8 +55,13 @@ private:
     QEventLoop& loop_;
 };
 
-// Milliseconds from show(name) to the end of its first paint.
-double showAndPaint(TestProgram& p, const QString& name)
+struct Timing {
+    double total = -1; // from `show` to the end of the first paint, ms
+    double load = 0;   // of which `show` itself: construction, load steps, show
+};
+
+// How long from `show` to the end of the first paint of the window called `name`.
+Timing timeToFirstPaint(const QString& name, const std::function<void()>& show)
 {
     QEventLoop loop;
     FirstPaint watcher(name, loop);
@@ -63,18 +71,35 @@ double showAndPaint(TestProgram& p, const QString& name)
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
     QElapsedTimer timer;
     timer.start();
-    p.fake.screens.show(name);
+    show();
+    Timing timing;
+    timing.load = double(timer.nsecsElapsed()) / 1e6;
     if (!watcher.seen) {
         guard.start(10000);
         loop.exec();
     }
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    timing.total = double(timer.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watcher);
     if (!watcher.seen) {
         std::fprintf(stderr, "screens: %s was never painted\n", qPrintable(name));
-        return -1;
+        timing.total = -1;
     }
-    return ms;
+    return timing;
+}
+
+Timing showAndPaint(TestProgram& p, const QString& name)
+{
+    return timeToFirstPaint(name, [&p, name] { p.fake.screens.show(name); });
+}
+
+// The floor under every figure: an empty main window of the same size, with a menu.
+Timing emptyWindow()
+{
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("empty"));
+    window.menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
+    window.setGeometry(0, 0, 1920, 1080);
+    return timeToFirstPaint(QStringLiteral("empty"), [&window] { window.show(); });
 }
 
 void unloadAll(TestProgram& p)
@@ -180,14 +205,29 @@ int main(int argc, char** argv)
     std::printf("machine: %u CPUs, %s; Qt platform %s, display 1920 x 1080\n",
                 std::thread::hardware_concurrency(), cpuModel().c_str(), qPrintable(QGuiApplication::platformName()));
     std::printf("load and first paint, %d loads each; one frame at 60 Hz is %.1f ms\n", runs, kFrameMs);
-    bool ok = true;
-    for (const Case& c : cases) {
+    {
         std::vector<double> ms;
+        for (int i = 0; i < runs + 1; ++i) {
+            const double t = emptyWindow().total;
+            if (i > 0)
+                ms.push_back(t);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("%-28s median %6.2f ms, slowest %6.2f ms (the floor: showing and painting a window this size)\n",
+                    "empty window with a menu", ms[ms.size() / 2], ms.back());
+    }
+    bool ok = true;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    for (const Case& c : cases) {
+        if (!QString::fromLatin1(c.label).contains(only))
+            continue;
+        std::vector<double> ms, loads;
         double first = 0;
         QString built;
         for (int i = 0; i < runs + 1; ++i) {
             c.prepare(p);
-            const double t = showAndPaint(p, c.screen);
+            const Timing timing = showAndPaint(p, c.screen);
+            const double t = timing.total;
             if (t < 0) {
                 ok = false;
                 break;
@@ -197,17 +237,21 @@ int main(int argc, char** argv)
                 if (c.check)
                     built = c.check(p);
             }
-            if (i > 0) // the first load also warms the font and glyph caches
+            if (i > 0) { // the first load also warms the font and glyph caches
                 ms.push_back(t);
+                loads.push_back(timing.load);
+            }
             unloadAll(p);
         }
         if (ms.empty())
             continue;
         std::sort(ms.begin(), ms.end());
+        std::sort(loads.begin(), loads.end());
         const double median = ms[ms.size() / 2];
-        std::printf("%-28s median %6.2f ms, slowest %6.2f ms, first load %6.2f ms: %s one frame%s%s\n",
-                    c.label, median, ms.back(), first, median <= kFrameMs ? "within" : "OVER",
-                    built.isEmpty() ? "" : "; ", qPrintable(built));
+        std::printf("%-28s median %6.2f ms (load %5.2f + paint), slowest %6.2f ms, first load %6.2f ms: "
+                    "%s one frame%s%s\n",
+                    c.label, median, loads[loads.size() / 2], ms.back(), first,
+                    median <= kFrameMs ? "within" : "OVER", built.isEmpty() ? "" : "; ", qPrintable(built));
     }
     return ok ? 0 : 1;
 }
