@@ -14,6 +14,7 @@
 #include "cover/frmhyosi.h"
 #include "learners/frmsiyousya.h"
 #include "learners/learnerlist.h"
+#include "problems/frmmondai.h"
 #include "records/frmkekka.h"
 #include "records/frmtokuten.h"
 #include "records/resultsfile.h"
@@ -256,6 +257,20 @@ void TestFaults::fullDiskKeepsEveryFile_data()
             p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(coverOf(p)->cmdseiseki, Qt::LeftButton); },
             [](records::frmkekka* k) { QTest::mouseClick(k->cmdkesu, Qt::LeftButton); });
     }) << 2 << QStringLiteral("成績を消せませんでした。");
+
+    QTest::newRow("problem set saved over an earlier one") << Action([](TestProgram& p) {
+        const QString set = p.path(QStringLiteral("1かず.ka1"));
+        QTest::mouseClick(coverOf(p)->cmdmondai, Qt::LeftButton);
+        auto* editor = p.screen<problems::frmmondai>(QStringLiteral("frmmondai"));
+        QVERIFY(editor);
+        p.fake.dialogs.openResults.enqueue(set);
+        QTest::mouseClick(editor->cmdyomikomu, Qt::LeftButton);
+        p.fake.dialogs.saveResults.enqueue(set);
+        QTest::mouseClick(editor->cmdhozon, Qt::LeftButton);
+        // The set stays in the editor, to be saved elsewhere.
+        QCOMPARE(p.state.last_index, qint16(9));
+        QCOMPARE(p.state.problem_text[9], QStringLiteral("かわであそぶ"));
+    }) << 20 << QStringLiteral("ファイルに保存できませんでした。");
 
     const auto addLearner = Action([](TestProgram& p) {
         whileShown<learners::frmsiyousya>(
