@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
+#include "reading/kanakey.h"
 #include "ui/pitchlabel.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
@@ -122,7 +123,7 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
 
 QPushButton* frmkanjiy1::make_key(int index)
 {
-    auto* key = new QPushButton(picboard);
+    auto* key = new KanaKey(picboard);
     key->setObjectName(QStringLiteral("lbl1"));
     key->setProperty("index", index);
     key->setFocusPolicy(Qt::NoFocus);
