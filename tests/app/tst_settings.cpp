@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 #include "testmain.h"
+#include "testfiles.h"
 
 #include "app/folders.h"
 #include "app/mkanji2.h"
@@ -13,32 +14,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+using testing::fileBytes;
+using testing::hex;
+using testing::putBytes;
+
 namespace {
 
-QByteArray hex(const char* spaced)
-{
-    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
-}
 
 // "app_path","ＭＳ ゴシック",#FALSE#,#FALSE# and CR LF in code page 932.
 const QByteArray kDefaultFile = QByteArray("\"app_path\",\"")
                                 + hex("826c 8272 20 8353 8356 8362 834e")
                                 + QByteArray("\",#FALSE#,#FALSE#\r\n");
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
-void putBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList filesIn(const QString& folder)
 {

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testfiles.h"
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
 #include "textfile/writer.h"
@@ -15,27 +16,14 @@ enum class Form { Quoted, PlainText, PlainInteger };
 Q_DECLARE_METATYPE(Form)
 Q_DECLARE_METATYPE(textfile::SaveStatus)
 
+using testing::fileBytes;
+using testing::hex;
+using testing::putBytes;
+
 namespace {
 
-QByteArray hex(const char* spaced)
-{
-    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
-}
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
-void putBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QList<textfile::Item> items(const QVariantList& values)
 {
