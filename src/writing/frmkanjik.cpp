@@ -22,9 +22,11 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-namespace writing {
+namespace writing
+{
 
-namespace {
+namespace
+{
 
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kCyan(0x00, 0xFF, 0xFF);
@@ -78,7 +80,7 @@ void frmkanjik::build()
     lblten = label(new QLabel, "lblten");
     lblten->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::setTextColour(lblten, QColor(0xFF, 0x00, 0xFF));
-    for (QLabel* bold : {lblkai, lblten}) {
+    for (QLabel* bold : { lblkai, lblten }) {
         QFont font = bold->font();
         font.setBold(true);
         bold->setFont(font);
@@ -102,8 +104,8 @@ void frmkanjik::build()
     pictool->setObjectName(QStringLiteral("pictool"));
     ui::setBackground(pictool, QColor(0x00, 0xFF, 0x00));
 
-    auto button = [this](QWidget* parent, const char* name, const QString& text,
-                         const QString& tip, const QColor& face, void (frmkanjik::*handler)()) {
+    auto button = [this](QWidget* parent, const char* name, const QString& text, const QString& tip,
+                      const QColor& face, void (frmkanjik::*handler)()) {
         auto* made = new QPushButton(text, parent);
         made->setObjectName(QString::fromLatin1(name));
         made->setToolTip(tip);
@@ -114,94 +116,84 @@ void frmkanjik::build()
         return made;
     };
     cmdtasikame = button(area, "cmdtasikame", QStringLiteral("たしかめ"),
-                         QStringLiteral("答えをたしかめます。"), kYellow,
-                         &frmkanjik::cmdtasikame_Click);
+        QStringLiteral("答えをたしかめます。"), kYellow, &frmkanjik::cmdtasikame_Click);
     cmdmaru = button(area, "cmdmaru", QString(), QStringLiteral("答えが合っていたらおす。"),
-                     kYellow, &frmkanjik::cmdmaru_Click);
-    cmdbatu = button(area, "cmdbatu", QString(), QStringLiteral("まちがえたときにおす。"),
-                     kYellow, &frmkanjik::cmdbatu_Click);
+        kYellow, &frmkanjik::cmdmaru_Click);
+    cmdbatu = button(area, "cmdbatu", QString(), QStringLiteral("まちがえたときにおす。"), kYellow,
+        &frmkanjik::cmdbatu_Click);
     cmdmaru->setIcon(picture(QStringLiteral("maru.svg")));
     cmdbatu->setIcon(picture(QStringLiteral("batu.svg")));
     cmdmaru->setAccessibleName(QStringLiteral("○"));
     cmdbatu->setAccessibleName(QStringLiteral("×"));
-    for (QPushButton* pictured : {cmdmaru, cmdbatu}) {
+    for (QPushButton* pictured : { cmdmaru, cmdbatu }) {
         pictured->setIconSize(QSize(32, 32));
         pictured->setEnabled(false);
     }
     cmdrensyu = button(area, "cmdrensyu", QStringLiteral("れんしゅう"),
-                       QStringLiteral("かんじのれんしゅうをするときにおす。"), kYellow,
-                       &frmkanjik::cmdrensyu_Click);
+        QStringLiteral("かんじのれんしゅうをするときにおす。"), kYellow,
+        &frmkanjik::cmdrensyu_Click);
     cmdtugi = button(area, "cmdtugi", QStringLiteral("つぎ"),
-                     QStringLiteral("つぎのもんだいを出すときにおす。"), kYellow,
-                     &frmkanjik::cmdtugi_Click);
+        QStringLiteral("つぎのもんだいを出すときにおす。"), kYellow, &frmkanjik::cmdtugi_Click);
     cmdsen = button(pictool, "cmdsen", QStringLiteral("せん"), QStringLiteral("せんをかく。"),
-                    kCyan, &frmkanjik::cmdsen_Click);
-    cmdkesu = button(pictool, "cmdkesu", QStringLiteral("けしごむ"),
-                     QStringLiteral("せんをけす。"), kCyan, &frmkanjik::cmdkesu_Click);
+        kCyan, &frmkanjik::cmdsen_Click);
+    cmdkesu = button(pictool, "cmdkesu", QStringLiteral("けしごむ"), QStringLiteral("せんをけす。"),
+        kCyan, &frmkanjik::cmdkesu_Click);
     cmdyarinaosi = button(pictool, "cmdyarinaosi", QStringLiteral("やりなおす"),
-                          QStringLiteral("今かいたものをけす。"), kCyan,
-                          &frmkanjik::cmdyarinaosi_Click);
+        QStringLiteral("今かいたものをけす。"), kCyan, &frmkanjik::cmdyarinaosi_Click);
     cmdclear = button(pictool, "cmdclear", QStringLiteral("けす"), QStringLiteral("ぜんぶけす。"),
-                      kCyan, &frmkanjik::cmdclear_Click);
+        kCyan, &frmkanjik::cmdclear_Click);
     cmdfutosa = button(pictool, "cmdfutosa", QStringLiteral("ふとさ"),
-                       QStringLiteral("せんの太さをかえる。"), kCyan,
-                       &frmkanjik::cmdfutosa_Click);
+        QStringLiteral("せんの太さをかえる。"), kCyan, &frmkanjik::cmdfutosa_Click);
     cmdcolor = button(pictool, "cmdcolor", QStringLiteral("いろ"),
-                      QStringLiteral("せんの色をかえる。"), kCyan, &frmkanjik::cmdcolor_Click);
+        QStringLiteral("せんの色をかえる。"), kCyan, &frmkanjik::cmdcolor_Click);
 
     // Made last, so it lies in front of every other control when it is shown.
     pichozon = new ui::PictureBox(kPadGreen, area);
     pichozon->setObjectName(QStringLiteral("pichozon"));
     pichozon->hide();
 
-    auto action = [this](QMenu* menu, const char* name, const QString& text,
-                         void (frmkanjik::*handler)()) {
-        QAction* made = menu->addAction(text);
-        made->setObjectName(QString::fromLatin1(name));
-        connect(made, &QAction::triggered, this, handler);
-        return made;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-    };
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnutasikame = action(mnufile, "mnutasikame", QStringLiteral("たしかめる"),
-                         &frmkanjik::cmdtasikame_Click);
-    separator(mnufile, "mnubar1");
-    mnumaru = action(mnufile, "mnumaru", QStringLiteral("○"), &frmkanjik::cmdmaru_Click);
-    mnubatu = action(mnufile, "mnubatu", QStringLiteral("×"), &frmkanjik::cmdbatu_Click);
-    separator(mnufile, "mnubar2");
-    mnurensyu = action(mnufile, "mnurensyu", QStringLiteral("れんしゅうする"),
-                       &frmkanjik::cmdrensyu_Click);
-    separator(mnufile, "mnubar3");
-    mnutugi = action(mnufile, "mnutugi", QStringLiteral("つぎのもんだい"),
-                     &frmkanjik::cmdtugi_Click);
-    separator(mnufile, "mnubar4");
-    mnumodoru = action(mnufile, "mnumodoru", QStringLiteral("もどる"),
-                       &frmkanjik::mnumodoru_Click);
-    mnuend = action(mnufile, "mnuend", QStringLiteral("おわり"), &frmkanjik::mnuend_Click);
+    mnutasikame = ui::addMenuEntry(
+        mnufile, "mnutasikame", QStringLiteral("たしかめる"), this, &frmkanjik::cmdtasikame_Click);
+    ui::addMenuSeparator(mnufile, "mnubar1");
+    mnumaru = ui::addMenuEntry(
+        mnufile, "mnumaru", QStringLiteral("○"), this, &frmkanjik::cmdmaru_Click);
+    mnubatu = ui::addMenuEntry(
+        mnufile, "mnubatu", QStringLiteral("×"), this, &frmkanjik::cmdbatu_Click);
+    ui::addMenuSeparator(mnufile, "mnubar2");
+    mnurensyu = ui::addMenuEntry(
+        mnufile, "mnurensyu", QStringLiteral("れんしゅうする"), this, &frmkanjik::cmdrensyu_Click);
+    ui::addMenuSeparator(mnufile, "mnubar3");
+    mnutugi = ui::addMenuEntry(
+        mnufile, "mnutugi", QStringLiteral("つぎのもんだい"), this, &frmkanjik::cmdtugi_Click);
+    ui::addMenuSeparator(mnufile, "mnubar4");
+    mnumodoru = ui::addMenuEntry(
+        mnufile, "mnumodoru", QStringLiteral("もどる"), this, &frmkanjik::mnumodoru_Click);
+    mnuend = ui::addMenuEntry(
+        mnufile, "mnuend", QStringLiteral("おわり"), this, &frmkanjik::mnuend_Click);
 
     mnukinou = menuBar()->addMenu(QStringLiteral("きのう"));
     mnukinou->setObjectName(QStringLiteral("mnukinou"));
-    mnusen = action(mnukinou, "mnusen", QStringLiteral("せんをかく"), &frmkanjik::cmdsen_Click);
-    mnukesigomu = action(mnukinou, "mnukesigomu", QStringLiteral("けしごむ"),
-                         &frmkanjik::cmdkesu_Click);
-    mnuyarinaosu = action(mnukinou, "mnuyarinaosu", QStringLiteral("やりなおす"),
-                          &frmkanjik::cmdyarinaosi_Click);
-    mnuclear = action(mnukinou, "mnuclear", QStringLiteral("きれいにする"),
-                      &frmkanjik::cmdclear_Click);
-    mnufutosa = action(mnukinou, "mnufutosa", QStringLiteral("ふとさをかえる"),
-                       &frmkanjik::cmdfutosa_Click);
-    mnucolor = action(mnukinou, "mnucolor", QStringLiteral("いろをかえる"),
-                      &frmkanjik::cmdcolor_Click);
+    mnusen = ui::addMenuEntry(
+        mnukinou, "mnusen", QStringLiteral("せんをかく"), this, &frmkanjik::cmdsen_Click);
+    mnukesigomu = ui::addMenuEntry(
+        mnukinou, "mnukesigomu", QStringLiteral("けしごむ"), this, &frmkanjik::cmdkesu_Click);
+    mnuyarinaosu = ui::addMenuEntry(mnukinou, "mnuyarinaosu", QStringLiteral("やりなおす"), this,
+        &frmkanjik::cmdyarinaosi_Click);
+    mnuclear = ui::addMenuEntry(
+        mnukinou, "mnuclear", QStringLiteral("きれいにする"), this, &frmkanjik::cmdclear_Click);
+    mnufutosa = ui::addMenuEntry(
+        mnukinou, "mnufutosa", QStringLiteral("ふとさをかえる"), this, &frmkanjik::cmdfutosa_Click);
+    mnucolor = ui::addMenuEntry(
+        mnukinou, "mnucolor", QStringLiteral("いろをかえる"), this, &frmkanjik::cmdcolor_Click);
 
     mnuh = menuBar()->addMenu(QStringLiteral("ほぞんしたこたえ"));
     mnuh->setObjectName(QStringLiteral("mnuh"));
-    mnudasu = action(mnuh, "mnudasu", QStringLiteral("いままでのこたえをだす"),
-                     &frmkanjik::mnudasu_Click);
-    mnukakusu = action(mnuh, "mnukakusu", QStringLiteral("こたえをかくす"),
-                       &frmkanjik::mnukakusu_Click);
+    mnudasu = ui::addMenuEntry(
+        mnuh, "mnudasu", QStringLiteral("いままでのこたえをだす"), this, &frmkanjik::mnudasu_Click);
+    mnukakusu = ui::addMenuEntry(
+        mnuh, "mnukakusu", QStringLiteral("こたえをかくす"), this, &frmkanjik::mnukakusu_Click);
 
     mnuhelp = menuBar()->addAction(QStringLiteral("つかいかた"));
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
@@ -225,7 +217,8 @@ void frmkanjik::Form_Load()
     lblmondai->setText(env_.state.problem_text[currentProblem()]);
     env_.state.correct_count = 0;
     lblten->setText(QString());
-    for (QWidget* quizText : std::initializer_list<QWidget*>{lblkotae, pickotae, lblmondai, lblkana}) {
+    for (QWidget* quizText :
+        std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana }) {
         QFont font = quizText->font();
         font.setFamily(env_.state.font_name);
         font.setBold(env_.state.font_bold);
@@ -235,8 +228,8 @@ void frmkanjik::Form_Load()
     lblkana->adjustSize();
 }
 
-void frmkanjik::set_cont(QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left,
-                         qint16 co_top)
+void frmkanjik::set_cont(
+    QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left, qint16 co_top)
 {
     ui::placeControl(cont, co_width, co_height, co_left, co_top);
 }
@@ -245,34 +238,54 @@ void frmkanjik::set_form()
 {
     auto widgetFor = [this](WritingControl control) -> QWidget* {
         switch (control) {
-        case WritingControl::lblkai: return lblkai;
-        case WritingControl::lblten: return lblten;
-        case WritingControl::lblmondai: return lblmondai;
-        case WritingControl::lblkana: return lblkana;
-        case WritingControl::lblkotae: return lblkotae;
-        case WritingControl::picback: return picback;
-        case WritingControl::pickotae: return pickotae;
-        case WritingControl::pichozon: return pichozon;
-        case WritingControl::pictool: return pictool;
-        case WritingControl::cmdtasikame: return cmdtasikame;
-        case WritingControl::cmdmaru: return cmdmaru;
-        case WritingControl::cmdbatu: return cmdbatu;
-        case WritingControl::cmdrensyu: return cmdrensyu;
-        case WritingControl::cmdtugi: return cmdtugi;
-        case WritingControl::cmdsen: return cmdsen;
-        case WritingControl::cmdkesu: return cmdkesu;
-        case WritingControl::cmdyarinaosi: return cmdyarinaosi;
-        case WritingControl::cmdclear: return cmdclear;
-        case WritingControl::cmdfutosa: return cmdfutosa;
-        case WritingControl::cmdcolor: return cmdcolor;
+        case WritingControl::lblkai:
+            return lblkai;
+        case WritingControl::lblten:
+            return lblten;
+        case WritingControl::lblmondai:
+            return lblmondai;
+        case WritingControl::lblkana:
+            return lblkana;
+        case WritingControl::lblkotae:
+            return lblkotae;
+        case WritingControl::picback:
+            return picback;
+        case WritingControl::pickotae:
+            return pickotae;
+        case WritingControl::pichozon:
+            return pichozon;
+        case WritingControl::pictool:
+            return pictool;
+        case WritingControl::cmdtasikame:
+            return cmdtasikame;
+        case WritingControl::cmdmaru:
+            return cmdmaru;
+        case WritingControl::cmdbatu:
+            return cmdbatu;
+        case WritingControl::cmdrensyu:
+            return cmdrensyu;
+        case WritingControl::cmdtugi:
+            return cmdtugi;
+        case WritingControl::cmdsen:
+            return cmdsen;
+        case WritingControl::cmdkesu:
+            return cmdkesu;
+        case WritingControl::cmdyarinaosi:
+            return cmdyarinaosi;
+        case WritingControl::cmdclear:
+            return cmdclear;
+        case WritingControl::cmdfutosa:
+            return cmdfutosa;
+        case WritingControl::cmdcolor:
+            return cmdcolor;
         }
         return nullptr;
     };
     const float u = layout_unit;
     for (const WritingPlace& place : kWritingPlaces) {
         const QRect r = placeRect(place, u);
-        set_cont(widgetFor(place.control), qint16(r.width()), qint16(r.height()),
-                 qint16(r.left()), qint16(r.top()));
+        set_cont(widgetFor(place.control), qint16(r.width()), qint16(r.height()), qint16(r.left()),
+            qint16(r.top()));
     }
     lblkai->setText(questionCaption(0));
     lblmondai->setText(QString());
@@ -293,9 +306,8 @@ void frmkanjik::ransu()
 void frmkanjik::jyunbi()
 {
     const int k = currentProblem();
-    const TargetMarker marker =
-        targetMarker(env_.state.problem_text[k], env_.state.position[k],
-                     env_.state.reading_length[k], lblmondai->x(), lblmondai->font().pointSizeF());
+    const TargetMarker marker = targetMarker(env_.state.problem_text[k], env_.state.position[k],
+        env_.state.reading_length[k], lblmondai->x(), lblmondai->font().pointSizeF());
     if (!marker.shown) {
         lblkana->hide();
         return;
@@ -319,9 +331,9 @@ void frmkanjik::answer_fonts(int k)
 
 void frmkanjik::setGrading(bool enabled)
 {
-    for (QPushButton* grade : {cmdmaru, cmdbatu})
+    for (QPushButton* grade : { cmdmaru, cmdbatu })
         grade->setEnabled(enabled);
-    for (QAction* grade : {mnumaru, mnubatu})
+    for (QAction* grade : { mnumaru, mnubatu })
         grade->setEnabled(enabled);
 }
 
@@ -392,8 +404,8 @@ void frmkanjik::cmdtugi_Click()
         return;
     }
     if (!answers_offered
-        && env_.ui.messages.yes(QStringLiteral("今までの答えを見ますか"),
-                                QStringLiteral("おわりです"))) {
+        && env_.ui.messages.yes(
+            QStringLiteral("今までの答えを見ますか"), QStringLiteral("おわりです"))) {
         answers_offered = true;
         mnudasu_Click();
         return;
@@ -462,10 +474,10 @@ void frmkanjik::mnukakusu_Click()
 
 void frmkanjik::mnuhelp_Click()
 {
-    env_.ui.messages.ok(ui::joinLines({QStringLiteral("あかいところをかんじになおします。"),
-                                       QStringLiteral("かんじをかいたら「たしかめる」をおします。"),
-                                       QStringLiteral("かんじがあっているかどうかは、じぶんでやります。")}),
-                        QStringLiteral("このソフトのつかいかた"));
+    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("あかいところをかんじになおします。"),
+                            QStringLiteral("かんじをかいたら「たしかめる」をおします。"),
+                            QStringLiteral("かんじがあっているかどうかは、じぶんでやります。") }),
+        QStringLiteral("このソフトのつかいかた"));
 }
 
 } // namespace writing
