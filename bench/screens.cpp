@@ -23,7 +23,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include "machine.h"
+
 #include <functional>
 #include <string>
 #include <thread>
@@ -139,16 +140,6 @@ struct Case {
     std::function<void(TestProgram&)> prepare; // before each load, not timed
     std::function<QString(TestProgram&)> check; // after the first load: what was built
 };
-
-std::string cpuModel()
-{
-    std::ifstream info("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(info, line))
-        if (line.rfind("model name", 0) == 0)
-            return line.substr(line.find(':') + 2);
-    return "unknown CPU";
-}
 
 } // namespace
 
