@@ -8,7 +8,7 @@
 
 #include "fakeplatform.h"
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "problems/problemset.h"
 #include "reading/frmkanjiy1.h"
 #include "ui/fonts.h"

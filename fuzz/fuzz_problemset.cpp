@@ -2,7 +2,7 @@
 // never the answer slot of the other kind of practice; a set that loads is written again as
 // the editor writes it, and reads back the same.
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "fuzzcheck.h"
 #include "problems/problemset.h"
 #include "textfile/writer.h"

@@ -1,6 +1,6 @@
 #include "app/folders.h"
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/firstpaint.h"
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "app/programfolder.h"
 #include "app/startup.h"
 #include "ui/fonts.h"

@@ -1,7 +1,7 @@
 #include "app/settingsfile.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
 

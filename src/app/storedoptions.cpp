@@ -1,6 +1,6 @@
 #include "app/storedoptions.h"
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "ui/settingsstore.h"
 
 namespace app {

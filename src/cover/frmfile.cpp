@@ -1,7 +1,7 @@
 #include "cover/frmfile.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "app/settingsfile.h"
 #include "ui/folderlist.h"
 #include "ui/fonts.h"

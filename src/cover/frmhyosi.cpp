@@ -1,7 +1,7 @@
 #include "cover/frmhyosi.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "app/settingsfile.h"
 #include "app/storedoptions.h"
 #include "cover/coverlayout.h"

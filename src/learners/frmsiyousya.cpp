@@ -1,7 +1,7 @@
 #include "learners/frmsiyousya.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "learners/learnerlist.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"

@@ -1,7 +1,7 @@
 #include "problems/frmmondai.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "problems/fieldtext.h"
 #include "problems/limitedlineedit.h"
 #include "problems/problemset.h"

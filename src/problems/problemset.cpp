@@ -2,7 +2,7 @@
 
 #include "app/environment.h"
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
 #include "ui/messageboxes.h"

@@ -1,7 +1,7 @@
 #include "reading/frmkanjiy1.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "reading/readingquestion.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"

@@ -1,7 +1,7 @@
 #include "records/frmkekka.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"

@@ -1,6 +1,6 @@
 #include "records/frmtokuten.h"
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "records/tokutenlayout.h"
 #include "ui/fonts.h"
 #include "ui/platform.h"

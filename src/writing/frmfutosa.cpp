@@ -1,6 +1,6 @@
 #include "writing/frmfutosa.h"
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/platform.h"

@@ -1,7 +1,7 @@
 #include "writing/frmkanjik.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/drawingpad.h"

@@ -3,7 +3,7 @@
 #include "testfiles.h"
 
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "app/programfolder.h"
 #include "app/settingsfile.h"
 #include "app/storedoptions.h"

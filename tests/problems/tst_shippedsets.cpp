@@ -2,7 +2,7 @@
 // both kinds of practice, together they ask every kanji of the first school year exactly
 // once, and every file is exactly what the program's own editor would save.
 
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "problems/problemset.h"
 #include "reading/readingquestion.h"
 #include "testmain.h"

@@ -2,7 +2,7 @@
 
 #include "app/environment.h"
 #include "app/folders.h"
-#include "app/mkanji2.h"
+#include "app/sharedstate.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
