@@ -159,7 +159,7 @@ int main(int argc, char** argv)
         return [writing](TestProgram& p) {
             p.state.write_mode = writing;
             p.folders.enterProgram();
-            problems::load_set_file(p.env, QStringLiteral("1かず.ka1"));
+            problems::load_set_file(p.state, p.folders, QStringLiteral("1かず.ka1"));
             p.state.study_content = (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,")) + p.state.study_content;
         };
     };

@@ -51,17 +51,13 @@ void check(const QString& text, problems::AnswerSlot slot)
     FUZZ_CHECK(state.last_index <= 9);
 
     // The set as the editor writes it reads back the same, when it can be written at all.
-    textfile::Writer writer;
-    writer.writeQuoted({int(state.last_index)});
-    for (int i = 0; i <= state.last_index; ++i) {
-        const QString& answer = slot == problems::AnswerSlot::Answer ? state.answer[i] : state.answer_kanji[i];
-        writer.writeQuoted({state.problem_text[i], answer, int(state.position[i]),
-                            int(state.reading_length[i])});
-    }
-    for (int i = 0; i <= state.last_index; ++i)
-        for (const QString* t : {&state.problem_text[i], &state.answer[i], &state.answer_kanji[i]})
-            if (t->contains(u'"') || t->contains(u'\r') || t->contains(u'\n'))
-                return; // refused by save(): not read back
+    problems::ProblemSet set = problems::problemSetOf(state);
+    if (slot == problems::AnswerSlot::AnswerKanji)
+        for (int i = 0; i < problems::ProblemSet::kSlots; ++i)
+            set.problem[std::size_t(i)].answer = state.answer_kanji[std::size_t(i)];
+    if (problems::first_unsavable(set))
+        return; // refused by save(): not read back
+    const textfile::Writer writer = problems::ProblemSetFile::writer(set);
     const auto written = fuzz::throughFile(writer.content());
     if (!written)
         return;

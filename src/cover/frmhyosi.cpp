@@ -254,8 +254,10 @@ void frmhyosi::cmdok_Click()
     const QString name = selected.isEmpty() ? QString() : selected.constFirst()->text();
     // The set is read from the folder the list shows.
     env_.folders.enter(file1_folder_);
-    if (!problems::load_set_file(env_, name))
+    if (!problems::load_set_file(env_.state, env_.folders, name)) {
+        env_.ui.messages.ok(problems::kCannotReadSet, problems::kCannotReadSetTitle);
         return;
+    }
     const bool writing = env_.state.write_mode;
     env_.ui.screens.show(writing ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
     if (env_.ui.screens.ended())

@@ -30,7 +30,6 @@ namespace
 
 const QString kSetFilter = QStringLiteral("漢字問題１年|*.ka1");
 const QString kLoadFilter = QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam");
-const QString kReadTitle = QStringLiteral("エラー");
 const QString kSaveRefusedTitle = QStringLiteral("保存できません");
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
@@ -268,13 +267,8 @@ void frmmondai::clear_fields()
 
 void frmmondai::empty_slots()
 {
-    app::SharedState& s = env_.state;
-    for (int i = 0; i <= 9; ++i) {
-        s.problem_text[i].clear();
-        s.answer[i].clear();
-        s.position[i] = 0;
-        s.reading_length[i] = 0;
-    }
+    // An empty set: no problems in slots 0 to 9, and the count back at one problem.
+    storeProblemSet(env_.state, ProblemSet {});
 }
 
 void frmmondai::cmdtugi_Click()
@@ -323,21 +317,13 @@ void frmmondai::cmdkesu_Click()
             QStringLiteral("この問題を消していいですか。もどすことはできません。"), title))
         return;
 
-    // Later problems move one slot down; the slot after the tenth reads as an empty problem.
-    for (int i = current_slot; i <= s.last_index && i <= 9; ++i) {
-        const bool beyond = i + 1 > 9;
-        s.problem_text[i] = beyond ? QString() : s.problem_text[i + 1];
-        s.answer[i] = beyond ? QString() : s.answer[i + 1];
-        s.position[i] = beyond ? 0 : s.position[i + 1];
-        s.reading_length[i] = beyond ? 0 : s.reading_length[i + 1];
-    }
-
-    if (s.last_index <= 0) {
+    const bool onlyProblem = s.last_index <= 0;
+    storeProblemSet(s, problemSetOf(s).removeProblem(current_slot));
+    if (onlyProblem) {
         // The only problem: the fields still show it, and a later store puts it back.
         Label2->setText(QStringLiteral("問題がありません。"));
         return;
     }
-    --s.last_index;
     if (current_slot > 0)
         --current_slot;
     show_slot(current_slot);
@@ -353,10 +339,12 @@ void frmmondai::cmdyomikomu_Click()
     request.filter = kLoadFilter;
     const auto chosen = env_.ui.dialogs.openFile(request);
     // A file that cannot be read changes nothing: the problems in hand stay as they are.
-    if (!chosen || chosen->isEmpty() || !editor_load_set(env_.state, *chosen)) {
-        env_.ui.messages.ok(QStringLiteral("この問題は読み込めません。"), kReadTitle);
+    const auto set = chosen && !chosen->isEmpty() ? editor_load_set(*chosen) : std::nullopt;
+    if (!set) {
+        env_.ui.messages.ok(kCannotReadSet, kCannotReadSetTitle);
         return;
     }
+    storeProblemSet(env_.state, *set);
     loaded_from_file = true;
     show_slot(0);
     current_slot = 0;
@@ -377,7 +365,7 @@ void frmmondai::mnuhajimekara_Click()
 
 bool frmmondai::refuse_unsavable()
 {
-    const auto bad = first_unsavable(env_.state);
+    const auto bad = first_unsavable(problemSetOf(env_.state));
     if (!bad)
         return false;
     const QString what = bad->inAnswer ? QStringLiteral("答え") : QStringLiteral("問題");
@@ -418,7 +406,7 @@ void frmmondai::cmdhozon_Click()
     if (!chosen || chosen->isEmpty())
         return; // no name given: every problem stays in the editor
 
-    const textfile::SaveResult saved = save_set_file(s, *chosen);
+    const textfile::SaveResult saved = save_set_file(problemSetOf(s), *chosen);
     if (!saved.ok()) {
         env_.ui.messages.ok(
             ui::joinLines({ QStringLiteral("ファイルに保存できませんでした。"),

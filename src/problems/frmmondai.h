@@ -23,6 +23,14 @@ public:
 
     void Form_Load() override;
 
+    // The window's outer size in twips; the controls' area below the menu bar has this size.
+    static constexpr int kWidthTwips = 7185;
+    static constexpr int kHeightTwips = 3495;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Handlers, named after the controls they belong to.
     void cmdtugi_Click();
     void cmdmodoru_Click();
@@ -70,14 +78,6 @@ public:
     QAction* mnusetumei2;
     QAction* mnusetumei;
 
-    // The window's outer size in twips; the controls' area below the menu bar has this size.
-    static constexpr int kWidthTwips = 7185;
-    static constexpr int kHeightTwips = 3495;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void build();
     // Puts the fields' contents into slot `current_slot`.
     void store_fields();

@@ -1,39 +1,137 @@
 #include "problems/problemset.h"
 
-#include "app/environment.h"
 #include "app/folders.h"
 #include "app/sharedstate.h"
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
-#include "ui/messageboxes.h"
-#include "ui/platform.h"
 
-#include <QFileInfo>
-
-namespace problems {
-
-bool readSet(const QString& content, app::SharedState& state, AnswerSlot slot)
+namespace problems
 {
+
+Problem ProblemSet::at(int slot) const
+{
+    return slot >= 0 && slot < kSlots ? problem[std::size_t(slot)] : Problem {};
+}
+
+ProblemSet ProblemSet::removeProblem(int slot) const
+{
+    ProblemSet removed = *this;
+    for (int i = qMax(slot, 0); i <= last_index && i < kSlots; ++i)
+        removed.problem[std::size_t(i)] = at(i + 1);
+    if (removed.last_index > 0)
+        --removed.last_index;
+    return removed;
+}
+
+ProblemSet problemSetOf(const app::SharedState& state)
+{
+    ProblemSet set;
+    set.last_index = state.last_index;
+    for (std::size_t i = 0; i < ProblemSet::kSlots; ++i)
+        set.problem[i] = { state.problem_text[i], state.answer[i], state.position[i],
+            state.reading_length[i] };
+    return set;
+}
+
+void storeProblemSet(app::SharedState& state, const ProblemSet& set)
+{
+    state.last_index = set.last_index;
+    for (std::size_t i = 0; i < ProblemSet::kSlots; ++i) {
+        const Problem& problem = set.problem[i];
+        state.problem_text[i] = problem.sentence;
+        state.answer[i] = problem.answer;
+        state.position[i] = problem.position;
+        state.reading_length[i] = problem.reading_length;
+    }
+}
+
+ProblemSetRead ProblemSetFile::parse(const QString& content)
+{
+    ProblemSetRead read;
     textfile::FieldReader reader(content);
     int last = 0;
     if (!reader.readInteger(last))
-        return false;
-    state.last_index = qint16(last);
+        return read;
+    read.lastIndexRead = true;
+    read.set.last_index = qint16(last);
     for (int i = 0; i <= last; ++i) {
-        if (i > 9)
-            return false; // only ten problem slots
-        QString& answer = slot == AnswerSlot::Answer ? state.answer[i] : state.answer_kanji[i];
+        if (i >= ProblemSet::kSlots)
+            return read; // only ten problem slot
+        Problem& problem = read.set.problem[std::size_t(i)];
         int position = 0;
         int length = 0;
-        if (!reader.readText(state.problem_text[i]) || !reader.readText(answer)
-            || !reader.readInteger(position))
-            return false;
-        state.position[i] = qint16(position);
+        if (!reader.readText(problem.sentence))
+            return read;
+        ++read.itemsRead;
+        if (!reader.readText(problem.answer))
+            return read;
+        ++read.itemsRead;
+        if (!reader.readInteger(position))
+            return read;
+        problem.position = qint16(position);
+        ++read.itemsRead;
         if (!reader.readInteger(length))
-            return false;
-        state.reading_length[i] = qint16(length);
+            return read;
+        problem.reading_length = qint16(length);
+        ++read.itemsRead;
     }
-    return true;
+    read.complete = true;
+    return read;
+}
+
+std::optional<ProblemSet> ProblemSetFile::read(const QString& path)
+{
+    const auto text = textfile::readFile(path);
+    if (!text)
+        return std::nullopt;
+    ProblemSetRead read = parse(*text);
+    if (!read.complete)
+        return std::nullopt;
+    return read.set;
+}
+
+textfile::Writer ProblemSetFile::writer(const ProblemSet& set)
+{
+    textfile::Writer writer;
+    writer.writeQuoted({ int(set.last_index) });
+    for (int i = 0; i <= set.last_index && i < ProblemSet::kSlots; ++i) {
+        const Problem& problem = set.problem[std::size_t(i)];
+        writer.writeQuoted({ problem.sentence, problem.answer, int(problem.position),
+            int(problem.reading_length) });
+    }
+    return writer;
+}
+
+textfile::SaveResult ProblemSetFile::save(const QString& path, const ProblemSet& set)
+{
+    return writer(set).save(path);
+}
+
+bool readSet(const QString& content, app::SharedState& state, AnswerSlot slot)
+{
+    const ProblemSetRead read = ProblemSetFile::parse(content);
+    if (read.lastIndexRead)
+        state.last_index = read.set.last_index;
+    // Every item read keeps its new value, also when a later one fails.
+    for (int item = 0; item < read.itemsRead; ++item) {
+        const std::size_t i = std::size_t(item / 4);
+        const Problem& problem = read.set.problem[i];
+        switch (item % 4) {
+        case 0:
+            state.problem_text[i] = problem.sentence;
+            break;
+        case 1:
+            (slot == AnswerSlot::Answer ? state.answer[i] : state.answer_kanji[i]) = problem.answer;
+            break;
+        case 2:
+            state.position[i] = problem.position;
+            break;
+        default:
+            state.reading_length[i] = problem.reading_length;
+            break;
+        }
+    }
+    return read.complete;
 }
 
 QString setName(const QString& fileName)
@@ -41,36 +139,21 @@ QString setName(const QString& fileName)
     return fileName.left(qMax<qsizetype>(0, fileName.size() - 4));
 }
 
-bool load_set_file(app::Environment& env, const QString& fileName)
+bool load_set_file(app::SharedState& state, const app::Folders& folders, const QString& fileName)
 {
-    bool ok = false;
-    if (!fileName.isEmpty()) {
-        if (auto text = textfile::readFile(env.folders.inWorking(fileName)))
-            ok = readSet(*text, env.state,
-                         env.state.write_mode ? AnswerSlot::Answer : AnswerSlot::AnswerKanji);
-    }
-    if (!ok) {
-        env.ui.messages.ok(QStringLiteral("この問題は読み込めません。"), QStringLiteral("エラー"));
+    if (fileName.isEmpty())
         return false;
-    }
-    env.state.study_content = setName(fileName);
+    const auto text = textfile::readFile(folders.inWorking(fileName));
+    if (!text
+        || !readSet(*text, state, state.write_mode ? AnswerSlot::Answer : AnswerSlot::AnswerKanji))
+        return false;
+    state.study_content = setName(fileName);
     return true;
 }
 
-bool editor_load_set(app::SharedState& state, const QString& path)
+std::optional<ProblemSet> editor_load_set(const QString& path)
 {
-    const auto text = textfile::readFile(path);
-    if (!text)
-        return false;
-    app::SharedState read = state;
-    if (!readSet(*text, read, AnswerSlot::Answer))
-        return false;
-    state.last_index = read.last_index;
-    state.problem_text = read.problem_text;
-    state.answer = read.answer;
-    state.position = read.position;
-    state.reading_length = read.reading_length;
-    return true;
+    return ProblemSetFile::read(path);
 }
 
 // The first character of a quoted text that a set file cannot hold, or an empty text.
@@ -86,26 +169,22 @@ static QString firstUnwritable(const QString& text)
     return QString();
 }
 
-std::optional<UnsavableText> first_unsavable(const app::SharedState& state)
+std::optional<UnsavableText> first_unsavable(const ProblemSet& set)
 {
-    for (int i = 0; i <= state.last_index && i <= 9; ++i) {
-        for (bool inAnswer : {false, true}) {
-            const QString bad = firstUnwritable(inAnswer ? state.answer[i] : state.problem_text[i]);
+    for (int i = 0; i <= set.last_index && i < ProblemSet::kSlots; ++i) {
+        const Problem& problem = set.problem[std::size_t(i)];
+        for (bool inAnswer : { false, true }) {
+            const QString bad = firstUnwritable(inAnswer ? problem.answer : problem.sentence);
             if (!bad.isEmpty())
-                return UnsavableText {i, inAnswer, bad};
+                return UnsavableText { i, inAnswer, bad };
         }
     }
     return std::nullopt;
 }
 
-textfile::SaveResult save_set_file(const app::SharedState& state, const QString& path)
+textfile::SaveResult save_set_file(const ProblemSet& set, const QString& path)
 {
-    textfile::Writer writer;
-    writer.writeQuoted({int(state.last_index)});
-    for (int i = 0; i <= state.last_index && i <= 9; ++i)
-        writer.writeQuoted({state.problem_text[i], state.answer[i], int(state.position[i]),
-                            int(state.reading_length[i])});
-    return writer.save(path);
+    return ProblemSetFile::save(path, set);
 }
 
 } // namespace problems

@@ -82,39 +82,67 @@ QList<TestProgram::Problem> asSet(const QList<Problem>& problems)
 // The program with the editor shown, its sets saved in the folder "sets".
 struct Editor {
     TestProgram p;
-    frmmondai* f = nullptr;
+    frmmondai* f;
 
     Editor()
+        : f(shown(p))
+    {
+    }
+    static frmmondai* shown(TestProgram& p)
     {
         QDir(p.dir.path()).mkdir(QStringLiteral("sets"));
         p.state.save_path = p.path(QStringLiteral("sets"));
         p.fake.screens.show(QStringLiteral("frmmondai"));
-        f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
+        return p.screen<frmmondai>(QStringLiteral("frmmondai"));
+    }
+
+    // The controls, found by their names.
+    problems::SentenceBox* Text1 = child<problems::SentenceBox>("Text1");
+    problems::LimitedLineEdit* Text2 = child<problems::LimitedLineEdit>("Text2");
+    problems::LimitedLineEdit* Text3 = child<problems::LimitedLineEdit>("Text3");
+    problems::LimitedLineEdit* Text4 = child<problems::LimitedLineEdit>("Text4");
+    QLabel* Label1 = child<QLabel>("Label1");
+    QLabel* Label2 = child<QLabel>("Label2");
+    QPushButton* cmdyomikomu = child<QPushButton>("cmdyomikomu");
+    QPushButton* cmdmodoru = child<QPushButton>("cmdmodoru");
+    QPushButton* cmdkesu = child<QPushButton>("cmdkesu");
+    QPushButton* cmdhozon = child<QPushButton>("cmdhozon");
+    QPushButton* cmdcancel = child<QPushButton>("cmdcancel");
+    QMenu* mnufile = child<QMenu>("mnufile");
+    QMenu* mnumondai = child<QMenu>("mnumondai");
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* found = f->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("the editor has no control %s", name);
+        return found;
     }
 
     // Types a problem into the four fields (the numbers as keys) without pressing anything.
     void type(const Problem& problem) const
     {
-        commit(f->Text1, problem.sentence);
-        commit(f->Text2, problem.answer);
-        QTest::keyClicks(f->Text3, QString::number(problem.position));
-        QTest::keyClicks(f->Text4, QString::number(problem.length));
+        commit(Text1, problem.sentence);
+        commit(Text2, problem.answer);
+        QTest::keyClicks(Text3, QString::number(problem.position));
+        QTest::keyClicks(Text4, QString::number(problem.length));
     }
     void enter(QWidget* field = nullptr) const
     {
-        QTest::keyClick(field ? field : f->Text1, Qt::Key_Return);
+        QTest::keyClick(field ? field : Text1, Qt::Key_Return);
     }
     // Types problems and presses Enter after each.
     void enterAll(const QList<Problem>& problems) const
     {
         for (const Problem& problem : problems) {
             type(problem);
-            enter(f->Text4);
+            enter(Text4);
         }
     }
     QStringList fields() const
     {
-        return {f->Text1->text(), f->Text2->text(), f->Text3->text(), f->Text4->text()};
+        return {Text1->text(), Text2->text(), Text3->text(), Text4->text()};
     }
     // Slot i of the four arrays.
     Problem slot(int i) const
@@ -133,7 +161,7 @@ struct Editor {
     {
         const QString file = p.writeSet(QStringLiteral("loaded.ka1"), asSet(problems));
         p.fake.dialogs.openResults.enqueue(file);
-        QTest::mouseClick(f->cmdyomikomu, Qt::LeftButton);
+        QTest::mouseClick(cmdyomikomu, Qt::LeftButton);
     }
     void click(QPushButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
 };
@@ -252,15 +280,17 @@ void TestFrmmondai::loadStartsEmpty()
     p.state.last_index = 9;
     p.fake.screens.show(QStringLiteral("frmmondai"));
     auto* f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
-    QCOMPARE(f->Label1->text(), u"第１問"_qs);
-    QCOMPARE(f->Label2->text(), QString());
+    auto* Text1 = f->findChild<problems::SentenceBox*>(QStringLiteral("Text1"));
+    QVERIFY(Text1);
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), u"第１問"_qs);
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString());
     QCOMPARE(p.state.last_index, qint16(0));
     QCOMPARE(p.state.position[3], qint16(0));
     QCOMPARE(p.state.reading_length[9], qint16(0));
     // The cover screen has emptied the texts on its way here; the editor leaves them.
     QCOMPARE(p.state.problem_text[3], u"のこる"_qs);
-    QCOMPARE(f->Text1->text(), QString());
-    QCOMPARE(f->focusWidget(), f->Text1);
+    QCOMPARE(Text1->text(), QString());
+    QCOMPARE(f->focusWidget(), Text1);
 }
 
 void TestFrmmondai::enterInAnyFieldPressesNext_data()
@@ -283,43 +313,46 @@ void TestFrmmondai::enterInAnyFieldPressesNext()
     QTest::keyClick(e.f->findChild<QWidget*>(field), Qt::Key(key));
     QCOMPARE(e.slot(0), kTen[0]);
     QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
-    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
-    QCOMPARE(e.f->Label2->text(), u"全部で 2 問です。"_qs);
-    QCOMPARE(e.f->focusWidget(), e.f->Text1);
-    QCOMPARE(e.f->current_slot, qint16(1));
+    QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 2 問です。"_qs);
+    QCOMPARE(e.f->focusWidget(), e.Text1);
+    // The next Enter stores into slot 1.
+    e.type(kTen[1]);
+    e.enter();
+    QCOMPARE(e.slot(1), kTen[1]);
 }
 
 void TestFrmmondai::tabOrderStartsWithTheFields()
 {
     Editor e;
-    QCOMPARE(e.f->focusWidget(), e.f->Text1);
-    for (QWidget* next : std::initializer_list<QWidget*> {e.f->Text2, e.f->Text3, e.f->Text4}) {
+    QCOMPARE(e.f->focusWidget(), e.Text1);
+    for (QWidget* next : std::initializer_list<QWidget*> {e.Text2, e.Text3, e.Text4}) {
         QTest::keyClick(e.f->focusWidget(), Qt::Key_Tab);
         QCOMPARE(e.f->focusWidget(), next);
     }
-    QCOMPARE(e.f->Text1->text(), QString());
+    QCOMPARE(e.Text1->text(), QString());
 }
 
 void TestFrmmondai::fieldsHoldTheirLengths()
 {
     Editor e;
-    commit(e.f->Text1, u"あいうえおかきくけこさし"_qs);
-    QCOMPARE(e.f->Text1->text(), u"あいうえおかきくけこ"_qs);
-    commit(e.f->Text2, u"川山"_qs);
-    commit(e.f->Text2, u"雨"_qs);
-    QCOMPARE(e.f->Text2->text(), u"川山"_qs);
-    QTest::keyClicks(e.f->Text3, u"12"_qs);
-    QCOMPARE(e.f->Text3->text(), u"1"_qs);
-    QTest::keyClicks(e.f->Text4, u"34"_qs);
-    QCOMPARE(e.f->Text4->text(), u"3"_qs);
+    commit(e.Text1, u"あいうえおかきくけこさし"_qs);
+    QCOMPARE(e.Text1->text(), u"あいうえおかきくけこ"_qs);
+    commit(e.Text2, u"川山"_qs);
+    commit(e.Text2, u"雨"_qs);
+    QCOMPARE(e.Text2->text(), u"川山"_qs);
+    QTest::keyClicks(e.Text3, u"12"_qs);
+    QCOMPARE(e.Text3->text(), u"1"_qs);
+    QTest::keyClicks(e.Text4, u"34"_qs);
+    QCOMPARE(e.Text4->text(), u"3"_qs);
 
     // A pasted line break never reaches the sentence.
-    e.f->Text1->clear();
-    e.f->Text1->insertPlainText(u"かわ\nであ\r\nそぶ"_qs);
-    QCOMPARE(e.f->Text1->text(), u"かわであそぶ"_qs);
-    QCOMPARE(e.f->Text1->blockCount(), 1);
-    QTest::keyClick(e.f->Text1, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(e.f->Text1->blockCount(), 1);
+    e.Text1->clear();
+    e.Text1->insertPlainText(u"かわ\nであ\r\nそぶ"_qs);
+    QCOMPARE(e.Text1->text(), u"かわであそぶ"_qs);
+    QCOMPARE(e.Text1->blockCount(), 1);
+    QTest::keyClick(e.Text1, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(e.Text1->blockCount(), 1);
     QCOMPARE(e.slot(0).sentence, u"かわであそぶ"_qs);
 }
 
@@ -327,13 +360,13 @@ void TestFrmmondai::tenEntersAndSaveWriteTheSet()
 {
     Editor e;
     e.enterAll(kTen.mid(0, 9));
-    QCOMPARE(e.f->Label1->text(), u"第 10 問"_qs);
+    QCOMPARE(e.Label1->text(), u"第 10 問"_qs);
     e.type(kTen[9]);
     e.enter();
-    QCOMPARE(e.f->Label1->text(), u"第10問"_qs);
+    QCOMPARE(e.Label1->text(), u"第10問"_qs);
     const QString file = e.p.path(QStringLiteral("sets/ten.ka1"));
     e.p.fake.dialogs.saveResults.enqueue(file);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
 
     QCOMPARE(e.p.readBytes(file), kTenFile);
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
@@ -347,14 +380,14 @@ void TestFrmmondai::tenEntersAndSaveWriteTheSet()
 
     // Ready for the next set.
     QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
-    QCOMPARE(e.f->Label1->text(), u"第 1 問"_qs);
-    QCOMPARE(e.f->Label2->text(), QString());
+    QCOMPARE(e.Label1->text(), u"第 1 問"_qs);
+    QCOMPARE(e.Label2->text(), QString());
     QCOMPARE(e.p.state.last_index, qint16(0));
-    QCOMPARE(e.f->current_slot, qint16(0));
     QCOMPARE(e.allSlots(), QList<Problem>(10, Problem {QString(), QString(), 0, 0}));
     e.type(kTen[0]);
     e.enter();
-    QCOMPARE(e.f->Label2->text(), u"全部で 2 問です。"_qs);
+    QCOMPARE(e.slot(0), kTen[0]);
+    QCOMPARE(e.Label2->text(), u"全部で 2 問です。"_qs);
 }
 
 void TestFrmmondai::saveAfterNinePressesWritesEmptyTenth()
@@ -363,7 +396,7 @@ void TestFrmmondai::saveAfterNinePressesWritesEmptyTenth()
     e.enterAll(kTen.mid(0, 9));
     const QString file = e.p.path(QStringLiteral("sets/nine.ka1"));
     e.p.fake.dialogs.saveResults.enqueue(file);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
     const QByteArray bytes = e.p.readBytes(file);
     QCOMPARE(bytes.count("\r\n"), 11);
     QVERIFY(bytes.startsWith(kTenFile.left(kTenFile.lastIndexOf("\r\n\"") + 2)));
@@ -377,11 +410,11 @@ void TestFrmmondai::tenthPressOnlyChangesCaption()
     e.type(kTen[9]);
     e.enter();
     e.enter();
-    QCOMPARE(e.f->current_slot, qint16(9));
+    QCOMPARE(e.Label1->text(), u"第10問"_qs);
     QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
     // The tenth problem is stored only by saving.
     QCOMPARE(e.slot(9), (Problem {QString(), QString(), 0, 0}));
-    QCOMPARE(e.f->Label2->text(), u"全部で 10 問です。"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 10 問です。"_qs);
 }
 
 void TestFrmmondai::backThenNext_data()
@@ -402,20 +435,20 @@ void TestFrmmondai::backThenNext()
     } else {
         e.enterAll(kTen.mid(0, 2));
     }
-    QCOMPARE(e.f->current_slot, qint16(2));
-    e.click(e.f->cmdmodoru);
-    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    QCOMPARE(e.Label1->text(), u"第 3 問"_qs);
+    e.click(e.cmdmodoru);
+    QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
     QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs}));
-    e.click(e.f->cmdmodoru);
+    e.click(e.cmdmodoru);
     // What is typed for a problem that is left without storing it is given up.
-    commit(e.f->Text1, u"ああ"_qs);
+    commit(e.Text1, u"ああ"_qs);
     e.enter();
-    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
     // A new set shows the numbers empty; a loaded set brings them back.
     const QStringList numbers = loaded ? QStringList({u"1"_qs, u"2"_qs}) : QStringList({{}, {}});
     QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer}) + numbers);
-    e.click(e.f->cmdmodoru);
-    QCOMPARE(e.f->Text1->text(), kTen[0].sentence + u"ああ"_qs);
+    e.click(e.cmdmodoru);
+    QCOMPARE(e.Text1->text(), kTen[0].sentence + u"ああ"_qs);
     e.enter();
     e.enter(); // stores slot 1 as the fields show it
     QCOMPARE(e.slot(1),
@@ -426,10 +459,12 @@ void TestFrmmondai::backOnFirstDoesNothing()
 {
     Editor e;
     e.type(kTen[0]);
-    e.click(e.f->cmdmodoru);
+    e.click(e.cmdmodoru);
     QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
-    QCOMPARE(e.f->Label1->text(), u"第１問"_qs);
-    QCOMPARE(e.f->current_slot, qint16(0));
+    QCOMPARE(e.Label1->text(), u"第１問"_qs);
+    // Still on the first problem: Enter stores it into slot 0.
+    e.enter();
+    QCOMPARE(e.slot(0), kTen[0]);
 }
 
 void TestFrmmondai::numberFields_data()
@@ -451,8 +486,8 @@ void TestFrmmondai::numberFields()
     QFETCH(bool, keys);
     QFETCH(int, stored);
     Editor e;
-    commit(e.f->Text1, kTen[0].sentence);
-    for (QWidget* field : {static_cast<QWidget*>(e.f->Text3), static_cast<QWidget*>(e.f->Text4)}) {
+    commit(e.Text1, kTen[0].sentence);
+    for (QWidget* field : {static_cast<QWidget*>(e.Text3), static_cast<QWidget*>(e.Text4)}) {
         if (keys)
             QTest::keyClicks(field, typed);
         else
@@ -461,8 +496,8 @@ void TestFrmmondai::numberFields()
     e.enter();
     QCOMPARE(int(e.p.state.position[0]), stored);
     QCOMPARE(int(e.p.state.reading_length[0]), stored);
-    e.click(e.f->cmdmodoru);
-    QCOMPARE(e.f->Text3->text(), QString::number(stored));
+    e.click(e.cmdmodoru);
+    QCOMPARE(e.Text3->text(), QString::number(stored));
 }
 
 void TestFrmmondai::deleteInFullSet_data()
@@ -483,7 +518,7 @@ void TestFrmmondai::deleteInFullSet()
     for (int i = 0; i < deleted; ++i)
         e.enter();
     e.p.fake.messages.answerNext(ui::Answer::Yes);
-    e.click(e.f->cmdkesu);
+    e.click(e.cmdkesu);
 
     QCOMPARE(e.p.fake.messages.prompts(),
              QStringList({u"この問題を消していいですか。もどすことはできません。"_qs}));
@@ -493,15 +528,14 @@ void TestFrmmondai::deleteInFullSet()
     expected << Problem {QString(), QString(), 0, 0};
     QCOMPARE(e.allSlots(), expected);
     QCOMPARE(e.p.state.last_index, qint16(8));
-    QCOMPARE(e.f->current_slot, qint16(shown));
-    QCOMPARE(e.f->Label1->text(), QStringLiteral("第 %1 問").arg(shown + 1));
-    QCOMPARE(e.f->Label2->text(), u"全部で 9 問です。"_qs);
+    QCOMPARE(e.Label1->text(), QStringLiteral("第 %1 問").arg(shown + 1));
+    QCOMPARE(e.Label2->text(), u"全部で 9 問です。"_qs);
     const Problem& p = expected[shown];
     QCOMPARE(e.fields(),
              QStringList(
                  {p.sentence, p.answer, QString::number(p.position), QString::number(p.length)}));
     // Nine problems cannot be saved.
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
     QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
 }
@@ -523,7 +557,7 @@ void TestFrmmondai::deleteLastSlot()
     const QStringList fieldsBefore = e.fields();
     if (yes)
         e.p.fake.messages.answerNext(ui::Answer::Yes);
-    e.click(e.f->cmdkesu);
+    e.click(e.cmdkesu);
 
     QCOMPARE(e.p.fake.messages.prompts(),
              QStringList({u"この問題が最後です。"_qs,
@@ -534,18 +568,17 @@ void TestFrmmondai::deleteLastSlot()
     if (!yes) {
         QCOMPARE(e.allSlots(), kTen);
         QCOMPARE(e.p.state.last_index, qint16(9));
-        QCOMPARE(e.f->current_slot, qint16(9));
         QCOMPARE(e.fields(), fieldsBefore);
-        QCOMPARE(e.f->Label1->text(), u"第 10 問"_qs);
-        QCOMPARE(e.f->Label2->text(), u"全部で 10 問です。"_qs);
+        QCOMPARE(e.Label1->text(), u"第 10 問"_qs);
+        QCOMPARE(e.Label2->text(), u"全部で 10 問です。"_qs);
         return;
     }
     QList<Problem> expected = kTen.mid(0, 9);
     expected << Problem {QString(), QString(), 0, 0};
     QCOMPARE(e.allSlots(), expected);
     QCOMPARE(e.p.state.last_index, qint16(8));
-    QCOMPARE(e.f->current_slot, qint16(8));
-    QCOMPARE(e.f->Label2->text(), u"全部で 9 問です。"_qs);
+    QCOMPARE(e.Label1->text(), u"第 9 問"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 9 問です。"_qs);
 }
 
 void TestFrmmondai::deleteOnlyProblem()
@@ -553,10 +586,10 @@ void TestFrmmondai::deleteOnlyProblem()
     Editor e;
     e.type(kTen[0]);
     e.p.fake.messages.answerNext(ui::Answer::Yes);
-    e.click(e.f->cmdkesu);
+    e.click(e.cmdkesu);
     QCOMPARE(e.p.fake.messages.prompts().constFirst(), u"この問題が最後です。"_qs);
-    QCOMPARE(e.f->Label2->text(), u"問題がありません。"_qs);
-    QCOMPARE(e.f->Label1->text(), u"第１問"_qs);
+    QCOMPARE(e.Label2->text(), u"問題がありません。"_qs);
+    QCOMPARE(e.Label1->text(), u"第１問"_qs);
     QCOMPARE(e.p.state.last_index, qint16(0));
     // The fields still show it, and the next store puts it back.
     QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
@@ -571,26 +604,26 @@ void TestFrmmondai::loadValidSet()
     e.p.state.answer_kanji[0] = u"元"_qs;
     e.load(kTen);
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
-    QCOMPARE(e.f->Label1->text(), u"第1問"_qs);
-    QCOMPARE(e.f->Label2->text(), u"全部で 10 問です。"_qs);
+    QCOMPARE(e.Label1->text(), u"第1問"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 10 問です。"_qs);
     QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
     QCOMPARE(e.allSlots(), kTen);
     QCOMPARE(e.p.state.answer_kanji[0], u"元"_qs);
     QCOMPARE(e.p.state.last_index, qint16(9));
-    QCOMPARE(e.f->current_slot, qint16(0));
-    QVERIFY(e.f->loaded_from_file);
 
     const ui::FileRequest& asked = e.p.fake.dialogs.openRequests.constFirst();
     QCOMPARE(asked.folder, e.p.folders.program());
     QCOMPARE(asked.filter, u"漢字問題１年|*.ka1|漢字問題ファイル|*.kam"_qs);
     QCOMPARE(asked.fileName, QString());
 
-    // A loaded set saves again as it came.
-    for (int i = 0; i < 9; ++i)
+    // A loaded set brings back the numbers of the next problem, and saves again as it came.
+    e.enter();
+    QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs}));
+    for (int i = 0; i < 8; ++i)
         e.enter();
     const QString file = e.p.path(QStringLiteral("sets/again.ka1"));
     e.p.fake.dialogs.saveResults.enqueue(file);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
     QCOMPARE(e.p.readBytes(file), kTenFile);
 }
 
@@ -614,16 +647,18 @@ void TestFrmmondai::loadFailureChangesNothing()
     const QStringList fieldsBefore = e.fields();
     if (!content.isEmpty())
         e.p.fake.dialogs.openResults.enqueue(e.p.writeBytes(QStringLiteral("bad.ka1"), content));
-    e.click(e.f->cmdyomikomu);
+    e.click(e.cmdyomikomu);
 
     QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"この問題は読み込めません。"_qs}));
     QCOMPARE(e.p.fake.messages.titles(), QStringList({u"エラー"_qs}));
     QCOMPARE(e.allSlots(), slotsBefore);
     QCOMPARE(e.p.state.last_index, qint16(3));
     QCOMPARE(e.fields(), fieldsBefore);
-    QCOMPARE(e.f->Label1->text(), u"第 4 問"_qs);
-    QCOMPARE(e.f->Label2->text(), u"全部で 4 問です。"_qs);
-    QVERIFY(!e.f->loaded_from_file);
+    QCOMPARE(e.Label1->text(), u"第 4 問"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 4 問です。"_qs);
+    // Not a loaded set: the next problem shows its numbers empty.
+    e.enter();
+    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
 }
 
 void TestFrmmondai::loadFailureKeepsLoadedSet()
@@ -631,9 +666,8 @@ void TestFrmmondai::loadFailureKeepsLoadedSet()
     Editor e;
     e.load(kTen);
     e.enter();
-    e.click(e.f->cmdyomikomu); // the dialog is closed without a choice
+    e.click(e.cmdyomikomu); // the dialog is closed without a choice
     QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"この問題は読み込めません。"_qs}));
-    QVERIFY(e.f->loaded_from_file);
     e.enter();
     e.enter();
     // The set in hand is still the loaded one: its numbers come back and are kept.
@@ -656,15 +690,16 @@ void TestFrmmondai::startOver()
     Editor e;
     e.load(kTen);
     e.enter();
-    e.f->mnuhajimekara->trigger();
+    e.f->findChild<QAction*>(QStringLiteral("mnuhajimekara"))->trigger();
     QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
-    QCOMPARE(e.f->Label1->text(), u"第 1 問"_qs);
-    QCOMPARE(e.f->Label2->text(), u"全部で 1 問です。"_qs);
+    QCOMPARE(e.Label1->text(), u"第 1 問"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 1 問です。"_qs);
     QCOMPARE(e.allSlots(), QList<Problem>(10, Problem {QString(), QString(), 0, 0}));
     QCOMPARE(e.p.state.last_index, qint16(0));
-    QCOMPARE(e.f->current_slot, qint16(0));
-    QCOMPARE(e.f->focusWidget(), e.f->Text1);
-    QVERIFY(e.f->loaded_from_file);
+    QCOMPARE(e.f->focusWidget(), e.Text1);
+    // Still a loaded set: the next problem shows its (now empty) numbers.
+    e.enter();
+    QCOMPARE(e.fields(), QStringList({QString(), QString(), u"0"_qs, u"0"_qs}));
 }
 
 void TestFrmmondai::saveRefusesFewerThanTen()
@@ -672,7 +707,7 @@ void TestFrmmondai::saveRefusesFewerThanTen()
     Editor e;
     e.enterAll(kTen.mid(0, 8));
     e.type(kTen[8]);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
     QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"問題は１０問必ず作成してください。"_qs}));
     QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題数がたりません。"_qs}));
     QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
@@ -710,7 +745,7 @@ void TestFrmmondai::saveRefusesUnwritableText()
     e.type(problems[9]);
     const QString file = e.p.path(QStringLiteral("sets/refused.ka1"));
     e.p.fake.dialogs.saveResults.enqueue(file);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
 
     QCOMPARE(
         e.p.fake.messages.prompts(),
@@ -727,7 +762,7 @@ void TestFrmmondai::cancelledSaveKeepsProblems()
     Editor e;
     e.enterAll(kTen.mid(0, 9));
     e.type(kTen[9]);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
     QCOMPARE(e.allSlots(), kTen);
@@ -737,7 +772,7 @@ void TestFrmmondai::cancelledSaveKeepsProblems()
     // Saving again then works.
     const QString file = e.p.path(QStringLiteral("sets/later.ka1"));
     e.p.fake.dialogs.saveResults.enqueue(file);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
     QCOMPARE(e.p.readBytes(file), kTenFile);
 }
 
@@ -752,7 +787,7 @@ void TestFrmmondai::failedWriteKeepsEarlierFile()
     e.enterAll(kTen.mid(0, 9));
     e.type(kTen[9]);
     e.p.fake.dialogs.saveResults.enqueue(file);
-    e.click(e.f->cmdhozon);
+    e.click(e.cmdhozon);
 
     QCOMPARE(e.p.readBytes(file), earlier);
     QCOMPARE(e.p.fake.messages.titles(), QStringList({u"保存できません"_qs}));
@@ -796,28 +831,28 @@ void TestFrmmondai::menusRunTheButtons()
 {
     Editor e;
     auto entry = [&e](const char* name) { return e.f->findChild<QAction*>(QLatin1String(name)); };
-    QCOMPARE(e.f->mnufile->title(), u"えらぶ"_qs);
-    QCOMPARE(e.f->mnumondai->title(), u"問題"_qs);
+    QCOMPARE(e.mnufile->title(), u"えらぶ"_qs);
+    QCOMPARE(e.mnumondai->title(), u"問題"_qs);
     QStringList captions;
-    for (QAction* a : e.f->mnufile->actions())
+    for (QAction* a : e.mnufile->actions())
         captions << (a->isSeparator() ? u"-"_qs : a->text());
     QCOMPARE(captions,
              QStringList({u"よみこむ"_qs, u"-"_qs, u"はじめから"_qs, u"-"_qs, u"保存する"_qs,
                           u"-"_qs, u"表紙へ"_qs, u"-"_qs, u"おわりにする"_qs}));
     captions.clear();
-    for (QAction* a : e.f->mnumondai->actions())
+    for (QAction* a : e.mnumondai->actions())
         captions << (a->isSeparator() ? u"-"_qs : a->text());
     QCOMPARE(captions, QStringList({u"次の問題"_qs, u"もどる"_qs, u"-"_qs, u"けす"_qs}));
 
     e.type(kTen[0]);
     entry("mnutugi")->trigger();
     QCOMPARE(e.slot(0), kTen[0]);
-    QCOMPARE(e.f->Label1->text(), u"第 2 問"_qs);
+    QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
     entry("mnumodoru")->trigger();
-    QCOMPARE(e.f->Text1->text(), kTen[0].sentence);
+    QCOMPARE(e.Text1->text(), kTen[0].sentence);
     e.p.fake.messages.answerNext(ui::Answer::Yes);
     entry("mnukesu")->trigger();
-    QCOMPARE(e.f->Label2->text(), u"全部で 1 問です。"_qs);
+    QCOMPARE(e.Label2->text(), u"全部で 1 問です。"_qs);
     entry("mnuhozon")->trigger();
     QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);
     entry("mnuyomikomu")->trigger();
@@ -829,7 +864,7 @@ void TestFrmmondai::backToCover()
     Editor e;
     e.type(kTen[0]);
     e.enter();
-    e.click(e.f->cmdcancel);
+    e.click(e.cmdcancel);
     TestProgram::settle();
     QVERIFY(!e.p.fake.screens.isLoaded(QStringLiteral("frmmondai")));
     QVERIFY(e.p.fake.screens.isVisible(QStringLiteral("frmhyosi")));

@@ -84,19 +84,20 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     click(program.screen<cover::frmhyosi>(kCover)->cmdmondai);
     QCOMPARE(screens.loadedNames(), QStringList {kEditor});
     auto* editor = program.screen<problems::frmmondai>(kEditor);
+    auto field = [editor](const char* name) { return editor->findChild<QWidget*>(QLatin1String(name)); };
     for (const Problem& p : kSet) {
-        commit(editor->Text1, p.sentence);
-        commit(editor->Text2, p.answer);
-        QTest::keyClicks(editor->Text3, QString::number(p.position));
-        QTest::keyClicks(editor->Text4, QString::number(p.length));
-        QTest::keyClick(editor->Text1, Qt::Key_Return);
+        commit(field("Text1"), p.sentence);
+        commit(field("Text2"), p.answer);
+        QTest::keyClicks(field("Text3"), QString::number(p.position));
+        QTest::keyClicks(field("Text4"), QString::number(p.length));
+        QTest::keyClick(field("Text1"), Qt::Key_Return);
     }
     const QString setFile = u"つくった.ka1"_qs;
     program.fake.dialogs.saveResults.enqueue(program.folders.saveFolder(program.state.save_path)
                                              + u"/"_qs + setFile);
-    click(editor->cmdhozon);
+    click(editor->findChild<QPushButton*>(QStringLiteral("cmdhozon")));
     QCOMPARE(program.fake.messages.shown.size(), 0);
-    click(editor->cmdcancel);
+    click(editor->findChild<QPushButton*>(QStringLiteral("cmdcancel")));
     QCOMPARE(screens.loadedNames(), QStringList {kCover});
 
     // Reading practice: the sentence shows each answer in kanji, and every reading typed on

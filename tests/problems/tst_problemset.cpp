@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kCannotRead = QStringLiteral("この問題は読み込めません。");
-
 // Ten problems whose every field tells its slot: "もんだいN","字N",N+1,1 (N = 0..9 or more).
 QStringList problemLines(int count)
 {
@@ -53,6 +51,12 @@ private slots:
     void editorLoadAlwaysFillsAnswer();
     void saveWritesElevenLines();
     void saveThenLoadGivesTheSameSet();
+    void removeProblem_data();
+    void removeProblem();
+    void wholeSetReadOrNothing_data();
+    void wholeSetReadOrNothing();
+    void writerFormOfASet();
+    void stateConversionsTouchOnlyTheSet();
 };
 
 void TestProblemSet::loadFailures_data()
@@ -105,10 +109,9 @@ void TestProblemSet::loadFailures()
         program.writeBytes(fileName, bytes);
     program.state.study_content = QStringLiteral("before");
 
-    QVERIFY(!problems::load_set_file(program.env, fileName));
-    QCOMPARE(program.fake.messages.prompts(), QStringList{kCannotRead});
-    QCOMPARE(program.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
-    QCOMPARE(program.fake.messages.shown.at(0).buttons, ui::Buttons::Ok);
+    QVERIFY(!problems::load_set_file(program.state, program.folders, fileName));
+    // The file format shows nothing: the screen that loads reports it.
+    QCOMPARE(program.fake.messages.shown.size(), 0);
     QCOMPARE(program.state.study_content, QStringLiteral("before"));
     QCOMPARE(program.state.problem_text[10], QString());
     QCOMPARE(program.state.answer[10], QString());
@@ -122,8 +125,7 @@ void TestProblemSet::firstLineTenFillsTenSlotsThenFails()
     program.writeFile(QStringLiteral("ten.ka1"), lines);
     program.state.write_mode = true;
 
-    QVERIFY(!problems::load_set_file(program.env, QStringLiteral("ten.ka1")));
-    QCOMPARE(program.fake.messages.prompts(), QStringList{kCannotRead});
+    QVERIFY(!problems::load_set_file(program.state, program.folders, QStringLiteral("ten.ka1")));
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(program.state.problem_text[i], QStringLiteral("もんだい%1").arg(i));
         QCOMPARE(program.state.answer[i], QStringLiteral("字%1").arg(i));
@@ -151,7 +153,7 @@ void TestProblemSet::loadFillsTheSlotOfTheMode()
     markSlots(program.state);
     program.state.write_mode = writeMode;
 
-    QVERIFY(problems::load_set_file(program.env, QStringLiteral("set.ka1")));
+    QVERIFY(problems::load_set_file(program.state, program.folders, QStringLiteral("set.ka1")));
     QCOMPARE(program.fake.messages.shown.size(), 0);
     QCOMPARE(program.state.last_index, qint16(9));
     for (int i = 0; i < 10; ++i) {
@@ -176,7 +178,7 @@ void TestProblemSet::shortSetLeavesHigherSlots()
     markSlots(program.state);
     program.state.write_mode = true;
 
-    QVERIFY(problems::load_set_file(program.env, QStringLiteral("five.ka1")));
+    QVERIFY(problems::load_set_file(program.state, program.folders, QStringLiteral("five.ka1")));
     QCOMPARE(program.state.last_index, qint16(4));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(program.state.answer[i], QStringLiteral("字%1").arg(i));
@@ -200,12 +202,12 @@ void TestProblemSet::commaInsideASentence()
         program.state.reading_length[i] = 2;
     }
     program.state.problem_text[6] = QStringLiteral("a, b,c ");
-    QVERIFY(problems::save_set_file(program.state, program.path(QStringLiteral("comma.ka1"))).ok());
+    QVERIFY(problems::save_set_file(problems::problemSetOf(program.state), program.path(QStringLiteral("comma.ka1"))).ok());
 
     app::SharedState& state = program.state;
     state.problem_text = {};
     state.answer = {};
-    QVERIFY(problems::load_set_file(program.env, QStringLiteral("comma.ka1")));
+    QVERIFY(problems::load_set_file(program.state, program.folders, QStringLiteral("comma.ka1")));
     QCOMPARE(state.problem_text[0], QStringLiteral("やま、かわ, うみ"));
     QCOMPARE(state.problem_text[6], QStringLiteral("a, b,c "));
     QCOMPARE(state.answer[6], QStringLiteral("川"));
@@ -231,7 +233,7 @@ void TestProblemSet::studyContentIsTheSetName()
     QStringList lines{QStringLiteral("9")};
     lines << problemLines(10);
     program.writeFile(fileName, lines);
-    QVERIFY(problems::load_set_file(program.env, fileName));
+    QVERIFY(problems::load_set_file(program.state, program.folders, fileName));
     QCOMPARE(program.state.study_content, name);
 }
 
@@ -243,10 +245,9 @@ void TestProblemSet::loadsFromTheWorkingFolder()
     program.writeFile(QStringLiteral("sets/abc.ka1"), lines);
 
     // Only in the program's folder: not found while the working folder is the program's.
-    QVERIFY(!problems::load_set_file(program.env, QStringLiteral("abc.ka1")));
+    QVERIFY(!problems::load_set_file(program.state, program.folders, QStringLiteral("abc.ka1")));
     QVERIFY(program.folders.enter(program.path(QStringLiteral("sets"))));
-    QVERIFY(problems::load_set_file(program.env, QStringLiteral("abc.ka1")));
-    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QVERIFY(problems::load_set_file(program.state, program.folders, QStringLiteral("abc.ka1")));
 }
 
 void TestProblemSet::editorLoadAlwaysFillsAnswer()
@@ -258,15 +259,17 @@ void TestProblemSet::editorLoadAlwaysFillsAnswer()
     markSlots(program.state);
     program.state.write_mode = false;
 
-    QVERIFY(problems::editor_load_set(program.state, path));
+    const auto set = problems::editor_load_set(path);
+    QVERIFY(set);
+    problems::storeProblemSet(program.state, *set);
     QCOMPARE(program.state.answer[3], QStringLiteral("字3"));
     QCOMPARE(program.state.answer_kanji[3], QStringLiteral("old kanji 3"));
     QCOMPARE(program.state.problem_text[9], QStringLiteral("もんだい9"));
 
     // A failing load shows nothing itself: the editor reports it.
-    QVERIFY(!problems::editor_load_set(program.state, program.path(QStringLiteral("gone.kam"))));
+    QVERIFY(!problems::editor_load_set(program.path(QStringLiteral("gone.kam"))));
     program.writeFile(QStringLiteral("short.kam"), {QStringLiteral("9"), problemLines(1)[0]});
-    QVERIFY(!problems::editor_load_set(program.state, program.path(QStringLiteral("short.kam"))));
+    QVERIFY(!problems::editor_load_set(program.path(QStringLiteral("short.kam"))));
     QCOMPARE(program.fake.messages.shown.size(), 0);
 }
 
@@ -296,7 +299,7 @@ void TestProblemSet::saveWritesElevenLines()
     state.problem_text[10] = QStringLiteral("never written");
 
     const QString path = program.path(QStringLiteral("mine.ka1"));
-    QVERIFY(problems::save_set_file(state, path).ok());
+    QVERIFY(problems::save_set_file(problems::problemSetOf(state), path).ok());
 
     QByteArray expected("9\r\n");
     // The first problem line spelt out byte by byte; the others follow the same form.
@@ -322,15 +325,143 @@ void TestProblemSet::saveThenLoadGivesTheSameSet()
     }
     const app::SharedState saved = state;
     const QString path = program.path(QStringLiteral("again.ka1"));
-    QVERIFY(problems::save_set_file(state, path).ok());
+    QVERIFY(problems::save_set_file(problems::problemSetOf(state), path).ok());
 
     app::SharedState loaded;
-    QVERIFY(problems::editor_load_set(loaded, path));
+    const auto set = problems::editor_load_set(path);
+    QVERIFY(set);
+    problems::storeProblemSet(loaded, *set);
     QCOMPARE(loaded.last_index, saved.last_index);
     QCOMPARE(loaded.problem_text, saved.problem_text);
     QCOMPARE(loaded.answer, saved.answer);
     QCOMPARE(loaded.position, saved.position);
     QCOMPARE(loaded.reading_length, saved.reading_length);
+}
+
+namespace {
+
+// A set of `count` problems "もんだいN","字N",N+1,1 with `last` as its highest slot.
+problems::ProblemSet numberedSet(int count, int last)
+{
+    problems::ProblemSet set;
+    set.last_index = qint16(last);
+    for (int i = 0; i < count; ++i)
+        set.problem[std::size_t(i)] = {QStringLiteral("もんだい%1").arg(i), QStringLiteral("字%1").arg(i),
+                                     qint16(i + 1), 1};
+    return set;
+}
+
+} // namespace
+
+void TestProblemSet::removeProblem_data()
+{
+    QTest::addColumn<int>("count");    // problems filled
+    QTest::addColumn<int>("last");     // last_index before
+    QTest::addColumn<int>("removed");  // the slot removed
+    QTest::addColumn<QList<int>>("kept"); // the numbers N of the problems left, -1 empty
+    QTest::addColumn<int>("lastAfter");
+
+    QTest::newRow("fourth of ten") << 10 << 9 << 3 << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, -1} << 8;
+    QTest::newRow("first of ten") << 10 << 9 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, -1} << 8;
+    QTest::newRow("tenth of ten") << 10 << 9 << 9 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1} << 8;
+    // The last slot of the set takes what the slot after it holds.
+    QTest::newRow("second of three, more after")
+        << 5 << 2 << 1 << QList<int>{0, 2, 3, 3, 4, -1, -1, -1, -1, -1} << 1;
+    QTest::newRow("the only problem") << 1 << 0 << 0 << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1} << 0;
+    QTest::newRow("beyond the last") << 3 << 1 << 2 << QList<int>{0, 1, 2, -1, -1, -1, -1, -1, -1, -1} << 0;
+}
+
+void TestProblemSet::removeProblem()
+{
+    QFETCH(int, count);
+    QFETCH(int, last);
+    QFETCH(int, removed);
+    QFETCH(QList<int>, kept);
+    QFETCH(int, lastAfter);
+
+    const problems::ProblemSet before = numberedSet(count, last);
+    const problems::ProblemSet after = before.removeProblem(removed);
+    QCOMPARE(before, numberedSet(count, last)); // the set itself is left as it was
+    QCOMPARE(int(after.last_index), lastAfter);
+    for (int i = 0; i < 10; ++i) {
+        const problems::Problem expected = kept[i] < 0
+            ? problems::Problem {}
+            : problems::Problem {QStringLiteral("もんだい%1").arg(kept[i]),
+                                 QStringLiteral("字%1").arg(kept[i]), qint16(kept[i] + 1), 1};
+        QCOMPARE(after.problem[std::size_t(i)].sentence, expected.sentence);
+        QCOMPARE(after.problem[std::size_t(i)].answer, expected.answer);
+        QCOMPARE(after.problem[std::size_t(i)].position, expected.position);
+        QCOMPARE(after.problem[std::size_t(i)].reading_length, expected.reading_length);
+    }
+}
+
+void TestProblemSet::wholeSetReadOrNothing_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<int>("itemsRead");
+
+    QTest::newRow("one problem") << u"0\r\n\"かわ\",\"川\",1,2\r\n"_qs << true << 4;
+    QTest::newRow("ends after the answer") << u"0\r\n\"かわ\",\"川\"\r\n"_qs << false << 2;
+    QTest::newRow("text for the length") << u"0\r\n\"かわ\",\"川\",1,に\r\n"_qs << false << 3;
+    QTest::newRow("first line not a number") << u"かわ\r\n"_qs << false << 0;
+    QTest::newRow("nothing") << QString() << false << 0;
+}
+
+void TestProblemSet::wholeSetReadOrNothing()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, complete);
+    QFETCH(int, itemsRead);
+    const problems::ProblemSetRead read = problems::ProblemSetFile::parse(content);
+    QCOMPARE(read.complete, complete);
+    QCOMPARE(read.itemsRead, itemsRead);
+
+    testing::TestProgram program;
+    const QString path = program.writeBytes(QStringLiteral("one.ka1"), *textfile::encode(content));
+    const auto set = problems::ProblemSetFile::read(path);
+    QCOMPARE(set.has_value(), complete);
+    if (complete) {
+        QCOMPARE(set->last_index, qint16(0));
+        QCOMPARE(set->problem[0].sentence, u"かわ"_qs);
+        QCOMPARE(set->problem[0].answer, u"川"_qs);
+        QCOMPARE(set->problem[0].position, qint16(1));
+        QCOMPARE(set->problem[0].reading_length, qint16(2));
+    }
+}
+
+void TestProblemSet::writerFormOfASet()
+{
+    problems::ProblemSet set;
+    set.last_index = 1;
+    set.problem[0] = {u"かわであそぶ"_qs, u"川"_qs, 1, 2};
+    set.problem[1] = {u"a, b"_qs, QString(), 0, -3};
+    set.problem[2] = {u"never written"_qs, u"x"_qs, 9, 9};
+    QCOMPARE(problems::ProblemSetFile::writer(set).content(),
+             u"1\r\n\"かわであそぶ\",\"川\",1,2\r\n\"a, b\",\"\",0,-3\r\n"_qs);
+}
+
+void TestProblemSet::stateConversionsTouchOnlyTheSet()
+{
+    app::SharedState state;
+    markSlots(state);
+    state.last_index = 7;
+    const problems::ProblemSet set = problems::problemSetOf(state);
+    QCOMPARE(set.last_index, qint16(7));
+    QCOMPARE(set.problem[4].sentence, u"old text 4"_qs);
+    QCOMPARE(set.problem[4].answer, u"old answer 4"_qs);
+    QCOMPARE(set.problem[4].position, qint16(104));
+    QCOMPARE(set.problem[4].reading_length, qint16(204));
+
+    problems::storeProblemSet(state, numberedSet(2, 1));
+    QCOMPARE(state.last_index, qint16(1));
+    QCOMPARE(state.problem_text[1], u"もんだい1"_qs);
+    QCOMPARE(state.answer[1], u"字1"_qs);
+    QCOMPARE(state.problem_text[2], QString());
+    QCOMPARE(state.position[9], qint16(0));
+    // The reading answers and slot 10 are no part of the set.
+    QCOMPARE(state.answer_kanji[1], u"old kanji 1"_qs);
+    QCOMPARE(state.problem_text[10], QString());
 }
 
 MOJIPIYO_TEST_MAIN(TestProblemSet)

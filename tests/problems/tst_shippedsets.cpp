@@ -153,12 +153,12 @@ void TestShippedSets::editorSavesTheSameBytes()
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     const QByteArray original = shipped.readAll();
 
-    app::SharedState state;
-    QVERIFY(problems::editor_load_set(state, shippedFile(file)));
+    const auto set = problems::editor_load_set(shippedFile(file));
+    QVERIFY(set);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString copy = folder.filePath(QStringLiteral("copy.ka1"));
-    QVERIFY(problems::save_set_file(state, copy).ok());
+    QVERIFY(problems::save_set_file(*set, copy).ok());
     QFile saved(copy);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), original);

@@ -264,9 +264,9 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         auto* editor = p.screen<problems::frmmondai>(QStringLiteral("frmmondai"));
         QVERIFY(editor);
         p.fake.dialogs.openResults.enqueue(set);
-        QTest::mouseClick(editor->cmdyomikomu, Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdyomikomu")), Qt::LeftButton);
         p.fake.dialogs.saveResults.enqueue(set);
-        QTest::mouseClick(editor->cmdhozon, Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdhozon")), Qt::LeftButton);
         // The set stays in the editor, to be saved elsewhere.
         QCOMPARE(p.state.last_index, qint16(9));
         QCOMPARE(p.state.problem_text[9], QStringLiteral("かわであそぶ"));
