@@ -55,6 +55,7 @@ const QString frmkekka::kFormatString
 
 frmkekka::frmkekka(app::Environment& env)
     : ui::ModalScreen(env.ui, kScreenName)
+    , table_(new ResultsTable(this))
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　せいせきだよ"));
@@ -166,12 +167,11 @@ void frmkekka::set_layout()
 
 void frmkekka::set_grid()
 {
+    // The rows 1 to 103 below the header, labelled 1回目 to 101回目, come from the table.
     Grid1->setFont(ui::makeFont(ui::kGothic, 9));
-    Grid1->setRows(kGridRows);
+    Grid1->setModel(table_);
     Grid1->setFixedColour(QColor(0x00, 0xFF, 0xFF));
     Grid1->setFormatString(kFormatString);
-    for (int i = 1; i <= kLabelledRows; ++i)
-        Grid1->setText(i, 0, QString::number(i) + QStringLiteral("回目"));
 }
 
 std::optional<QString> frmkekka::results_path() const
@@ -189,14 +189,10 @@ void frmkekka::load_results()
                                   : ResultsRead { ResultsState::Unreadable, {}, false, false };
     file_state_ = read.state;
     file_overfull_ = read.overfull;
-    const int n = int(read.records.size());
-    for (int i = 1; i <= n; ++i)
-        for (int c = 1; c <= ResultRecord::kFields; ++c)
-            Grid1->setText(i, c, read.records[i - 1].field(c));
-    record_count = qint16(n);
-    if (n > 0) {
-        txtnamae->setText(Grid1->text(n, 1));
-        grade_text = Grid1->text(n, 3);
+    table_->setRecords(read.records);
+    if (!read.records.isEmpty()) {
+        txtnamae->setText(read.records.last().name);
+        grade_text = read.records.last().grade;
         int index = 0;
         for (int i = 0; i <= 5; ++i)
             if (op1[i]->text() == grade_text)
@@ -210,31 +206,14 @@ void frmkekka::load_results()
 void frmkekka::add_record()
 {
     study_date = ui::shortDate(env_.ui.clock.today()).left(8);
-    record_count = qint16(record_count + 1);
-    const int r = record_count;
     const app::SharedState& s = env_.state;
-    Grid1->setText(r, 1, s.learner_name);
-    Grid1->setText(r, 2, study_date);
-    Grid1->setText(r, 3, grade_text);
-    Grid1->setText(r, 4, s.study_content);
-    Grid1->setText(r, 5, QString::number(s.correct_count * 10) + QStringLiteral("点"));
+    table_->append({s.learner_name, study_date, grade_text, s.study_content,
+                    QString::number(s.correct_count * 10) + QStringLiteral("点")});
 }
 
 bool frmkekka::table_full() const
 {
-    return record_count > kMaxRecords || file_overfull_;
-}
-
-QList<ResultRecord> frmkekka::table_records() const
-{
-    QList<ResultRecord> records;
-    for (int r = 1; r <= record_count; ++r) {
-        ResultRecord record;
-        for (int c = 1; c <= ResultRecord::kFields; ++c)
-            record.setField(c, Grid1->text(r, c));
-        records << record;
-    }
-    return records;
+    return record_count() > kMaxRecords || file_overfull_;
 }
 
 void frmkekka::save_results()
@@ -249,7 +228,7 @@ void frmkekka::save_results()
             QStringLiteral("エラー"));
         return;
     }
-    const textfile::SaveResult result = ResultsFile::save(*path, table_records());
+    const textfile::SaveResult result = ResultsFile::save(*path, table_->records());
     if (!result.ok()) {
         env_.ui.messages.ok(
             QStringLiteral("成績を保存できませんでした。"), QStringLiteral("エラー"));
@@ -271,7 +250,7 @@ void frmkekka::op1_Click(int index)
 
 void frmkekka::cmdok_Click()
 {
-    if (record_count != 0) {
+    if (record_count() != 0) {
         const QString problem = recordNameProblem(txtnamae->text());
         if (!problem.isEmpty()) {
             env_.ui.messages.ok(problem, QStringLiteral("名前を変える。"));
@@ -280,9 +259,11 @@ void frmkekka::cmdok_Click()
         }
     }
     env_.ui.screens.hide(kScreenName);
-    if (record_count != 0) {
-        Grid1->setText(record_count, 1, txtnamae->text());
-        Grid1->setText(record_count, 3, grade_text);
+    if (record_count() != 0) {
+        ResultRecord latest = table_->records().last();
+        latest.name = txtnamae->text();
+        latest.grade = grade_text;
+        table_->setLatest(latest);
     }
     save_results();
     env_.ui.screens.unload(kScreenName);
@@ -293,7 +274,7 @@ void frmkekka::cmdkesu_Click()
     if (!env_.ui.messages.yes(
             QStringLiteral("成績を消していいですか。"), QStringLiteral("ぴよふで")))
         return;
-    record_count = 0;
+    table_->setRecords({});
     const auto path = results_path();
     if (!path || !ResultsFile::save(*path, {}).ok())
         env_.ui.messages.ok(QStringLiteral("成績を消せませんでした。"), QStringLiteral("エラー"));

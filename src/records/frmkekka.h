@@ -2,6 +2,7 @@
 
 #include "app/environment.h"
 #include "records/resultsfile.h"
+#include "records/resultstable.h"
 #include "ui/modalscreen.h"
 
 #include <QString>
@@ -36,6 +37,13 @@ public:
 
     void Form_Load() override;
 
+    // The grid's columns: alignment character and header text of each.
+    static const QString kFormatString;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     void set_layout();
     void place_control(QWidget* control, int width, int height, int left, int top);
     void set_grid();
@@ -50,15 +58,13 @@ public:
     void mnuhelp_Click();
     void Form_Activate();
 
+    // The number of records in the table.
+    int record_count() const { return table_->count(); }
     // The table cannot take more records: more than 100 in it, or the file held more.
     bool table_full() const;
 
-    // The grid's columns: alignment character and header text of each.
-    static const QString kFormatString;
-    static constexpr int kGridRows = 104;
-    static constexpr int kLabelledRows = 101;
-
-    qint16 record_count = 0;
+    // The records, drawn by the grid: the only copy of them while the screen is loaded.
+    ResultsTable* table_;
     QString grade_text;
     QString study_date;
 
@@ -74,13 +80,8 @@ public:
     QAction* mnuend;
     QAction* mnuhelp;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void select_grade(int index);
     std::optional<QString> results_path() const;
-    QList<ResultRecord> table_records() const;
 
     app::Environment& env_;
     QWidget* area_;

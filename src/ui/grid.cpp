@@ -1,7 +1,9 @@
 #include "ui/grid.h"
 
+#include <QBrush>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QStyle>
 
 namespace ui
@@ -30,8 +32,58 @@ QList<GridColumn> parseFormatString(const QString& format)
     return columns;
 }
 
+// The model as the grid draws it: header texts and alignments from the format string, the
+// fixed column in the fixed colour and unselectable, no cell editable.
+class Grid::FormatProxy : public QIdentityProxyModel
+{
+public:
+    explicit FormatProxy(Grid* grid)
+        : QIdentityProxyModel(grid)
+        , grid_(grid)
+    {
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && section >= 0 && section < grid_->columns_.size()) {
+            if (role == Qt::DisplayRole)
+                return grid_->columns_[section].header;
+            if (role == Qt::TextAlignmentRole)
+                return int(grid_->columnAlignment(section) | Qt::AlignVCenter);
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole)
+            return int(grid_->columnAlignment(index.column()) | Qt::AlignVCenter);
+        if (role == Qt::BackgroundRole && index.column() == 0)
+            return QBrush(grid_->fixedColour_);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return index.column() == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void refreshHeaders() { headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1)); }
+    void refreshCells()
+    {
+        if (rowCount() > 0 && columnCount() > 0)
+            dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+private:
+    Grid* grid_;
+};
+
 Grid::Grid(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableView(parent)
+    , proxy_(new FormatProxy(this))
 {
     // Row 0 is the horizontal header, which stays in view while the rows scroll; column 0
     // is an ordinary column of unselectable cells in the fixed colour.
@@ -48,13 +100,30 @@ Grid::Grid(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     applyFixedColour();
+    QTableView::setModel(proxy_);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
+    connect(proxy_, &QAbstractItemModel::columnsInserted, this, &Grid::applyColumns);
 }
 
-void Grid::setRows(int rows)
+void Grid::setModel(QAbstractItemModel* model)
 {
-    setRowCount(qMax(0, rows - 1));
-    for (int r = 1; r < this->rows(); ++r)
-        cellItem(r, 0);
+    proxy_->setSourceModel(model);
+    applyColumns();
+}
+
+QAbstractItemModel* Grid::sourceModel() const
+{
+    return proxy_->sourceModel();
+}
+
+int Grid::rows() const
+{
+    return proxy_->rowCount() + 1;
+}
+
+int Grid::cols() const
+{
+    return proxy_->columnCount();
 }
 
 Qt::Alignment Grid::columnAlignment(int col) const
@@ -73,31 +142,25 @@ void Grid::setFormatString(const QString& format)
 {
     format_ = format;
     columns_ = parseFormatString(format);
-    setColumnCount(int(columns_.size()));
     const QFontMetrics metrics(font());
     verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
     horizontalHeader()->setFixedHeight(metrics.height() + 4);
-    for (int c = 0; c < columns_.size(); ++c) {
-        auto* item = new QTableWidgetItem(columns_[c].header);
-        item->setTextAlignment(columns_[c].alignment | Qt::AlignVCenter);
-        setHorizontalHeaderItem(c, item);
+    applyColumns();
+    proxy_->refreshHeaders();
+    proxy_->refreshCells();
+}
+
+void Grid::applyColumns()
+{
+    for (int c = 0; c < columns_.size() && c < proxy_->columnCount(); ++c)
         setColumnWidth(c, widthForHeader(columns_[c].header));
-    }
-    for (int r = 1; r < rows(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* cell = item(r - 1, c))
-                cell->setTextAlignment(columnAlignment(c) | Qt::AlignVCenter);
-    for (int r = 1; r < rows(); ++r)
-        cellItem(r, 0);
 }
 
 void Grid::setFixedColour(const QColor& colour)
 {
     fixedColour_ = colour;
     applyFixedColour();
-    for (int r = 1; r < rows(); ++r)
-        if (QTableWidgetItem* cell = item(r - 1, 0))
-            cell->setBackground(fixedColour_);
+    proxy_->refreshCells();
 }
 
 void Grid::applyFixedColour()
@@ -110,44 +173,11 @@ void Grid::applyFixedColour()
             .arg(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this)));
 }
 
-QTableWidgetItem* Grid::cellItem(int row, int col)
-{
-    if (row < 1 || row >= rows() || col < 0 || col >= columnCount())
-        return nullptr;
-    QTableWidgetItem* cell = item(row - 1, col);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        cell->setTextAlignment(columnAlignment(col) | Qt::AlignVCenter);
-        if (col == 0) {
-            cell->setFlags(Qt::ItemIsEnabled);
-            cell->setBackground(fixedColour_);
-        } else {
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        }
-        setItem(row - 1, col, cell);
-    }
-    return cell;
-}
-
 QString Grid::text(int row, int col) const
 {
-    if (row == 0) {
-        const QTableWidgetItem* header = horizontalHeaderItem(col);
-        return header ? header->text() : QString();
-    }
-    const QTableWidgetItem* cell = row >= 1 && row < rows() ? item(row - 1, col) : nullptr;
-    return cell ? cell->text() : QString();
-}
-
-void Grid::setText(int row, int col, const QString& text)
-{
-    if (row == 0) {
-        if (QTableWidgetItem* header = horizontalHeaderItem(col))
-            header->setText(text);
-        return;
-    }
-    if (QTableWidgetItem* cell = cellItem(row, col))
-        cell->setText(text);
+    if (row == 0)
+        return proxy_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    return proxy_->data(proxy_->index(row - 1, col), Qt::DisplayRole).toString();
 }
 
 } // namespace ui

@@ -4,9 +4,12 @@
 #include "records/frmkekka.h"
 #include "records/frmtokuten.h"
 #include "records/resultsfile.h"
+#include "records/resultstable.h"
 #include "textfile/codepage.h"
 #include "ui/grid.h"
 
+#include <QAction>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -113,6 +116,54 @@ QPushButton* button(frmkekka* k, const QString& name)
     return k->findChild<QPushButton*>(name);
 }
 
+QPushButton* op1(frmkekka* k, int i)
+{
+    return button(k, QStringLiteral("op1(%1)").arg(i));
+}
+
+ui::Grid* grid(frmkekka* k)
+{
+    return k->findChild<ui::Grid*>(QStringLiteral("Grid1"));
+}
+
+QLineEdit* nameBox(frmkekka* k)
+{
+    return k->findChild<QLineEdit*>(QStringLiteral("txtnamae"));
+}
+
+QAction* entry(frmkekka* k, const char* name)
+{
+    return k->findChild<QAction*>(QLatin1String(name));
+}
+
+// The number of records in the table the grid draws.
+int recordCount(frmkekka* k)
+{
+    const auto* table = qobject_cast<const records::ResultsTable*>(grid(k)->sourceModel());
+    return table ? table->count() : -1;
+}
+
+// The school year the next record gets: the caption of the selected button.
+QString checkedGrade(frmkekka* k)
+{
+    for (int i = 0; i < 6; ++i)
+        if (op1(k, i)->isChecked())
+            return op1(k, i)->text();
+    return QString();
+}
+
+// Replaces the name box's text as the child types it (through the input method).
+void typeName(frmkekka* k, const QString& text)
+{
+    QLineEdit* box = nameBox(k);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+    QCOMPARE(box->text(), text);
+}
+
 ResultRecord expectedRun(const QString& name, const QString& grade)
 {
     return ResultRecord { name, QStringLiteral("26/12/20"), grade, QStringLiteral("よむ,abc"),
@@ -158,7 +209,7 @@ void TestKekka::layout()
     QVERIFY(k);
     QCOMPARE(k->windowTitle(), QStringLiteral("もじぴよ　１ねん　せいせきだよ"));
     QCOMPARE(k->geometry(), QRect(320, 160, 640, 480));
-    const int top = k->menu_bar->height();
+    const int top = k->findChild<QMenuBar*>(QStringLiteral("menu_bar"))->height();
     struct Place {
         const char* name;
         QRect rect;
@@ -188,17 +239,23 @@ void TestKekka::layout()
         QCOMPARE(op->isChecked(), i == 0);
         // Every member has the look of member 0: magenta, down while selected.
         QCOMPARE(op->palette().color(QPalette::Button), QColor(0xFF, 0x00, 0xFF));
-        QCOMPARE(op->styleSheet(), k->op1[0]->styleSheet());
-        QCOMPARE(op->font(), k->op1[0]->font());
+        QCOMPARE(op->styleSheet(), op1(k, 0)->styleSheet());
+        QCOMPARE(op->font(), op1(k, 0)->font());
     }
     QCOMPARE(k->findChild<QLabel*>(QStringLiteral("lblnamae"))->text(),
         QStringLiteral("あなたの名前をかいてね。"));
     QVERIFY(button(k, QStringLiteral("cmdok"))->isDefault());
-    QCOMPARE(k->Grid1->rows(), 104);
-    QCOMPARE(k->Grid1->formatString(), frmkekka::kFormatString);
-    QCOMPARE(k->Grid1->text(1, 0), QStringLiteral("1回目"));
-    QCOMPARE(k->Grid1->text(101, 0), QStringLiteral("101回目"));
-    QCOMPARE(k->Grid1->text(102, 0), QString());
+    QCOMPARE(grid(k)->rows(), 104);
+    QCOMPARE(grid(k)->formatString(),
+        QStringLiteral("^回　数　|^　　名　　　　前　　　|^学習した日 |^学  年  |"
+                       "^    学 習 し た 内 容 　　   |>得　点   "));
+    QCOMPARE(grid(k)->text(0, 1), QStringLiteral("　　名　　　　前　　　"));
+    QCOMPARE(grid(k)->text(0, 5), QStringLiteral("得　点   "));
+    QCOMPARE(grid(k)->columnAlignment(0), Qt::AlignHCenter);
+    QCOMPARE(grid(k)->columnAlignment(5), Qt::AlignRight);
+    QCOMPARE(grid(k)->text(1, 0), QStringLiteral("1回目"));
+    QCOMPARE(grid(k)->text(101, 0), QStringLiteral("101回目"));
+    QCOMPARE(grid(k)->text(102, 0), QString());
 }
 
 void TestKekka::runAppendsOneRecord_data()
@@ -239,8 +296,8 @@ void TestKekka::runAppendsOneRecord()
     QCOMPARE(bytes.count("\r\n"), 1 + 5 * (before + 1));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QCOMPARE(stored(f.p, file), expected);
-    QCOMPARE(k->record_count, before + 1);
-    QCOMPARE(k->Grid1->text(before + 1, 4), QStringLiteral("よむ,abc"));
+    QCOMPARE(recordCount(k), before + 1);
+    QCOMPARE(grid(k)->text(before + 1, 4), QStringLiteral("よむ,abc"));
     if (!learner.isEmpty())
         QVERIFY(!QFile::exists(f.p.path(kShared)));
     QVERIFY(f.p.fake.messages.shown.isEmpty());
@@ -257,9 +314,9 @@ void TestKekka::showingAgainShowsTheRunOnce()
     QCOMPARE(stored(f.p, kShared).size(), 3);
     // Shown again it is loaded anew, without adding anything.
     f.whileShown([](frmkekka* k) {
-        QCOMPARE(k->record_count, 3);
-        QCOMPARE(k->Grid1->text(3, 4), QStringLiteral("よむ,abc"));
-        QCOMPARE(k->Grid1->text(4, 4), QString());
+        QCOMPARE(recordCount(k), 3);
+        QCOMPARE(grid(k)->text(3, 4), QStringLiteral("よむ,abc"));
+        QCOMPARE(grid(k)->text(4, 4), QString());
         button(k, QStringLiteral("cmdok"))->click();
     });
     QCOMPARE(stored(f.p, kShared).size(), 3);
@@ -280,15 +337,15 @@ void TestKekka::emptyOrMissingFile()
     if (present)
         f.p.writeFile(kShared, { QStringLiteral(" 0 ") });
     f.whileShown([](frmkekka* k) {
-        QCOMPARE(k->record_count, 0);
+        QCOMPARE(recordCount(k), 0);
         for (int r = 1; r <= 101; ++r) {
-            QCOMPARE(k->Grid1->text(r, 0), QStringLiteral("%1回目").arg(r));
-            QCOMPARE(k->Grid1->text(r, 1), QString());
+            QCOMPARE(grid(k)->text(r, 0), QStringLiteral("%1回目").arg(r));
+            QCOMPARE(grid(k)->text(r, 1), QString());
         }
-        QCOMPARE(k->txtnamae->text(), QString());
-        QVERIFY(k->op1[0]->isChecked());
-        QCOMPARE(k->grade_text, QStringLiteral("１年"));
-        k->txtnamae->setText(QStringLiteral("はなこ"));
+        QCOMPARE(nameBox(k)->text(), QString());
+        QVERIFY(op1(k, 0)->isChecked());
+        QCOMPARE(checkedGrade(k), QStringLiteral("１年"));
+        typeName(k, QStringLiteral("はなこ"));
         button(k, QStringLiteral("cmdok"))->click();
     });
     QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
@@ -313,10 +370,10 @@ void TestKekka::loadTakesTheLatestSchoolYear()
     f.p.writeFile(kShared, fileLines(someRecords(2, QStringLiteral("じろう"), lastGrade)));
     frmkekka* k = f.loadFromScore();
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(k->op1[i]->isChecked(), i == checked);
+        QCOMPARE(op1(k, i)->isChecked(), i == checked);
     // Everyone together: the name box holds the latest name that was in the file, the new
     // record an empty name until OK.
-    QCOMPARE(k->txtnamae->text(), QStringLiteral("じろう2"));
+    QCOMPARE(nameBox(k)->text(), QStringLiteral("じろう2"));
     QCOMPARE(stored(f.p, kShared).last(), expectedRun(QString(), nextGrade));
 }
 
@@ -336,19 +393,19 @@ void TestKekka::okStoresNameAndYearInTheLatestRecord()
     const QList<ResultRecord> old = someRecords(2);
     f.p.writeFile(kShared, fileLines(old));
     f.whileShown([how, old](frmkekka* k) {
-        QCOMPARE(k->txtnamae->text(), old.last().name);
-        k->txtnamae->setFocus();
-        k->txtnamae->setText(QStringLiteral("はなこ"));
-        QTest::mouseClick(k->op1[3], Qt::LeftButton);
+        QCOMPARE(nameBox(k)->text(), old.last().name);
+        nameBox(k)->setFocus();
+        typeName(k, QStringLiteral("はなこ"));
+        QTest::mouseClick(op1(k, 3), Qt::LeftButton);
         QApplication::setActiveWindow(k);
         if (how == QLatin1String("button"))
             QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         else if (how == QLatin1String("menu"))
-            k->mnuend->trigger();
+            entry(k, "mnuend")->trigger();
         else if (how == QLatin1String("ctrl+x"))
-            QTest::keyClick(k->txtnamae, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(nameBox(k), Qt::Key_X, Qt::ControlModifier);
         else
-            QTest::keyClick(k->txtnamae, Qt::Key_Return);
+            QTest::keyClick(nameBox(k), Qt::Key_Return);
         QVERIFY(!k->isVisible());
     });
     QVERIFY(!f.kekka());
@@ -372,7 +429,7 @@ void TestKekka::okRefusesNamesTheFileCannotHold()
     f.p.writeFile(kShared, fileLines(someRecords(1)));
     const QByteArray before = f.p.readBytes(kShared);
     f.whileShown([&f, name](frmkekka* k) {
-        k->txtnamae->setText(name);
+        typeName(k, name);
         button(k, QStringLiteral("cmdok"))->click();
         QVERIFY(k->isVisible());
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
@@ -389,8 +446,8 @@ void TestKekka::closeBoxDropsChanges()
     const QByteArray afterLoad = f.p.readBytes(kShared);
     QCOMPARE(stored(f.p, kShared).size(), 2);
     f.whileShown([](frmkekka* k) {
-        k->txtnamae->setText(QStringLiteral("はなこ"));
-        QTest::mouseClick(k->op1[5], Qt::LeftButton);
+        typeName(k, QStringLiteral("はなこ"));
+        QTest::mouseClick(op1(k, 5), Qt::LeftButton);
         k->close();
     });
     QVERIFY(!f.kekka());
@@ -403,15 +460,15 @@ void TestKekka::fullTableKeepsTheFile()
     f.p.writeFile(kShared, fileLines(someRecords(100)));
     const QByteArray before = f.p.readBytes(kShared);
     frmkekka* k = f.loadFromScore();
-    QCOMPARE(k->record_count, 101);
+    QCOMPARE(recordCount(k), 101);
     QCOMPARE(f.p.readBytes(kShared), before);
     QCOMPARE(f.fullMessages(), 0);
 
     // Each showing tells the child the table is full.
     f.whileShown([&f](frmkekka* k) {
         QCOMPARE(f.fullMessages(), 1);
-        QCOMPARE(k->Grid1->text(101, 4), QStringLiteral("よむ,abc"));
-        QCOMPARE(k->Grid1->text(101, 5), QStringLiteral("70点"));
+        QCOMPARE(grid(k)->text(101, 4), QStringLiteral("よむ,abc"));
+        QCOMPARE(grid(k)->text(101, 5), QStringLiteral("70点"));
         k->hide();
     });
     f.whileShown([&f](frmkekka* k) {
@@ -420,7 +477,7 @@ void TestKekka::fullTableKeepsTheFile()
         QCOMPARE(last.prompt,
             QStringLiteral("これ以上成績を保存できません。\r今までの成績を消してね。"));
         QCOMPARE(last.buttons, ui::Buttons::Ok);
-        k->txtnamae->setText(QStringLiteral("はなこ"));
+        typeName(k, QStringLiteral("はなこ"));
         button(k, QStringLiteral("cmdok"))->click();
     });
     QVERIFY(!f.kekka());
@@ -435,9 +492,9 @@ void TestKekka::overfullFileKeepsTheFile()
     f.p.writeFile(kShared, fileLines(someRecords(103), QStringLiteral("103")));
     const QByteArray before = f.p.readBytes(kShared);
     f.whileShown([&f](frmkekka* k) {
-        QCOMPARE(k->record_count, 100);
-        QCOMPARE(k->Grid1->text(100, 1), QStringLiteral("まえのひと100"));
-        QCOMPARE(k->Grid1->text(101, 1), QString());
+        QCOMPARE(recordCount(k), 100);
+        QCOMPARE(grid(k)->text(100, 1), QStringLiteral("まえのひと100"));
+        QCOMPARE(grid(k)->text(101, 1), QString());
         QCOMPARE(f.fullMessages(), 1);
         button(k, QStringLiteral("cmdok"))->click();
     });
@@ -472,9 +529,9 @@ void TestKekka::eraseEmptiesOnlyTheFileInUse()
     f.p.fake.messages.answerNext(ui::Answer::Yes);
     f.whileShown([byKey](frmkekka* k) {
         QApplication::setActiveWindow(k);
-        k->txtnamae->setFocus();
+        nameBox(k)->setFocus();
         if (byKey)
-            QTest::keyClick(k->txtnamae, Qt::Key_K, Qt::ControlModifier);
+            QTest::keyClick(nameBox(k), Qt::Key_K, Qt::ControlModifier);
         else
             QTest::mouseClick(button(k, QStringLiteral("cmdkesu")), Qt::LeftButton);
     });
@@ -494,10 +551,10 @@ void TestKekka::eraseAnsweredNoChangesNothing()
     const QByteArray before = f.p.readBytes(kShared);
     f.p.fake.messages.answerNext(ui::Answer::No);
     f.whileShown([](frmkekka* k) {
-        k->mnukesu->trigger();
+        entry(k, "mnukesu")->trigger();
         QVERIFY(k->isVisible());
-        QCOMPARE(k->record_count, 2);
-        QCOMPARE(k->Grid1->text(2, 1), QStringLiteral("まえのひと2"));
+        QCOMPARE(recordCount(k), 2);
+        QCOMPARE(grid(k)->text(2, 1), QStringLiteral("まえのひと2"));
     });
     QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("ぴよふで") });
     QCOMPARE(f.p.readBytes(kShared), before);
@@ -511,7 +568,7 @@ void TestKekka::unreadableFileIsNotWrittenOver()
     frmkekka* k = f.loadFromScore();
     QCOMPARE(f.p.readBytes(kShared), damaged);
     QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("エラー") });
-    QCOMPARE(k->record_count, 1);
+    QCOMPARE(recordCount(k), 1);
     f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdok"))->click(); });
     QCOMPARE(f.p.readBytes(kShared), damaged);
 
@@ -525,13 +582,13 @@ void TestKekka::help()
 {
     Fixture f;
     f.whileShown([&f](frmkekka* k) {
-        k->mnuhelp->trigger();
+        entry(k, "mnuhelp")->trigger();
         QCOMPARE(f.p.fake.messages.prompts(),
             QStringList { QStringLiteral(
                 "成績は１００回まで記録できます\r成績を部分的に消すことはできません。") });
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("成績について") });
         QVERIFY(k->isVisible());
-        QVERIFY(k->menu_bar->actions().contains(k->mnuhelp));
+        QVERIFY(k->findChild<QMenuBar*>(QStringLiteral("menu_bar"))->actions().contains(entry(k, "mnuhelp")));
     });
 }
 
@@ -566,17 +623,17 @@ void TestKekka::scoreScreenRecordsTheRun()
     const auto pressRecords = [score] { QTest::mouseClick(score->cmdkekka, Qt::LeftButton); };
     f.whileShown(
         [](frmkekka* k) {
-            QCOMPARE(k->record_count, 3);
+            QCOMPARE(recordCount(k), 3);
             button(k, QStringLiteral("cmdok"))->click();
         },
         pressRecords);
     f.whileShown(
         [learner](frmkekka* k) {
-            QCOMPARE(k->record_count, 3);
+            QCOMPARE(recordCount(k), 3);
             QCOMPARE(
-                k->Grid1->text(3, 1), learner.isEmpty() ? someRecords(2).last().name : learner);
-            QCOMPARE(k->Grid1->text(3, 5), QStringLiteral("70点"));
-            QCOMPARE(k->Grid1->text(4, 5), QString());
+                grid(k)->text(3, 1), learner.isEmpty() ? someRecords(2).last().name : learner);
+            QCOMPARE(grid(k)->text(3, 5), QStringLiteral("70点"));
+            QCOMPARE(grid(k)->text(4, 5), QString());
             button(k, QStringLiteral("cmdok"))->click();
         },
         pressRecords);

@@ -246,8 +246,8 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         whileShown<records::frmkekka>(
             p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(coverOf(p)->cmdseiseki, Qt::LeftButton); },
             [](records::frmkekka* k) {
-                typeInto(k->txtnamae, QStringLiteral("はなこ"));
-                QTest::mouseClick(k->cmdok, Qt::LeftButton);
+                typeInto(k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
+                QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
             });
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
@@ -255,7 +255,7 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         p.fake.messages.answerNext(ui::Answer::Yes);
         whileShown<records::frmkekka>(
             p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(coverOf(p)->cmdseiseki, Qt::LeftButton); },
-            [](records::frmkekka* k) { QTest::mouseClick(k->cmdkesu, Qt::LeftButton); });
+            [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton); });
     }) << 2 << QStringLiteral("成績を消せませんでした。");
 
     QTest::newRow("problem set saved over an earlier one") << Action([](TestProgram& p) {
@@ -486,7 +486,7 @@ void TestFaults::resultsFileCannotBeRead()
             QTest::mouseClick(p.screen<records::frmtokuten>(QStringLiteral("frmtokuten"))->cmdkekka,
                               Qt::LeftButton);
         },
-        [](records::frmkekka* k) { QTest::mouseClick(k->cmdok, Qt::LeftButton); });
+        [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton); });
 
     QCOMPARE(folderContents(p), before);
     QVERIFY(p.fake.messages.shown.size() >= 1);
@@ -508,7 +508,7 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkdir(path));
             before = folderContents(p);
-            QTest::mouseClick(k->cmdok, Qt::LeftButton);
+            QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
         });
     QCOMPARE(folderContents(p), before);
     QCOMPARE(p.fake.messages.prompts(), QStringList{QStringLiteral("成績を保存できませんでした。")});

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 using ui::GridColumn;
 
@@ -92,8 +93,9 @@ void TestGrid::parse()
 void TestGrid::columnsAsWideAsTheirHeaders()
 {
     ui::Grid grid;
+    QStandardItemModel model(103, 6);
     grid.setFont(ui::makeFont(ui::kGothic, 9));
-    grid.setRows(104);
+    grid.setModel(&model);
     grid.setFormatString(kRecordsFormat);
     QCOMPARE(grid.rows(), 104);
     QCOMPARE(grid.cols(), 6);
@@ -115,8 +117,9 @@ void TestGrid::columnsAsWideAsTheirHeaders()
 void TestGrid::fixedCellsAreCyan()
 {
     ui::Grid grid;
+    QStandardItemModel model(9, 3);
     grid.setFont(ui::makeFont(ui::kGothic, 9));
-    grid.setRows(10);
+    grid.setModel(&model);
     grid.setFixedColour(QColor(0x00, 0xFF, 0xFF));
     grid.setFormatString(QStringLiteral("^回数|^名前|>得点"));
     grid.resize(300, 200);
@@ -139,34 +142,43 @@ void TestGrid::fixedCellsAreCyan()
 void TestGrid::cellsAreAddressedWithTheHeaderAsRowZero()
 {
     ui::Grid grid;
-    grid.setRows(5);
-    grid.setFormatString(QStringLiteral("^a|^b|>c"));
-    grid.setText(0, 1, QStringLiteral("名前"));
-    grid.setText(1, 0, QStringLiteral("1回目"));
-    grid.setText(4, 2, QStringLiteral("70点"));
-    grid.setText(5, 1, QStringLiteral("beyond the last row"));
-    QCOMPARE(grid.horizontalHeaderItem(1)->text(), QStringLiteral("名前"));
-    QCOMPARE(grid.item(0, 0)->text(), QStringLiteral("1回目"));
+    QStandardItemModel model(4, 3);
+    grid.setModel(&model);
+    grid.setFormatString(QStringLiteral("^a|^名前|>c"));
+    model.setData(model.index(0, 0), QStringLiteral("1回目"));
+    model.setData(model.index(3, 2), QStringLiteral("70点"));
+    QCOMPARE(grid.text(0, 1), QStringLiteral("名前"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("名前"));
+    QCOMPARE(grid.text(1, 0), QStringLiteral("1回目"));
     QCOMPARE(grid.text(4, 2), QStringLiteral("70点"));
-    QCOMPARE(grid.item(3, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
-    QCOMPARE(grid.rowCount(), 4);
+    QCOMPARE(grid.model()->index(3, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+        int(Qt::AlignRight));
+    QCOMPARE(grid.model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt()
+            & Qt::AlignHorizontal_Mask,
+        int(Qt::AlignRight));
+    QCOMPARE(grid.rows(), 5);
     QCOMPARE(grid.text(5, 1), QString());
     QCOMPARE(grid.text(2, 1), QString());
+    // The model holds the data: what it changes, the grid shows.
+    model.setData(model.index(1, 1), QStringLiteral("はなこ"));
+    QCOMPARE(grid.text(2, 1), QStringLiteral("はなこ"));
+    QCOMPARE(grid.sourceModel(), &model);
 }
 
 void TestGrid::cellsCannotBeEdited()
 {
     ui::Grid grid;
-    grid.setRows(5);
+    QStandardItemModel model(4, 2); // its own items are editable
+    grid.setModel(&model);
     grid.setFormatString(QStringLiteral("^a|^b"));
-    grid.setText(1, 1, QStringLiteral("old"));
+    model.setData(model.index(0, 1), QStringLiteral("old"));
     grid.show();
     grid.setFocus();
-    grid.setCurrentCell(0, 1);
+    grid.setCurrentIndex(grid.model()->index(0, 1));
     QTest::keyClicks(grid.viewport(), QStringLiteral("new"));
     QTest::keyClick(grid.viewport(), Qt::Key_F2);
-    QTest::mouseDClick(
-        grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 1)).center());
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+        grid.visualRect(grid.model()->index(0, 1)).center());
     QVERIFY(!grid.findChild<QLineEdit*>());
     QTest::keyClicks(grid.viewport(), QStringLiteral("x"));
     QTest::keyClick(grid.viewport(), Qt::Key_Return);
@@ -174,9 +186,10 @@ void TestGrid::cellsCannotBeEdited()
 
     // The user selects cells of the records, never the fixed ones.
     grid.selectAll();
-    QVERIFY(!grid.selectedItems().isEmpty());
-    for (const QTableWidgetItem* item : grid.selectedItems())
-        QVERIFY(item->column() != 0);
+    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    QVERIFY(!selected.isEmpty());
+    for (const QModelIndex& index : selected)
+        QVERIFY(index.column() != 0);
 }
 
 MOJIPIYO_TEST_MAIN(TestGrid)
