@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
@@ -37,6 +37,7 @@ void placeTwips(QWidget* control, int left, int top, int width, int height)
 frmsiyousya::frmsiyousya(app::Environment& env)
     : ui::ModalScreen(env.ui, kScreenName)
     , env_(env)
+    , names_(new LearnerNames(this))
 {
     setWindowTitle(QStringLiteral("学習者を決めよう"));
     setFont(ui::makeFont(ui::kMincho, 9));
@@ -102,16 +103,19 @@ frmsiyousya::frmsiyousya(app::Environment& env)
     ui::setFace(cmddel, QColor(0xFF, 0x00, 0xFF));
     connect(cmddel, &QPushButton::clicked, this, &frmsiyousya::cmddel_Click);
 
-    List1 = new QListWidget(area_);
+    List1 = new QListView(area_);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(ui::makeFont(ui::kMincho, 15.75));
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setModel(names_);
     List1->setVisible(false);
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    connect(List1, &QListView::clicked, this, [this] { List1_Click(); });
+    connect(List1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            if (current.isValid())
+                List1_Click();
+        });
 
     Command2 = new QPushButton(QStringLiteral("決定"), area_);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -138,7 +142,7 @@ void frmsiyousya::Form_Load()
 
     env_.folders.enterProgram();
     const QStringList learners = LearnerList::read(env_.folders.inProgram(kLearnerListFile));
-    List1->addItems(learners);
+    names_->setNames(learners);
 
     app::SharedState& s = env_.state;
     select_option(Option1);
@@ -178,24 +182,17 @@ void frmsiyousya::select_option(QPushButton* option)
 void frmsiyousya::select_row(int row)
 {
     {
-        const QSignalBlocker blocker(List1);
-        List1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        const QSignalBlocker blocker(List1->selectionModel());
+        List1->selectionModel()->setCurrentIndex(
+            names_->index(row), QItemSelectionModel::ClearAndSelect);
     }
     List1_Click();
 }
 
 QString frmsiyousya::selected_name() const
 {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
-}
-
-QStringList frmsiyousya::names() const
-{
-    QStringList list;
-    for (int i = 0; i < List1->count(); ++i)
-        list << List1->item(i)->text();
-    return list;
+    const QModelIndexList selected = List1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : names_->nameAt(selected.first().row());
 }
 
 void frmsiyousya::Option1_Click()
@@ -212,7 +209,7 @@ void frmsiyousya::Option1_Click()
 void frmsiyousya::Option2_Click()
 {
     env_.state.learner_mode = true;
-    if (List1->count() >= 1) {
+    if (names_->count() >= 1) {
         List1->setVisible(true);
         select_row(0);
         Command2->setEnabled(true);
@@ -271,7 +268,7 @@ void frmsiyousya::decide_new_learner()
     if (name.isEmpty())
         return;
     s.learner_name = name;
-    if (names().contains(name)) {
+    if (names_->contains(name)) {
         env_.ui.messages.ok(QStringLiteral("同じ名前はだめです。"), kRenameTitle);
         Text1->clear();
         Text1->setFocus();
@@ -301,9 +298,9 @@ void frmsiyousya::decide_new_learner()
         s.learner_name.clear();
         return;
     }
-    List1->addItem(name);
+    names_->append(name);
     if (!save_list()) {
-        delete List1->takeItem(List1->count() - 1);
+        names_->removeAt(names_->count() - 1);
         if (created)
             QFile::remove(resultsPath);
         s.learner_name.clear();
@@ -314,7 +311,7 @@ void frmsiyousya::decide_new_learner()
 
 bool frmsiyousya::save_list()
 {
-    if (LearnerList::save(env_.folders.inProgram(kLearnerListFile), names()).ok())
+    if (LearnerList::save(env_.folders.inProgram(kLearnerListFile), names_->names()).ok())
         return true;
     env_.ui.messages.ok(
         QStringLiteral("学習者のリストを保存できませんでした。"), QStringLiteral("エラー"));
@@ -332,14 +329,14 @@ void frmsiyousya::cmddel_Click()
     // Exactly that one file; only names that can stand in a file name are ever listed.
     if (learnerNameProblem(name).isEmpty())
         QFile::remove(env_.folders.inProgram(learnerResultsFileName(name)));
-    delete List1->takeItem(List1->row(List1->selectedItems().first()));
+    names_->removeAt(List1->selectionModel()->selectedIndexes().first().row());
     save_list();
-    if (List1->count() == 0) {
+    if (names_->count() == 0) {
         List1->setVisible(false);
         select_option(Option1);
         Option2->setVisible(false);
     } else {
-        select_row(List1->count() - 1);
+        select_row(names_->count() - 1);
     }
 }
 
@@ -349,10 +346,10 @@ void frmsiyousya::mnuallclear_Click()
     if (!env_.ui.messages.yes(
             QStringLiteral("消していいですか。"), QStringLiteral("学習者をすべて削除")))
         return;
-    for (const QString& name : names())
+    for (const QString& name : names_->names())
         if (learnerNameProblem(name).isEmpty())
             QFile::remove(env_.folders.inProgram(learnerResultsFileName(name)));
-    List1->clear();
+    names_->clear();
     save_list();
     List1->setVisible(false);
     select_option(Option1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/environment.h"
+#include "learners/learnernames.h"
 #include "ui/modalscreen.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 class QAction;
 class QButtonGroup;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
+private:
+
     // Handlers, named after the controls they belong to.
     void Option1_Click();
     void Option2_Click();
@@ -49,7 +52,7 @@ public:
     QPushButton* Option3;
     QLineEdit* Text1;
     QPushButton* cmddel;
-    QListWidget* List1;
+    QListView* List1;
     QPushButton* Command2;
     QMenuBar* menu_bar;
     QMenu* mnufile;
@@ -57,15 +60,15 @@ public:
     QAction* mnugakusyu;
     QAction* mnuend;
 
-private:
     void select_option(QPushButton* option);
     void select_row(int row);
     QString selected_name() const;
-    QStringList names() const;
     void decide_new_learner();
     bool save_list();
 
     app::Environment& env_;
+    // The learner names, drawn by the list box.
+    LearnerNames* names_;
     QWidget* area_;
     QButtonGroup* options_;
 };

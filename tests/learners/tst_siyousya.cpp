@@ -8,7 +8,9 @@
 #include <QDirIterator>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAction>
+#include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -96,10 +98,57 @@ void click(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
-void clickRow(QListWidget* list, int row)
+// The dialog's controls, found by their names.
+template <class T>
+T* control(frmsiyousya* d, const char* name)
 {
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    T* found = d->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("the learner dialog has no control %s", name);
+    return found;
+}
+QPushButton* Option1(frmsiyousya* d) { return control<QPushButton>(d, "Option1"); }
+QPushButton* Option2(frmsiyousya* d) { return control<QPushButton>(d, "Option2"); }
+QPushButton* Option3(frmsiyousya* d) { return control<QPushButton>(d, "Option3"); }
+QLineEdit* Text1(frmsiyousya* d) { return control<QLineEdit>(d, "Text1"); }
+QPushButton* cmddel(frmsiyousya* d) { return control<QPushButton>(d, "cmddel"); }
+QListView* List1(frmsiyousya* d) { return control<QListView>(d, "List1"); }
+QPushButton* Command2(frmsiyousya* d) { return control<QPushButton>(d, "Command2"); }
+QMenuBar* menu_bar(frmsiyousya* d) { return control<QMenuBar>(d, "menu_bar"); }
+QMenu* mnufile(frmsiyousya* d) { return control<QMenu>(d, "mnufile"); }
+QAction* mnuallclear(frmsiyousya* d) { return control<QAction>(d, "mnuallclear"); }
+QAction* mnugakusyu(frmsiyousya* d) { return control<QAction>(d, "mnugakusyu"); }
+QAction* mnuend(frmsiyousya* d) { return control<QAction>(d, "mnuend"); }
+
+// The names the list box shows, and the selected one (empty when none is selected).
+int rows(frmsiyousya* d)
+{
+    return List1(d)->model()->rowCount();
+}
+QString nameAt(frmsiyousya* d, int row)
+{
+    return List1(d)->model()->index(row, 0).data().toString();
+}
+QString selectedName(frmsiyousya* d)
+{
+    const QModelIndexList selected = List1(d)->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+int currentRow(frmsiyousya* d)
+{
+    return List1(d)->currentIndex().row();
+}
+
+// Which of the three options is selected: 0 everyone together, 1 a listed learner, 2 new.
+int checkedOption(frmsiyousya* d)
+{
+    return Option1(d)->isChecked() ? 0 : Option2(d)->isChecked() ? 1 : Option3(d)->isChecked() ? 2 : -1;
+}
+
+void clickRow(QListView* list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+        list->visualRect(list->model()->index(row, 0)).center());
 }
 
 } // namespace
@@ -139,20 +188,20 @@ void TestSiyousya::layout()
         QCOMPARE(d->windowTitle(), QStringLiteral("学習者を決めよう"));
         QCOMPARE(d->size(), QSize(456, 246));
         QCOMPARE(d->pos(), QPoint((1280 - 456) / 2, (800 - 246) / 2));
-        const int top = d->menu_bar->height();
+        const int top = menu_bar(d)->height();
         struct Place {
             QWidget* w;
             QRect twips;
             const char* tip;
         };
         const Place places[] = {
-            { d->Option1, { 240, 120, 2055, 495 }, "いろいろな人が自由にするとき" },
-            { d->Option2, { 2400, 120, 2055, 495 }, "自分だけの学習の記録をつけるとき" },
-            { d->Option3, { 4560, 120, 2055, 495 }, "学習者が新しくなるとき" },
-            { d->Text1, { 240, 720, 3255, 495 }, "" },
-            { d->cmddel, { 4560, 720, 2055, 495 }, "学習者を消します。" },
-            { d->List1, { 480, 1320, 2535, 1950 }, "" },
-            { d->Command2, { 3960, 1560, 2295, 1575 }, "学習を始めます。" },
+            { Option1(d), { 240, 120, 2055, 495 }, "いろいろな人が自由にするとき" },
+            { Option2(d), { 2400, 120, 2055, 495 }, "自分だけの学習の記録をつけるとき" },
+            { Option3(d), { 4560, 120, 2055, 495 }, "学習者が新しくなるとき" },
+            { Text1(d), { 240, 720, 3255, 495 }, "" },
+            { cmddel(d), { 4560, 720, 2055, 495 }, "学習者を消します。" },
+            { List1(d), { 480, 1320, 2535, 1950 }, "" },
+            { Command2(d), { 3960, 1560, 2295, 1575 }, "学習を始めます。" },
         };
         for (const Place& place : places) {
             const QRect px(place.twips.x() / 15, place.twips.y() / 15 + top,
@@ -160,18 +209,18 @@ void TestSiyousya::layout()
             QCOMPARE(QRect(place.w->mapTo(d, QPoint(0, 0)), place.w->size()), px);
             QCOMPARE(place.w->toolTip(), QString::fromUtf8(place.tip));
         }
-        QCOMPARE(d->Option1->text(), QStringLiteral("みんなで学習する"));
-        QCOMPARE(d->Option2->text(), QStringLiteral("学習者をえらぶ"));
-        QCOMPARE(d->Option3->text(), QStringLiteral("新しい学習者"));
-        QCOMPARE(d->cmddel->text(), QStringLiteral("学習者を消す"));
-        QCOMPARE(d->Command2->text(), QStringLiteral("決定"));
+        QCOMPARE(Option1(d)->text(), QStringLiteral("みんなで学習する"));
+        QCOMPARE(Option2(d)->text(), QStringLiteral("学習者をえらぶ"));
+        QCOMPARE(Option3(d)->text(), QStringLiteral("新しい学習者"));
+        QCOMPARE(cmddel(d)->text(), QStringLiteral("学習者を消す"));
+        QCOMPARE(Command2(d)->text(), QStringLiteral("決定"));
         QStringList entries;
-        for (QAction* a : d->mnufile->actions())
+        for (QAction* a : mnufile(d)->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
             (QStringList { QStringLiteral("学習者をすべて消す"), QStringLiteral("-"),
                 QStringLiteral("学習をする"), QStringLiteral("-"), QStringLiteral("おわり") }));
-        QCOMPARE(d->mnufile->title(), QStringLiteral("えらぶ"));
+        QCOMPARE(mnufile(d)->title(), QStringLiteral("えらぶ"));
     });
 }
 
@@ -191,17 +240,17 @@ void TestSiyousya::withoutLearners()
     f.p.state.learner_mode = true;
     f.p.state.learner_name = QStringLiteral("まえのひと");
     f.whileShown([&f](frmsiyousya* d) {
-        QVERIFY(d->Option1->isChecked());
-        QVERIFY(!d->Option2->isVisible());
-        QVERIFY(d->Option3->isVisible());
-        QVERIFY(!d->cmddel->isVisible());
-        QVERIFY(!d->mnuallclear->isEnabled());
-        QVERIFY(!d->List1->isVisible());
-        QVERIFY(!d->Text1->isVisible());
-        QVERIFY(d->Command2->isEnabled());
+        QVERIFY(Option1(d)->isChecked());
+        QVERIFY(!Option2(d)->isVisible());
+        QVERIFY(Option3(d)->isVisible());
+        QVERIFY(!cmddel(d)->isVisible());
+        QVERIFY(!mnuallclear(d)->isEnabled());
+        QVERIFY(!List1(d)->isVisible());
+        QVERIFY(!Text1(d)->isVisible());
+        QVERIFY(Command2(d)->isEnabled());
         QCOMPARE(f.p.state.learner_mode, false);
         QCOMPARE(f.p.state.learner_name, QString());
-        click(d->Command2);
+        click(Command2(d));
     });
     QVERIFY(!f.dialog());
     QCOMPARE(f.p.state.learner_mode, false);
@@ -214,18 +263,18 @@ void TestSiyousya::opensOnTheFirstLearner()
     Fixture f;
     f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
     f.whileShown([&f](frmsiyousya* d) {
-        QVERIFY(d->Option2->isChecked());
-        QVERIFY(d->List1->isVisible());
-        QCOMPARE(d->List1->count(), 2);
-        QCOMPARE(d->List1->selectedItems().value(0)->text(), QStringLiteral("たろう"));
-        QVERIFY(d->cmddel->isVisible());
-        QVERIFY(d->cmddel->isEnabled());
-        QVERIFY(d->Command2->isEnabled());
-        QCOMPARE(d->learner_choice, 1);
+        QVERIFY(Option2(d)->isChecked());
+        QVERIFY(List1(d)->isVisible());
+        QCOMPARE(rows(d), 2);
+        QCOMPARE(selectedName(d), QStringLiteral("たろう"));
+        QVERIFY(cmddel(d)->isVisible());
+        QVERIFY(cmddel(d)->isEnabled());
+        QVERIFY(Command2(d)->isEnabled());
+        QCOMPARE(checkedOption(d), 1);
         QCOMPARE(f.p.state.learner_mode, true);
         QCOMPARE(f.p.state.learner_name, QString());
-        clickRow(d->List1, 1);
-        click(d->Command2);
+        clickRow(List1(d), 1);
+        click(Command2(d));
     });
     QVERIFY(!f.dialog());
     QCOMPARE(f.p.state.learner_mode, true);
@@ -237,31 +286,31 @@ void TestSiyousya::optionsShowAndHide()
     Fixture f;
     f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
     f.whileShown([&f](frmsiyousya* d) {
-        click(d->Option3);
-        QCOMPARE(d->learner_choice, 2);
-        QVERIFY(d->Text1->isVisible());
-        QCOMPARE(d->focusWidget(), d->Text1);
-        QVERIFY(d->List1->isVisible()); // the names stay in view while a new one is written
-        QVERIFY(!d->Command2->isEnabled());
-        QVERIFY(!d->cmddel->isEnabled());
-        type(d->Text1, QStringLiteral("じ"));
-        QVERIFY(d->Command2->isEnabled());
+        click(Option3(d));
+        QCOMPARE(checkedOption(d), 2);
+        QVERIFY(Text1(d)->isVisible());
+        QCOMPARE(d->focusWidget(), Text1(d));
+        QVERIFY(List1(d)->isVisible()); // the names stay in view while a new one is written
+        QVERIFY(!Command2(d)->isEnabled());
+        QVERIFY(!cmddel(d)->isEnabled());
+        type(Text1(d), QStringLiteral("じ"));
+        QVERIFY(Command2(d)->isEnabled());
 
-        click(d->Option1);
-        QCOMPARE(d->learner_choice, 0);
+        click(Option1(d));
+        QCOMPARE(checkedOption(d), 0);
         QCOMPARE(f.p.state.learner_mode, false);
-        QVERIFY(!d->Text1->isVisible());
-        QVERIFY(!d->List1->isVisible());
-        QVERIFY(!d->cmddel->isEnabled());
-        QVERIFY(d->Command2->isEnabled());
+        QVERIFY(!Text1(d)->isVisible());
+        QVERIFY(!List1(d)->isVisible());
+        QVERIFY(!cmddel(d)->isEnabled());
+        QVERIFY(Command2(d)->isEnabled());
 
-        click(d->Option2);
-        QCOMPARE(d->learner_choice, 1);
+        click(Option2(d));
+        QCOMPARE(checkedOption(d), 1);
         QCOMPARE(f.p.state.learner_mode, true);
-        QVERIFY(d->List1->isVisible());
-        QVERIFY(!d->Text1->isVisible());
-        QCOMPARE(d->List1->currentRow(), 0);
-        QVERIFY(d->cmddel->isEnabled());
+        QVERIFY(List1(d)->isVisible());
+        QVERIFY(!Text1(d)->isVisible());
+        QCOMPARE(currentRow(d), 0);
+        QVERIFY(cmddel(d)->isEnabled());
     });
 }
 
@@ -284,12 +333,12 @@ void TestSiyousya::addingALearner()
         f.learners(before);
     f.p.writeFile(kShared, { QStringLiteral("0") });
     f.whileShown([byMenu](frmsiyousya* d) {
-        click(d->Option3);
-        type(d->Text1, QStringLiteral("たろう"));
+        click(Option3(d));
+        type(Text1(d), QStringLiteral("たろう"));
         if (byMenu)
-            d->mnugakusyu->trigger();
+            mnugakusyu(d)->trigger();
         else
-            click(d->Command2);
+            click(Command2(d));
     });
     QVERIFY(!f.dialog());
     QCOMPARE(f.p.readBytes(resultsOf(QStringLiteral("たろう"))), QByteArray(" 0 \r\n"));
@@ -308,17 +357,17 @@ void TestSiyousya::reopeningSelectsTheFirstName()
     Fixture f;
     f.learners({ QStringLiteral("じろう"), QStringLiteral("はなこ") });
     f.whileShown([](frmsiyousya* d) {
-        click(d->Option3);
-        type(d->Text1, QStringLiteral("たろう"));
-        click(d->Command2);
+        click(Option3(d));
+        type(Text1(d), QStringLiteral("たろう"));
+        click(Command2(d));
     });
     QCOMPARE(f.p.state.learner_name, QStringLiteral("たろう"));
     f.whileShown([&f](frmsiyousya* d) {
-        QCOMPARE(d->List1->count(), 3);
-        QCOMPARE(d->List1->item(2)->text(), QStringLiteral("たろう"));
-        QCOMPARE(d->List1->selectedItems().value(0)->text(), QStringLiteral("じろう"));
+        QCOMPARE(rows(d), 3);
+        QCOMPARE(nameAt(d, 2), QStringLiteral("たろう"));
+        QCOMPARE(selectedName(d), QStringLiteral("じろう"));
         QCOMPARE(f.p.state.learner_name, QString());
-        click(d->Command2);
+        click(Command2(d));
     });
     QCOMPARE(f.p.state.learner_name, QStringLiteral("じろう"));
     QCOMPARE(f.p.state.learner_mode, true);
@@ -330,19 +379,19 @@ void TestSiyousya::sameNameIsRefused()
     f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ") });
     const auto before = folderContents(f.p);
     f.whileShown([&f](frmsiyousya* d) {
-        click(d->Option3);
-        type(d->Text1, QStringLiteral("はなこ"));
-        click(d->Command2);
+        click(Option3(d));
+        type(Text1(d), QStringLiteral("はなこ"));
+        click(Command2(d));
         QVERIFY(d->isVisible());
         QCOMPARE(
             f.p.fake.messages.prompts(), QStringList { QStringLiteral("同じ名前はだめです。") });
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
-        QCOMPARE(d->Text1->text(), QString());
-        QCOMPARE(d->focusWidget(), d->Text1);
-        QVERIFY(!d->Command2->isEnabled());
+        QCOMPARE(Text1(d)->text(), QString());
+        QCOMPARE(d->focusWidget(), Text1(d));
+        QVERIFY(!Command2(d)->isEnabled());
         QCOMPARE(f.p.state.learner_name, QString());
-        type(d->Text1, QStringLiteral("は"));
-        QVERIFY(d->Command2->isEnabled());
+        type(Text1(d), QStringLiteral("は"));
+        QVERIFY(Command2(d)->isEnabled());
         d->close();
     });
     QCOMPARE(folderContents(f.p), before);
@@ -355,9 +404,9 @@ void TestSiyousya::widthAndCaseMakeDifferentNames()
     f.learners({ QStringLiteral("TARO") });
     for (const QString& name : { QStringLiteral("ＴＡＲＯ"), QStringLiteral("taro") }) {
         f.whileShown([name](frmsiyousya* d) {
-            click(d->Option3);
-            type(d->Text1, name);
-            click(d->Command2);
+            click(Option3(d));
+            type(Text1(d), name);
+            click(Command2(d));
         });
         QCOMPARE(f.p.state.learner_name, name);
     }
@@ -392,13 +441,13 @@ void TestSiyousya::refusedNamesCreateNothing()
     f.learners({ QStringLiteral("じろう") });
     const auto before = folderContents(f.p);
     f.whileShown([&f, name](frmsiyousya* d) {
-        click(d->Option3);
-        type(d->Text1, name);
-        click(d->Command2);
+        click(Option3(d));
+        type(Text1(d), name);
+        click(Command2(d));
         QVERIFY(d->isVisible());
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
         QVERIFY(!f.p.fake.messages.prompts().first().isEmpty());
-        QCOMPARE(d->List1->count(), 1);
+        QCOMPARE(rows(d), 1);
         QCOMPARE(f.p.state.learner_name, QString());
         d->close();
     });
@@ -414,12 +463,13 @@ void TestSiyousya::emptyNameOrSelectionDecidesNothing()
     f.learners({ QStringLiteral("たろう") });
     const auto before = folderContents(f.p);
     f.whileShown([&f](frmsiyousya* d) {
-        click(d->Option3);
-        d->mnugakusyu->trigger(); // runs even while 決定 is disabled
+        click(Option3(d));
+        mnugakusyu(d)->trigger(); // runs even while 決定 is disabled
         QVERIFY(d->isVisible());
-        click(d->Option2);
-        d->List1->clearSelection();
-        click(d->Command2);
+        click(Option2(d));
+        clickRow(List1(d), 0, Qt::ControlModifier); // the child takes the selection away
+        QCOMPARE(selectedName(d), QString());
+        click(Command2(d));
         QVERIFY(d->isVisible());
         QCOMPARE(f.p.state.learner_name, QString());
     });
@@ -434,7 +484,7 @@ void TestSiyousya::closeBoxLeavesEveryoneTogether()
     f.p.state.learner_mode = true;
     f.p.state.learner_name = QStringLiteral("たろう");
     f.whileShown([](frmsiyousya* d) {
-        clickRow(d->List1, 1);
+        clickRow(List1(d), 1);
         d->close();
     });
     QVERIFY(!f.dialog());
@@ -449,18 +499,18 @@ void TestSiyousya::deletingTheOnlyLearner()
     f.p.writeFile(kShared, { QStringLiteral("0") });
     f.p.fake.messages.answerNext(ui::Answer::Yes);
     f.whileShown([&f](frmsiyousya* d) {
-        click(d->cmddel);
+        click(cmddel(d));
         QCOMPARE(f.p.fake.messages.prompts(), QStringList { QStringLiteral("消していいですか。") });
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("学習者の削除") });
         QCOMPARE(f.p.fake.messages.shown.first().buttons, ui::Buttons::YesNo);
-        QCOMPARE(d->List1->count(), 0);
-        QVERIFY(!d->List1->isVisible());
-        QVERIFY(d->Option1->isChecked());
-        QVERIFY(!d->Option2->isVisible());
-        QVERIFY(d->cmddel->isVisible());
-        QVERIFY(!d->cmddel->isEnabled());
-        QVERIFY(d->mnuallclear->isEnabled());
-        QCOMPARE(d->learner_choice, 0);
+        QCOMPARE(rows(d), 0);
+        QVERIFY(!List1(d)->isVisible());
+        QVERIFY(Option1(d)->isChecked());
+        QVERIFY(!Option2(d)->isVisible());
+        QVERIFY(cmddel(d)->isVisible());
+        QVERIFY(!cmddel(d)->isEnabled());
+        QVERIFY(mnuallclear(d)->isEnabled());
+        QCOMPARE(checkedOption(d), 0);
         QCOMPARE(f.p.state.learner_mode, false);
     });
     QVERIFY(!QFile::exists(f.p.path(resultsOf(QStringLiteral("たろう")))));
@@ -474,13 +524,13 @@ void TestSiyousya::deletingAMiddleLearner()
     f.learners({ QStringLiteral("たろう"), QStringLiteral("はなこ"), QStringLiteral("じろう") });
     f.p.fake.messages.answerNext(ui::Answer::Yes);
     f.whileShown([](frmsiyousya* d) {
-        clickRow(d->List1, 1);
-        click(d->cmddel);
-        QCOMPARE(d->List1->count(), 2);
-        QCOMPARE(d->List1->selectedItems().value(0)->text(), QStringLiteral("じろう"));
-        QVERIFY(d->cmddel->isEnabled());
-        QVERIFY(d->List1->isVisible());
-        click(d->Command2);
+        clickRow(List1(d), 1);
+        click(cmddel(d));
+        QCOMPARE(rows(d), 2);
+        QCOMPARE(selectedName(d), QStringLiteral("じろう"));
+        QVERIFY(cmddel(d)->isEnabled());
+        QVERIFY(List1(d)->isVisible());
+        click(Command2(d));
     });
     QVERIFY(!QFile::exists(f.p.path(resultsOf(QStringLiteral("はなこ")))));
     QVERIFY(QFile::exists(f.p.path(resultsOf(QStringLiteral("たろう")))));
@@ -497,12 +547,12 @@ void TestSiyousya::deletingAnsweredNoChangesNothing()
     f.p.fake.messages.answerNext(ui::Answer::No);
     f.p.fake.messages.answerNext(ui::Answer::No);
     f.whileShown([&f](frmsiyousya* d) {
-        click(d->cmddel);
-        d->mnuallclear->trigger();
+        click(cmddel(d));
+        mnuallclear(d)->trigger();
         QCOMPARE(f.p.fake.messages.titles(),
             (QStringList { QStringLiteral("学習者の削除"), QStringLiteral("学習者をすべて削除") }));
-        QCOMPARE(d->List1->count(), 2);
-        QVERIFY(d->Option2->isChecked());
+        QCOMPARE(rows(d), 2);
+        QVERIFY(Option2(d)->isChecked());
     });
     QCOMPARE(folderContents(f.p), before);
 }
@@ -514,15 +564,15 @@ void TestSiyousya::deletingAllLearners()
     f.p.writeFile(kShared, { QStringLiteral("0") });
     f.p.fake.messages.answerNext(ui::Answer::Yes);
     f.whileShown([&f](frmsiyousya* d) {
-        d->mnuallclear->trigger();
+        mnuallclear(d)->trigger();
         QCOMPARE(f.p.fake.messages.prompts(), QStringList { QStringLiteral("消していいですか。") });
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("学習者をすべて削除") });
-        QCOMPARE(d->List1->count(), 0);
-        QVERIFY(!d->List1->isVisible());
-        QVERIFY(d->Option1->isChecked());
-        QVERIFY(!d->Option2->isVisible());
-        QVERIFY(!d->mnuallclear->isEnabled());
-        click(d->Command2);
+        QCOMPARE(rows(d), 0);
+        QVERIFY(!List1(d)->isVisible());
+        QVERIFY(Option1(d)->isChecked());
+        QVERIFY(!Option2(d)->isVisible());
+        QVERIFY(!mnuallclear(d)->isEnabled());
+        click(Command2(d));
     });
     QCOMPARE(folderContents(f.p),
         (QMap<QString, QByteArray> {
@@ -543,9 +593,9 @@ void TestSiyousya::handEditedNamesNeverReachAFile()
             QStringLiteral("*") });
     f.p.fake.messages.answerNext(ui::Answer::Yes);
     f.whileShown([](frmsiyousya* d) {
-        QCOMPARE(d->List1->count(), 1);
-        QCOMPARE(d->List1->item(0)->text(), QStringLiteral("たろう"));
-        d->mnuallclear->trigger();
+        QCOMPARE(rows(d), 1);
+        QCOMPARE(nameAt(d, 0), QStringLiteral("たろう"));
+        mnuallclear(d)->trigger();
     });
     QCOMPARE(f.p.readBytes(QStringLiteral("victim.dat")), QByteArray("keep\r\n"));
     QCOMPARE(f.p.readBytes(QStringLiteral("k1*.dat")), QByteArray("keep\r\n"));
@@ -556,7 +606,7 @@ void TestSiyousya::endEndsTheProgram()
 {
     Fixture f;
     f.learners({ QStringLiteral("たろう") });
-    f.whileShown([](frmsiyousya* d) { d->mnuend->trigger(); });
+    f.whileShown([](frmsiyousya* d) { mnuend(d)->trigger(); });
     QCOMPARE(f.p.fake.endCount, 1);
     QVERIFY(!f.dialog());
 }

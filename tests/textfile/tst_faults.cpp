@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QInputMethodEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -276,11 +277,11 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         whileShown<learners::frmsiyousya>(
             p, QStringLiteral("frmsiyousya"), [&p] { QTest::mouseClick(coverOf(p)->cmdsiyosya, Qt::LeftButton); },
             [&p](learners::frmsiyousya* d) {
-                QTest::mouseClick(d->Option3, Qt::LeftButton);
-                typeInto(d->Text1, QStringLiteral("たろう"));
-                QTest::mouseClick(d->Command2, Qt::LeftButton);
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
+                typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("たろう"));
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
                 QVERIFY(d->isVisible()); // not decided: the dialog stays
-                QCOMPARE(d->List1->count(), 1);
+                QCOMPARE(d->findChild<QAbstractItemView*>(QStringLiteral("List1"))->model()->rowCount(), 1);
                 QCOMPARE(p.state.learner_name, QString());
             });
     });

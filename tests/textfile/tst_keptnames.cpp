@@ -109,13 +109,14 @@ void TestKeptNames::learnerNameIsRefused()
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         auto* d = p.screen<learners::frmsiyousya>(QStringLiteral("frmsiyousya"));
-        QTest::mouseClick(d->Option3, Qt::LeftButton);
-        d->Text1->setFocus();
+        auto* box = d->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
+        box->setFocus();
         QInputMethodEvent typed;
         typed.setCommitString(name);
-        QApplication::sendEvent(d->Text1, &typed);
-        QCOMPARE(d->Text1->text(), name);
-        QTest::mouseClick(d->Command2, Qt::LeftButton);
+        QApplication::sendEvent(box, &typed);
+        QCOMPARE(box->text(), name);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         stayedOpen = d->isVisible();
         d->close();
     });
