@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "problemtext.h"
 #include "problems/frmmondai.h"
 #include "problems/limitedlineedit.h"
 #include "problems/sentencebox.h"
@@ -19,12 +20,7 @@ using testing::TestProgram;
 
 namespace {
 
-struct Problem {
-    QString sentence;
-    QString answer;
-    int position;
-    int length;
-};
+using problems::Problem;
 
 const QList<Problem> kTen = {
     {u"かわであそぶ"_qs, u"川"_qs, 1, 2}, {u"やまにのぼる"_qs, u"山"_qs, 1, 2},
@@ -53,30 +49,6 @@ void commit(QWidget* field, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(field, &event);
-}
-
-bool operator==(const Problem& a, const Problem& b)
-{
-    return a.sentence == b.sentence && a.answer == b.answer && a.position == b.position
-        && a.length == b.length;
-}
-
-char* toString(const Problem& p)
-{
-    return qstrdup(QStringLiteral("\"%1\",\"%2\",%3,%4")
-                       .arg(p.sentence, p.answer)
-                       .arg(p.position)
-                       .arg(p.length)
-                       .toUtf8()
-                       .constData());
-}
-
-QList<TestProgram::Problem> asSet(const QList<Problem>& problems)
-{
-    QList<TestProgram::Problem> set;
-    for (const Problem& p : problems)
-        set << TestProgram::Problem {p.sentence, p.answer, p.position, p.length};
-    return set;
 }
 
 // The program with the editor shown, its sets saved in the folder "sets".
@@ -126,7 +98,7 @@ struct Editor {
         commit(Text1, problem.sentence);
         commit(Text2, problem.answer);
         QTest::keyClicks(Text3, QString::number(problem.position));
-        QTest::keyClicks(Text4, QString::number(problem.length));
+        QTest::keyClicks(Text4, QString::number(problem.reading_length));
     }
     void enter(QWidget* field = nullptr) const
     {
@@ -159,7 +131,7 @@ struct Editor {
     }
     void load(const QList<Problem>& problems)
     {
-        const QString file = p.writeSet(QStringLiteral("loaded.ka1"), asSet(problems));
+        const QString file = p.writeSet(QStringLiteral("loaded.ka1"), problems);
         p.fake.dialogs.openResults.enqueue(file);
         QTest::mouseClick(cmdyomikomu, Qt::LeftButton);
     }
@@ -452,7 +424,7 @@ void TestFrmmondai::backThenNext()
     e.enter();
     e.enter(); // stores slot 1 as the fields show it
     QCOMPARE(e.slot(1),
-             (Problem {kTen[1].sentence, kTen[1].answer, loaded ? 1 : 0, loaded ? 2 : 0}));
+             (Problem {kTen[1].sentence, kTen[1].answer, qint16(loaded ? 1 : 0), qint16(loaded ? 2 : 0)}));
 }
 
 void TestFrmmondai::backOnFirstDoesNothing()
@@ -533,7 +505,7 @@ void TestFrmmondai::deleteInFullSet()
     const Problem& p = expected[shown];
     QCOMPARE(e.fields(),
              QStringList(
-                 {p.sentence, p.answer, QString::number(p.position), QString::number(p.length)}));
+                 {p.sentence, p.answer, QString::number(p.position), QString::number(p.reading_length)}));
     // Nine problems cannot be saved.
     e.click(e.cmdhozon);
     QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);

@@ -25,13 +25,13 @@ const QString kReading = QStringLiteral("frmkanjiy1");
 const QString kWriting = QStringLiteral("frmkanjik");
 const QString kScore = QStringLiteral("frmtokuten");
 
-struct Problem {
-    QString sentence;
-    QString answer;
-    int position;
-    int length;
-    QString reading() const { return sentence.mid(position - 1, length); }
-};
+using problems::Problem;
+
+// The kana that the target of a problem spans.
+QString readingOf(const Problem& p)
+{
+    return p.sentence.mid(p.position - 1, p.reading_length);
+}
 
 const QList<Problem> kSet = {
     {u"かわであそぶ"_qs, u"川"_qs, 1, 2}, {u"たかいやま"_qs, u"山"_qs, 3, 2},
@@ -89,7 +89,7 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
         commit(field("Text1"), p.sentence);
         commit(field("Text2"), p.answer);
         QTest::keyClicks(field("Text3"), QString::number(p.position));
-        QTest::keyClicks(field("Text4"), QString::number(p.length));
+        QTest::keyClicks(field("Text4"), QString::number(p.reading_length));
         QTest::keyClick(field("Text1"), Qt::Key_Return);
     }
     const QString setFile = u"つくった.ka1"_qs;
@@ -107,14 +107,14 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     auto* reading = program.screen<reading::frmkanjiy1>(kReading);
     for (int place = 0; place < 10; ++place) {
         const Problem& p = kSet[reading->question_order[place]];
-        QCOMPARE(program.state.answer[reading->question_order[place]], p.reading());
+        QCOMPARE(program.state.answer[reading->question_order[place]], readingOf(p));
         QCOMPARE(reading->lblmondai->text(),
-                 QString(p.sentence).replace(p.position - 1, p.length, p.answer));
-        for (QChar c : p.reading())
+                 QString(p.sentence).replace(p.position - 1, p.reading_length, p.answer));
+        for (QChar c : readingOf(p))
             for (QPushButton* key : reading->lbl1)
                 if (key->accessibleName() == QString(c))
                     QTest::mouseClick(key, Qt::LeftButton);
-        QCOMPARE(reading->txtkana->text(), p.reading());
+        QCOMPARE(reading->txtkana->text(), readingOf(p));
         QTest::mouseClick(reading->cmdtasikame, Qt::LeftButton);
         QCOMPARE(reading->lblmaru->text(), u"○"_qs);
         program.fake.clock.advance();

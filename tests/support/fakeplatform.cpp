@@ -183,13 +183,12 @@ QByteArray TestProgram::readBytes(const QString& name) const
 
 QString TestProgram::writeSet(const QString& name, const QList<Problem>& problems)
 {
-    QStringList lines{QString::number(problems.size() - 1)};
-    for (const Problem& p : problems)
-        lines << QStringLiteral("\"%1\",\"%2\",%3,%4")
-                     .arg(p.sentence, p.answer)
-                     .arg(p.position)
-                     .arg(p.length);
-    return writeFile(name, lines);
+    Q_ASSERT(problems.size() <= problems::ProblemSet::kSlots);
+    problems::ProblemSet set;
+    set.last_index = qint16(problems.size() - 1);
+    std::copy(problems.begin(), problems.end(), set.problem.begin());
+    return writeBytes(name, textfile::encode(problems::ProblemSetFile::writer(set).content())
+                                .value_or(QByteArray()));
 }
 
 void TestProgram::start()

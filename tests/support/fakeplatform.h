@@ -3,6 +3,7 @@
 #include "app/environment.h"
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "problems/problemset.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
@@ -170,13 +171,8 @@ public:
     QByteArray readBytes(const QString& name) const;
     QString path(const QString& name) const;
 
-    // A full set of ten problems "<sentence>","<answer>",<position>,<length>.
-    struct Problem {
-        QString sentence;
-        QString answer;
-        int position;
-        int length;
-    };
+    // A set file of the problems (at most ten), as the editor writes it.
+    using Problem = problems::Problem;
     QString writeSet(const QString& name, const QList<Problem>& problems);
 
     // Start-up as the program runs it (settings file, stored option, cover screen).

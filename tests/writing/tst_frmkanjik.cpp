@@ -26,12 +26,7 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kGrey(0x80, 0x80, 0x80);
 
-struct Problem {
-    QString sentence;
-    QString answer;
-    int position;
-    int length;
-};
+using problems::Problem;
 
 const QList<Problem> kSet{
     {QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2},
@@ -63,8 +58,8 @@ struct Quiz {
         for (int i = 0; i < 10; ++i) {
             s.problem_text[size_t(i)] = set.at(i).sentence;
             s.answer[size_t(i)] = set.at(i).answer;
-            s.position[size_t(i)] = qint16(set.at(i).position);
-            s.reading_length[size_t(i)] = qint16(set.at(i).length);
+            s.position[size_t(i)] = set.at(i).position;
+            s.reading_length[size_t(i)] = set.at(i).reading_length;
         }
         t.fake.screens.show(QStringLiteral("frmkanjik"));
         quiz = t.screen<frmkanjik>(QStringLiteral("frmkanjik"));
@@ -577,7 +572,7 @@ void TestFrmkanjik::handEditedPositionsAndLengths()
     QFETCH(QString, marked);
     QList<Problem> set;
     for (int i = 0; i < 10; ++i)
-        set << Problem{sentence, QString(), position, length};
+        set << Problem{sentence, QString(), qint16(position), qint16(length)};
     Quiz q(set);
     auto* marker = q.child<QLabel>("lblkana");
     for (int place = 0; place < 10; ++place) {
