@@ -156,17 +156,19 @@ std::optional<ProblemSet> editor_load_set(const QString& path)
     return ProblemSetFile::read(path);
 }
 
-// The first character of a quoted text that a set file cannot hold, or an empty text.
+// The first character of a quoted text that a set file cannot hold, or an empty text: a
+// double quote or a line break (which would end the quoted field), or a character that code
+// page 932 cannot hold, whichever comes first.
 static QString firstUnwritable(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString one = text.mid(i, length);
-        if (one == u"\"" || one == u"\r" || one == u"\n" || !textfile::representable(one))
-            return one;
-        i += length - 1;
-    }
-    return QString();
+    qsizetype breakAt = 0;
+    while (breakAt < text.size() && text[breakAt] != u'"' && text[breakAt] != u'\r'
+           && text[breakAt] != u'\n')
+        ++breakAt;
+    const QString bad = textfile::firstUnrepresentable(text.left(breakAt));
+    if (!bad.isEmpty() || breakAt == text.size())
+        return bad;
+    return QString(text[breakAt]);
 }
 
 std::optional<UnsavableText> first_unsavable(const ProblemSet& set)

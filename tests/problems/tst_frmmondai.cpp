@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -319,8 +320,11 @@ void TestFrmmondai::fieldsHoldTheirLengths()
     QCOMPARE(e.Text4->text(), u"3"_qs);
 
     // A pasted line break never reaches the sentence.
-    e.Text1->clear();
-    e.Text1->insertPlainText(u"かわ\nであ\r\nそぶ"_qs);
+    e.Text1->setFocus();
+    QTest::keyClick(e.Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e.Text1, Qt::Key_Backspace);
+    QApplication::clipboard()->setText(u"かわ\nであ\r\nそぶ"_qs);
+    QTest::keyClick(e.Text1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e.Text1->text(), u"かわであそぶ"_qs);
     QCOMPARE(e.Text1->blockCount(), 1);
     QTest::keyClick(e.Text1, Qt::Key_Return, Qt::ShiftModifier);

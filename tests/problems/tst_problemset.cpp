@@ -57,6 +57,8 @@ private slots:
     void wholeSetReadOrNothing();
     void writerFormOfASet();
     void stateConversionsTouchOnlyTheSet();
+    void firstUnsavable_data();
+    void firstUnsavable();
 };
 
 void TestProblemSet::loadFailures_data()
@@ -462,6 +464,46 @@ void TestProblemSet::stateConversionsTouchOnlyTheSet()
     // The reading answers and slot 10 are no part of the set.
     QCOMPARE(state.answer_kanji[1], u"old kanji 1"_qs);
     QCOMPARE(state.problem_text[10], QString());
+}
+
+void TestProblemSet::firstUnsavable_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("slot"); // -1: the set can be written
+    QTest::addColumn<bool>("inAnswer");
+    QTest::addColumn<QString>("character");
+
+    QTest::newRow("fine") << u"かわ、やま"_qs << u"川"_qs << -1 << false << QString();
+    QTest::newRow("quote before a character not in 932")
+        << u"か\"한"_qs << u"川"_qs << 3 << false << u"\""_qs;
+    QTest::newRow("character not in 932 before a quote")
+        << u"か한\""_qs << u"川"_qs << 3 << false << u"한"_qs;
+    QTest::newRow("line feed") << u"かわ\n"_qs << u"川"_qs << 3 << false << u"\n"_qs;
+    QTest::newRow("carriage return in the answer") << u"かわ"_qs << u"川\r"_qs << 3 << true << u"\r"_qs;
+    QTest::newRow("a character outside the basic plane, whole")
+        << u"かわ"_qs << u"\U0001F600"_qs << 3 << true << u"\U0001F600"_qs;
+}
+
+void TestProblemSet::firstUnsavable()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, answer);
+    QFETCH(int, slot);
+    QFETCH(bool, inAnswer);
+    QFETCH(QString, character);
+    problems::ProblemSet set = numberedSet(10, 9);
+    set.problem[3] = {sentence, answer, 1, 2};
+    set.problem[8].sentence = u"\""_qs; // later slots come after
+    if (slot < 0)
+        set.last_index = 7;
+    const auto bad = problems::first_unsavable(set);
+    QCOMPARE(bad.has_value(), slot >= 0);
+    if (!bad)
+        return;
+    QCOMPARE(bad->slot, slot);
+    QCOMPARE(bad->inAnswer, inAnswer);
+    QCOMPARE(bad->character, character);
 }
 
 MOJIPIYO_TEST_MAIN(TestProblemSet)
