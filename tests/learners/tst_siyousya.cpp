@@ -1,4 +1,5 @@
 #include "fakeplatform.h"
+#include "menuclick.h"
 #include "testmain.h"
 
 #include "learners/frmsiyousya.h"
@@ -336,7 +337,7 @@ void TestSiyousya::addingALearner()
         click(Option3(d));
         type(Text1(d), QStringLiteral("たろう"));
         if (byMenu)
-            mnugakusyu(d)->trigger();
+            testing::clickMenuEntry(menu_bar(d), mnugakusyu(d));
         else
             click(Command2(d));
     });
@@ -464,7 +465,7 @@ void TestSiyousya::emptyNameOrSelectionDecidesNothing()
     const auto before = folderContents(f.p);
     f.whileShown([&f](frmsiyousya* d) {
         click(Option3(d));
-        mnugakusyu(d)->trigger(); // runs even while 決定 is disabled
+        testing::clickMenuEntry(menu_bar(d), mnugakusyu(d)); // runs even while 決定 is disabled
         QVERIFY(d->isVisible());
         click(Option2(d));
         clickRow(List1(d), 0, Qt::ControlModifier); // the child takes the selection away
@@ -548,7 +549,7 @@ void TestSiyousya::deletingAnsweredNoChangesNothing()
     f.p.fake.messages.answerNext(ui::Answer::No);
     f.whileShown([&f](frmsiyousya* d) {
         click(cmddel(d));
-        mnuallclear(d)->trigger();
+        testing::clickMenuEntry(menu_bar(d), mnuallclear(d));
         QCOMPARE(f.p.fake.messages.titles(),
             (QStringList { QStringLiteral("学習者の削除"), QStringLiteral("学習者をすべて削除") }));
         QCOMPARE(rows(d), 2);
@@ -564,7 +565,7 @@ void TestSiyousya::deletingAllLearners()
     f.p.writeFile(kShared, { QStringLiteral("0") });
     f.p.fake.messages.answerNext(ui::Answer::Yes);
     f.whileShown([&f](frmsiyousya* d) {
-        mnuallclear(d)->trigger();
+        testing::clickMenuEntry(menu_bar(d), mnuallclear(d));
         QCOMPARE(f.p.fake.messages.prompts(), QStringList { QStringLiteral("消していいですか。") });
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("学習者をすべて削除") });
         QCOMPARE(rows(d), 0);
@@ -595,7 +596,7 @@ void TestSiyousya::handEditedNamesNeverReachAFile()
     f.whileShown([](frmsiyousya* d) {
         QCOMPARE(rows(d), 1);
         QCOMPARE(nameAt(d, 0), QStringLiteral("たろう"));
-        mnuallclear(d)->trigger();
+        testing::clickMenuEntry(menu_bar(d), mnuallclear(d));
     });
     QCOMPARE(f.p.readBytes(QStringLiteral("victim.dat")), QByteArray("keep\r\n"));
     QCOMPARE(f.p.readBytes(QStringLiteral("k1*.dat")), QByteArray("keep\r\n"));
@@ -606,7 +607,7 @@ void TestSiyousya::endEndsTheProgram()
 {
     Fixture f;
     f.learners({ QStringLiteral("たろう") });
-    f.whileShown([](frmsiyousya* d) { mnuend(d)->trigger(); });
+    f.whileShown([](frmsiyousya* d) { testing::clickMenuEntry(menu_bar(d), mnuend(d)); });
     QCOMPARE(f.p.fake.endCount, 1);
     QVERIFY(!f.dialog());
 }

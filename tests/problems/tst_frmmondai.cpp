@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "menuclick.h"
 #include "problemtext.h"
 #include "problems/frmmondai.h"
 #include "problems/limitedlineedit.h"
@@ -666,7 +667,7 @@ void TestFrmmondai::startOver()
     Editor e;
     e.load(kTen);
     e.enter();
-    e.f->findChild<QAction*>(QStringLiteral("mnuhajimekara"))->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), e.f->findChild<QAction*>(QStringLiteral("mnuhajimekara")));
     QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
     QCOMPARE(e.Label1->text(), u"第 1 問"_qs);
     QCOMPARE(e.Label2->text(), u"全部で 1 問です。"_qs);
@@ -797,7 +798,7 @@ void TestFrmmondai::help()
     auto* action = e.f->findChild<QAction*>(entry);
     QVERIFY(action);
     QVERIFY(e.f->menuBar()->actions().contains(action));
-    action->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), action);
     QCOMPARE(e.p.fake.messages.prompts(), QStringList({prompt}));
     QCOMPARE(e.p.fake.messages.titles(), QStringList({u"読んでね"_qs}));
     QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
@@ -821,17 +822,17 @@ void TestFrmmondai::menusRunTheButtons()
     QCOMPARE(captions, QStringList({u"次の問題"_qs, u"もどる"_qs, u"-"_qs, u"けす"_qs}));
 
     e.type(kTen[0]);
-    entry("mnutugi")->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), entry("mnutugi"));
     QCOMPARE(e.slot(0), kTen[0]);
     QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
-    entry("mnumodoru")->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), entry("mnumodoru"));
     QCOMPARE(e.Text1->text(), kTen[0].sentence);
     e.p.fake.messages.answerNext(ui::Answer::Yes);
-    entry("mnukesu")->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), entry("mnukesu"));
     QCOMPARE(e.Label2->text(), u"全部で 1 問です。"_qs);
-    entry("mnuhozon")->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), entry("mnuhozon"));
     QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);
-    entry("mnuyomikomu")->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), entry("mnuyomikomu"));
     QCOMPARE(e.p.fake.dialogs.openRequests.size(), 1);
 }
 
@@ -853,7 +854,7 @@ void TestFrmmondai::backToCover()
 void TestFrmmondai::endProgram()
 {
     Editor e;
-    e.f->findChild<QAction*>(QStringLiteral("mnuend"))->trigger();
+    testing::clickMenuEntry(e.f->menuBar(), e.f->findChild<QAction*>(QStringLiteral("mnuend")));
     QCOMPARE(e.p.fake.endCount, 1);
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
 }

@@ -1,4 +1,5 @@
 #include "fakeplatform.h"
+#include "menuclick.h"
 #include "testmain.h"
 
 #include "records/frmkekka.h"
@@ -401,7 +402,7 @@ void TestKekka::okStoresNameAndYearInTheLatestRecord()
         if (how == QLatin1String("button"))
             QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         else if (how == QLatin1String("menu"))
-            entry(k, "mnuend")->trigger();
+            testing::clickMenuEntry(k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnuend"));
         else if (how == QLatin1String("ctrl+x"))
             QTest::keyClick(nameBox(k), Qt::Key_X, Qt::ControlModifier);
         else
@@ -551,7 +552,7 @@ void TestKekka::eraseAnsweredNoChangesNothing()
     const QByteArray before = f.p.readBytes(kShared);
     f.p.fake.messages.answerNext(ui::Answer::No);
     f.whileShown([](frmkekka* k) {
-        entry(k, "mnukesu")->trigger();
+        testing::clickMenuEntry(k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnukesu"));
         QVERIFY(k->isVisible());
         QCOMPARE(recordCount(k), 2);
         QCOMPARE(grid(k)->text(2, 1), QStringLiteral("まえのひと2"));
@@ -582,7 +583,7 @@ void TestKekka::help()
 {
     Fixture f;
     f.whileShown([&f](frmkekka* k) {
-        entry(k, "mnuhelp")->trigger();
+        testing::clickMenuEntry(k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnuhelp"));
         QCOMPARE(f.p.fake.messages.prompts(),
             QStringList { QStringLiteral(
                 "成績は１００回まで記録できます\r成績を部分的に消すことはできません。") });

@@ -7,7 +7,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace problems {
+namespace problems
+{
 
 // "<sentence>","<answer>",<position>,<length>, for QCOMPARE's failure messages.
 inline char* toString(const Problem& p)
