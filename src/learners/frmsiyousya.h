@@ -32,7 +32,6 @@ public:
     void Form_Unload() override;
 
 private:
-
     // Handlers, named after the controls they belong to.
     void Option1_Click();
     void Option2_Click();

@@ -37,13 +37,13 @@ public:
 
     void Form_Load() override;
 
-    // The grid's columns: alignment character and header text of each.
-    static const QString kFormatString;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The grid's columns: alignment character and header text of each.
+    static const QString kFormatString;
+
     void set_layout();
     void place_control(QWidget* control, int width, int height, int left, int top);
     void set_grid();
