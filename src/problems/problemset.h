@@ -64,12 +64,12 @@ struct ProblemSetRead {
 class ProblemSetFile
 {
 public:
-    // Reads `last_index` and then the four items of each slot in turn. Fails (not complete)
-    // when the text ends early, holds text where a number is asked for, or announces more
-    // than ten problems; a set is read only when the whole text is.
+    // Reads `last_index` and then the four items of each slot in turn, as far as they go. Not
+    // complete when the text ends early, holds text where a number is asked for, or announces
+    // more than ten problems; the items before the fault are in the set all the same.
     static ProblemSetRead parse(const QString& content);
     // The whole set of the file at `path`, or nothing when the file cannot be read or does not
-    // hold a whole set.
+    // hold a whole set: all or nothing.
     static std::optional<ProblemSet> read(const QString& path);
 
     // The whole file for `set`: `last_index`, then slots 0 to `last_index` (never past 9).
