@@ -47,17 +47,14 @@ frmsiyousya::frmsiyousya(app::Environment& env)
     menu_bar->setFont(ui::makeFont(ui::kPGothic, 9));
     mnufile = menu_bar->addMenu(QStringLiteral("えらぶ"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuallclear = mnufile->addAction(QStringLiteral("学習者をすべて消す"));
-    mnuallclear->setObjectName(QStringLiteral("mnuallclear"));
-    mnufile->addSeparator()->setObjectName(QStringLiteral("mnubar0"));
-    mnugakusyu = mnufile->addAction(QStringLiteral("学習をする"));
-    mnugakusyu->setObjectName(QStringLiteral("mnugakusyu"));
-    mnufile->addSeparator()->setObjectName(QStringLiteral("mnubar1"));
-    mnuend = mnufile->addAction(QStringLiteral("おわり"));
-    mnuend->setObjectName(QStringLiteral("mnuend"));
-    connect(mnuallclear, &QAction::triggered, this, &frmsiyousya::mnuallclear_Click);
-    connect(mnugakusyu, &QAction::triggered, this, &frmsiyousya::Command2_Click);
-    connect(mnuend, &QAction::triggered, this, &frmsiyousya::mnuend_Click);
+    mnuallclear = ui::addMenuEntry(mnufile, "mnuallclear", QStringLiteral("学習者をすべて消す"),
+        this, &frmsiyousya::mnuallclear_Click);
+    ui::addMenuSeparator(mnufile, "mnubar0");
+    mnugakusyu = ui::addMenuEntry(
+        mnufile, "mnugakusyu", QStringLiteral("学習をする"), this, &frmsiyousya::Command2_Click);
+    ui::addMenuSeparator(mnufile, "mnubar1");
+    mnuend = ui::addMenuEntry(
+        mnufile, "mnuend", QStringLiteral("おわり"), this, &frmsiyousya::mnuend_Click);
 
     area_ = new QWidget(this);
     QPalette pal = area_->palette();
@@ -95,12 +92,10 @@ frmsiyousya::frmsiyousya(app::Environment& env)
     Text1->setVisible(false);
     connect(Text1, &QLineEdit::textChanged, this, &frmsiyousya::Text1_Change);
 
-    cmddel = new QPushButton(QStringLiteral("学習者を消す"), area_);
-    cmddel->setObjectName(QStringLiteral("cmddel"));
+    cmddel = ui::makeButton(area_, QStringLiteral("cmddel"), QStringLiteral("学習者を消す"),
+        QColor(0xFF, 0x00, 0xFF));
     cmddel->setFont(ui::makeFont(ui::kMincho, 12));
     cmddel->setToolTip(QStringLiteral("学習者を消します。"));
-    cmddel->setAutoDefault(false);
-    ui::setFace(cmddel, QColor(0xFF, 0x00, 0xFF));
     connect(cmddel, &QPushButton::clicked, this, &frmsiyousya::cmddel_Click);
 
     List1 = new QListView(area_);
@@ -117,12 +112,10 @@ frmsiyousya::frmsiyousya(app::Environment& env)
                 List1_Click();
         });
 
-    Command2 = new QPushButton(QStringLiteral("決定"), area_);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = ui::makeButton(
+        area_, QStringLiteral("Command2"), QStringLiteral("決定"), QColor(0x00, 0xFF, 0x00));
     Command2->setFont(ui::makeFont(ui::kMincho, 20.25, true));
     Command2->setToolTip(QStringLiteral("学習を始めます。"));
-    Command2->setAutoDefault(false);
-    ui::setFace(Command2, QColor(0x00, 0xFF, 0x00));
     connect(Command2, &QPushButton::clicked, this, &frmsiyousya::Command2_Click);
 }
 

@@ -71,11 +71,9 @@ void frmmondai::build()
         return l;
     };
     auto button = [area, &gothic12](const char* name, const QString& text, const QString& tip) {
-        auto* b = new QPushButton(text, area);
-        b->setObjectName(QString::fromLatin1(name));
+        QPushButton* b = ui::makeButton(area, QString::fromLatin1(name), text);
         b->setFont(gothic12);
         b->setToolTip(tip);
-        b->setAutoDefault(false);
         return b;
     };
     auto field = [area](const char* name, int limit, const QFont& font) {

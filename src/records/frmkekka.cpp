@@ -65,16 +65,14 @@ frmkekka::frmkekka(app::Environment& env)
     menu_bar->setObjectName(QStringLiteral("menu_bar"));
     mnufile = menu_bar->addMenu(QStringLiteral("えらぶ(&F)"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnukesu = mnufile->addAction(QStringLiteral("せいせきをけす(&K)"));
-    mnukesu->setObjectName(QStringLiteral("mnukesu"));
+    mnukesu = ui::addMenuEntry(
+        mnufile, "mnukesu", QStringLiteral("せいせきをけす(&K)"), this, &frmkekka::cmdkesu_Click);
     mnukesu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    mnuend = mnufile->addAction(QStringLiteral("おわる(&X)"));
-    mnuend->setObjectName(QStringLiteral("mnuend"));
+    mnuend = ui::addMenuEntry(
+        mnufile, "mnuend", QStringLiteral("おわる(&X)"), this, &frmkekka::cmdok_Click);
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuhelp = menu_bar->addAction(QStringLiteral("つかいかた(&H)"));
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
-    connect(mnukesu, &QAction::triggered, this, &frmkekka::cmdkesu_Click);
-    connect(mnuend, &QAction::triggered, this, &frmkekka::cmdok_Click);
     connect(mnuhelp, &QAction::triggered, this, &frmkekka::mnuhelp_Click);
 
     area_ = new QWidget(this);
@@ -102,10 +100,8 @@ frmkekka::frmkekka(app::Environment& env)
     Grid1 = new ui::Grid(area_);
     Grid1->setObjectName(QStringLiteral("Grid1"));
 
-    cmdkesu = new QPushButton(QStringLiteral("けす"), area_);
-    cmdkesu->setObjectName(QStringLiteral("cmdkesu"));
-    cmdkesu->setAutoDefault(false);
-    ui::setFace(cmdkesu, QColor(0xFF, 0xFF, 0x00));
+    cmdkesu = ui::makeButton(
+        area_, QStringLiteral("cmdkesu"), QStringLiteral("けす"), QColor(0xFF, 0xFF, 0x00));
     connect(cmdkesu, &QPushButton::clicked, this, &frmkekka::cmdkesu_Click);
 
     cmdok = new QPushButton(QStringLiteral("OK"), area_);
