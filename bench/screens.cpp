@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include "machine.h"
+#include "ui/screennames.h"
 
 #include <functional>
 #include <string>
@@ -172,20 +173,20 @@ int main(int argc, char** argv)
         };
     };
     const std::vector<Case> cases{
-        {"reading quiz", QStringLiteral("frmkanjiy1"), loadSet(false),
+        {"reading quiz", ui::screenNames::frmkanjiy1, loadSet(false),
          [](TestProgram& p) {
-             auto* quiz = p.screen<reading::frmkanjiy1>(QStringLiteral("frmkanjiy1"));
+             auto* quiz = p.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
              return quiz ? QStringLiteral("%1 kana keys").arg(quiz->lbl1.size()) : QStringLiteral("not loaded");
          }},
-        {"writing quiz", QStringLiteral("frmkanjik"), loadSet(true), {}},
-        {"score screen, records off", QStringLiteral("frmtokuten"), score(false), {}},
-        {"score screen, records on", QStringLiteral("frmtokuten"), score(true),
+        {"writing quiz", ui::screenNames::frmkanjik, loadSet(true), {}},
+        {"score screen, records off", ui::screenNames::frmtokuten, score(false), {}},
+        {"score screen, records on", ui::screenNames::frmtokuten, score(true),
          [](TestProgram& p) {
-             return p.fake.screens.isLoaded(QStringLiteral("frmkekka"))
+             return p.fake.screens.isLoaded(ui::screenNames::frmkekka)
                         ? QStringLiteral("adds the 100th record and saves the file")
                         : QStringLiteral("records screen not loaded");
          }},
-        {"records screen, 100 records", QStringLiteral("frmkekka"),
+        {"records screen, 100 records", ui::screenNames::frmkekka,
          [](TestProgram& p) {
              p.state.from_score = false;
              p.writeFile(QStringLiteral("piyokiroku.dat"), resultsLines(100));

@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/volumes.h"
 #include "ui/widgets.h"
@@ -21,7 +22,7 @@ namespace cover {
 using ui::twips;
 
 frmfile::frmfile(app::Environment& env)
-    : ui::ModalScreen(env.ui, QStringLiteral("frmfile"))
+    : ui::ModalScreen(env.ui, ui::screenNames::frmfile)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ"));

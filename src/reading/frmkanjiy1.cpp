@@ -10,6 +10,7 @@
 #include "reading/kanakey.h"
 #include "ui/pitchlabel.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -26,7 +27,6 @@ namespace reading {
 
 namespace {
 
-const QString kScreen = QStringLiteral("frmkanjiy1");
 
 void setPointSize(QWidget* control, float points)
 {
@@ -46,7 +46,7 @@ QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, 
 } // namespace
 
 frmkanjiy1::frmkanjiy1(app::Environment& env)
-    : ui::MainScreen(env.ui, kScreen)
+    : ui::MainScreen(env.ui, ui::screenNames::frmkanjiy1)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("ぴよほん　１ねん"));
@@ -346,7 +346,7 @@ void frmkanjiy1::cmdtasikame_Click()
 void frmkanjiy1::next_question()
 {
     // A screen unloaded during the pause neither advances nor comes back.
-    if (env_.ui.screens.find(kScreen) != static_cast<ui::Screen*>(this))
+    if (env_.ui.screens.find(ui::screenNames::frmkanjiy1) != static_cast<ui::Screen*>(this))
         return;
     current_place = qint16(current_place + 1);
     if (current_place >= 10) {
@@ -440,14 +440,14 @@ void frmkanjiy1::lblhinto_Click()
 
 void frmkanjiy1::finish_run()
 {
-    env_.ui.screens.show(QStringLiteral("frmtokuten"));
-    env_.ui.screens.unload(kScreen);
+    env_.ui.screens.show(ui::screenNames::frmtokuten);
+    env_.ui.screens.unload(ui::screenNames::frmkanjiy1);
 }
 
 void frmkanjiy1::mnuback_Click()
 {
-    env_.ui.screens.show(QStringLiteral("frmhyosi"));
-    env_.ui.screens.unload(kScreen);
+    env_.ui.screens.show(ui::screenNames::frmhyosi);
+    env_.ui.screens.unload(ui::screenNames::frmkanjiy1);
 }
 
 void frmkanjiy1::mnuend_Click()

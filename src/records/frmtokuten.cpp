@@ -4,6 +4,7 @@
 #include "records/tokutenlayout.h"
 #include "ui/fonts.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -17,8 +18,6 @@ namespace records {
 
 namespace {
 
-const QString kScreen = QStringLiteral("frmtokuten");
-const QString kRecords = QStringLiteral("frmkekka");
 
 QLabel* makeLabel(const QString& name, const QString& text, QRgb colour, bool bold,
                   QWidget* parent)
@@ -69,7 +68,7 @@ QPixmap renderPicture(QSize size, qreal ratio)
 } // namespace
 
 frmtokuten::frmtokuten(app::Environment& env)
-    : ui::MainScreen(env.ui, kScreen)
+    : ui::MainScreen(env.ui, ui::screenNames::frmtokuten)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　とくてん"));
@@ -133,7 +132,7 @@ void frmtokuten::Form_Load()
     env_.state.from_score = true;
     cmdkekka->hide();
     if (env_.state.use_records) {
-        env_.ui.screens.load(kRecords);
+        env_.ui.screens.load(ui::screenNames::frmkekka);
         cmdkekka->show();
     }
     env_.state.from_score = false;
@@ -143,17 +142,17 @@ void frmtokuten::cmdkekka_Click()
 {
     // Loads a fresh records screen if the hidden one has unloaded itself; from_score is false
     // now, so that one adds nothing.
-    env_.ui.screens.showModal(kRecords);
+    env_.ui.screens.showModal(ui::screenNames::frmkekka);
 }
 
 void frmtokuten::Command1_Click()
 {
-    leave_for(env_.state.write_mode ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
+    leave_for(env_.state.write_mode ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
 }
 
 void frmtokuten::Command2_Click()
 {
-    leave_for(QStringLiteral("frmhyosi"));
+    leave_for(ui::screenNames::frmhyosi);
 }
 
 void frmtokuten::Command3_Click()
@@ -164,10 +163,10 @@ void frmtokuten::Command3_Click()
 void frmtokuten::leave_for(const QString& screen)
 {
     env_.ui.screens.show(screen);
-    env_.ui.screens.unload(kScreen);
+    env_.ui.screens.unload(ui::screenNames::frmtokuten);
     // Only ever loaded while the records table is in use; unloading a screen that is not
     // loaded does nothing.
-    env_.ui.screens.unload(kRecords);
+    env_.ui.screens.unload(ui::screenNames::frmkekka);
 }
 
 } // namespace records

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -23,7 +24,7 @@ void placeInTwips(QWidget* widget, int width, int height, int left, int top)
 } // namespace
 
 frmfutosa::frmfutosa(app::Environment& env)
-    : ui::ModalScreen(env.ui, QStringLiteral("frmfutosa"))
+    : ui::ModalScreen(env.ui, ui::screenNames::frmfutosa)
     , env_(env)
     , options_(new QButtonGroup(this))
 {
@@ -64,7 +65,7 @@ void frmfutosa::Option_Click(int index)
 
 void frmfutosa::Command1_Click()
 {
-    env_.ui.screens.unload(QStringLiteral("frmfutosa"));
+    env_.ui.screens.unload(ui::screenNames::frmfutosa);
 }
 
 } // namespace writing

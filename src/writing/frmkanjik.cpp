@@ -10,6 +10,7 @@
 #include "ui/picturebox.h"
 #include "ui/pitchlabel.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -56,7 +57,7 @@ void setPointSize(QWidget* widget, double points)
 } // namespace
 
 frmkanjik::frmkanjik(app::Environment& env)
-    : ui::MainScreen(env.ui, QStringLiteral("frmkanjik"))
+    : ui::MainScreen(env.ui, ui::screenNames::frmkanjik)
     , env_(env)
 {
     build();
@@ -410,8 +411,8 @@ void frmkanjik::cmdtugi_Click()
         mnudasu_Click();
         return;
     }
-    env_.ui.screens.show(QStringLiteral("frmtokuten"));
-    env_.ui.screens.unload(QStringLiteral("frmkanjik"));
+    env_.ui.screens.show(ui::screenNames::frmtokuten);
+    env_.ui.screens.unload(ui::screenNames::frmkanjik);
 }
 
 void frmkanjik::cmdsen_Click()
@@ -436,7 +437,7 @@ void frmkanjik::cmdclear_Click()
 
 void frmkanjik::cmdfutosa_Click()
 {
-    env_.ui.screens.showModal(QStringLiteral("frmfutosa"));
+    env_.ui.screens.showModal(ui::screenNames::frmfutosa);
     if (env_.ui.screens.ended())
         return;
     if (const auto width = lineWidth(layout_unit, env_.state.pen_width))
@@ -452,8 +453,8 @@ void frmkanjik::cmdcolor_Click()
 
 void frmkanjik::mnumodoru_Click()
 {
-    env_.ui.screens.show(QStringLiteral("frmhyosi"));
-    env_.ui.screens.unload(QStringLiteral("frmkanjik"));
+    env_.ui.screens.show(ui::screenNames::frmhyosi);
+    env_.ui.screens.unload(ui::screenNames::frmkanjik);
 }
 
 void frmkanjik::mnuend_Click()

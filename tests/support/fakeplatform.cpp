@@ -123,11 +123,37 @@ bool FakeVolumes::isReady(const QString& root)
     return !notReady.contains(root);
 }
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+int failingPlatforms = 0;
+
+// While a fake platform lives, the registry's "unknown screen name" warning fails the running
+// test: a screen that loads or shows a name nobody defined is a fault, never silence.
+void failOnUnknownScreenName(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("unknown screen name"))
+        && QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), context.file ? context.file : __FILE__, context.line);
+}
+
+} // namespace
+
 FakePlatform::FakePlatform()
     : platform_{screens, messages, dialogs, settings, sound, clock, random, display, volumes}
 {
+    if (failingPlatforms++ == 0)
+        previousHandler = qInstallMessageHandler(failOnUnknownScreenName);
     screens.setEndHandler([this] { ++endCount; });
     volumes.volumes = {ui::Volume{QStringLiteral("/"), QStringLiteral("/")}};
+}
+
+FakePlatform::~FakePlatform()
+{
+    if (--failingPlatforms == 0)
+        qInstallMessageHandler(previousHandler);
 }
 
 TestProgram::TestProgram()

@@ -136,9 +136,13 @@ public:
 };
 
 // Every platform service replaced, plus a registry whose end of the program is recorded.
+// While one lives, a warning about an unknown screen name fails the running test.
 class FakePlatform {
 public:
     FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
     ui::Platform& platform() { return platform_; }
 
     ui::Screens screens;

@@ -7,6 +7,7 @@
 #include "ui/mainscreen.h"
 #include "ui/messageboxes.h"
 #include "ui/modalscreen.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 
 #include <QPointer>
@@ -102,6 +103,8 @@ private slots:
     void modalCloseBoxUnloadsOnlyTheDialog_data();
     void modalCloseBoxUnloadsOnlyTheDialog();
     void mainCloseBoxEndsTheProgram();
+    void unknownNameWarnsAndDoesNothing();
+    void everyNamedScreenIsDefined();
 
     void qtFileFilter_data();
     void qtFileFilter();
@@ -127,7 +130,6 @@ void TestScreens::loadRunsFormLoadOnceWithoutShowing()
     QCOMPARE(r.one.loads, 1);
     QCOMPARE(r.screens.get<TestMain>(QStringLiteral("one")), dynamic_cast<TestMain*>(first));
     QCOMPARE(r.screens.get<TestModal>(QStringLiteral("one")), nullptr);
-    QCOMPARE(r.screens.load(QStringLiteral("undefined")), nullptr);
     QCOMPARE(r.screens.loadedNames(), QStringList{QStringLiteral("one")});
 }
 
@@ -352,6 +354,34 @@ void TestScreens::mainCloseBoxEndsTheProgram()
     QVERIFY(r.screens.ended());
     QCOMPARE(r.screens.loadedNames(), QStringList());
     QCOMPARE(r.one.unloads + r.dialog.unloads, 0);
+}
+
+void TestScreens::unknownNameWarnsAndDoesNothing()
+{
+    // A bare registry: the fake platform would (rightly) fail this test on the warning.
+    ui::Screens screens;
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "unknown screen name: frmnothing");
+    QCOMPARE(screens.load(QStringLiteral("frmnothing")), nullptr);
+    screens.show(QStringLiteral("frmnothing"));
+    screens.unload(QStringLiteral("frmnothing"));
+    QCOMPARE(screens.loadedNames(), QStringList());
+}
+
+void TestScreens::everyNamedScreenIsDefined()
+{
+    testing::TestProgram p;
+    const QStringList names{ui::screenNames::frmhyosi, ui::screenNames::frmfile,
+        ui::screenNames::frmmondai, ui::screenNames::frmkanjiy1, ui::screenNames::frmkanjik,
+        ui::screenNames::frmfutosa, ui::screenNames::frmtokuten, ui::screenNames::frmkekka,
+        ui::screenNames::frmsiyousya};
+    const QStringList expected{QStringLiteral("frmhyosi"), QStringLiteral("frmfile"),
+        QStringLiteral("frmmondai"), QStringLiteral("frmkanjiy1"), QStringLiteral("frmkanjik"),
+        QStringLiteral("frmfutosa"), QStringLiteral("frmtokuten"), QStringLiteral("frmkekka"),
+        QStringLiteral("frmsiyousya")};
+    QCOMPARE(names, expected);
+    for (const QString& name : names)
+        QVERIFY2(p.fake.screens.isDefined(name), qPrintable(name));
 }
 
 void TestScreens::qtFileFilter_data()
