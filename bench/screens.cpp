@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include "machine.h"
+#include "ui/firstpaint.h"
 #include "ui/screennames.h"
 
 #include <functional>
@@ -37,26 +38,6 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-// Ends `loop` once the window named `name` has had its first paint done.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QString name, QEventLoop& loop) : name_(std::move(name)), loop_(loop) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window()->objectName() == name_) {
-            seen = true;
-            QMetaObject::invokeMethod(&loop_, [this] { loop_.quit(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-    bool seen = false;
-
-private:
-    QString name_;
-    QEventLoop& loop_;
-};
-
 struct Timing {
     double total = -1; // from `show` to the end of the first paint, ms
     double load = 0;   // of which `show` itself: construction, load steps, show
@@ -66,7 +47,7 @@ struct Timing {
 Timing timeToFirstPaint(const QString& name, const std::function<void()>& show)
 {
     QEventLoop loop;
-    FirstPaint watcher(name, loop);
+    ui::FirstPaintWatcher watcher(name, [&loop] { loop.quit(); });
     qApp->installEventFilter(&watcher);
     QTimer guard;
     guard.setSingleShot(true);
@@ -76,13 +57,13 @@ Timing timeToFirstPaint(const QString& name, const std::function<void()>& show)
     show();
     Timing timing;
     timing.load = double(timer.nsecsElapsed()) / 1e6;
-    if (!watcher.seen) {
+    if (!watcher.seen()) {
         guard.start(10000);
         loop.exec();
     }
     timing.total = double(timer.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watcher);
-    if (!watcher.seen) {
+    if (!watcher.seen()) {
         std::fprintf(stderr, "screens: %s was never painted\n", qPrintable(name));
         timing.total = -1;
     }

@@ -446,9 +446,8 @@ void frmkanjik::cmdfutosa_Click()
 
 void frmkanjik::cmdcolor_Click()
 {
-    if (const auto colour = env_.ui.dialogs.chooseColor(pickotae->penColour()))
-        if (colour->isValid())
-            pickotae->setPenColour(*colour);
+    if (const auto colour = env_.ui.dialogs.chooseColor(pickotae->penColour().rgba()))
+        pickotae->setPenColour(QColor::fromRgba(*colour));
 }
 
 void frmkanjik::mnumodoru_Click()

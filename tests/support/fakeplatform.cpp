@@ -50,10 +50,13 @@ std::optional<QString> ScriptedDialogs::saveFile(const ui::FileRequest& request)
     return saveResults.isEmpty() ? std::nullopt : saveResults.dequeue();
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&)
+std::optional<ui::Rgba> ScriptedDialogs::chooseColor(ui::Rgba)
 {
     ++colourRequests;
-    return colourResults.isEmpty() ? std::nullopt : colourResults.dequeue();
+    if (colourResults.isEmpty())
+        return std::nullopt;
+    const std::optional<QColor> colour = colourResults.dequeue();
+    return colour ? std::optional<ui::Rgba>(colour->rgba()) : std::nullopt;
 }
 
 std::optional<ui::FontChoice> ScriptedDialogs::chooseFont(const ui::FontChoice& preset)

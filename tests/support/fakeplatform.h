@@ -53,7 +53,7 @@ class ScriptedDialogs : public ui::Dialogs {
 public:
     std::optional<QString> openFile(const ui::FileRequest& request) override;
     std::optional<QString> saveFile(const ui::FileRequest& request) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<ui::Rgba> chooseColor(ui::Rgba initial) override;
     std::optional<ui::FontChoice> chooseFont(const ui::FontChoice& preset) override;
 
     // Each queue gives its next result; an empty queue means the user cancelled.
