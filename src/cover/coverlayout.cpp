@@ -13,8 +13,8 @@ float coverScale(int innerWidth, int innerHeight)
 
 QRect coverRect(const CoverPlace& place, float scale)
 {
-    return QRect(ui::near(float(place.left) * scale), ui::near(float(place.top) * scale),
-                 ui::near(float(place.width) * scale), ui::near(float(place.height) * scale));
+    return QRect(ui::roundHalfEven(float(place.left) * scale), ui::roundHalfEven(float(place.top) * scale),
+                 ui::roundHalfEven(float(place.width) * scale), ui::roundHalfEven(float(place.height) * scale));
 }
 
 double coverFontSize(const CoverPlace& place, float scale)

@@ -322,7 +322,7 @@ void frmkanjiy1::jyunbi()
         return;
     }
     const float size = float(lblmondai->font().pointSizeF());
-    Label1->move(ui::near(float(lblmondai->x()) + overlayOffset(size, p)), Label1->y());
+    Label1->move(ui::roundHalfEven(float(lblmondai->x()) + overlayOffset(size, p)), Label1->y());
     set_overlay_caption(s.answer_kanji[k]);
     Label1->move(Label1->x(), lblmondai->y());
     Label1->show();

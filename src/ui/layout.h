@@ -6,7 +6,7 @@ namespace ui {
 
 // A length in layout units to whole pixels: the nearest whole number, halves to the even
 // neighbour (2.5 gives 2, 3.5 gives 4). Needs the default rounding mode.
-inline int near(double x)
+inline int roundHalfEven(double x)
 {
     return int(std::nearbyint(x));
 }

@@ -355,7 +355,7 @@ void TestFrmkanjiy1::questionFromSentence()
     QCOMPARE(s->Label1->isVisibleTo(s), overlay);
     if (overlay) {
         const float size = float(s->lblmondai->font().pointSizeF());
-        QCOMPARE(s->Label1->x(), ui::near(s->lblmondai->x() + 1.32 * size * (position - 1)));
+        QCOMPARE(s->Label1->x(), ui::roundHalfEven(s->lblmondai->x() + 1.32 * size * (position - 1)));
         QCOMPARE(s->Label1->y(), s->lblmondai->y());
         QCOMPARE(s->Label1->text(), kanji);
     }

@@ -114,7 +114,7 @@ void TestTokuten::layout_data()
 {
     QTest::addColumn<QSize>("inner");
     QTest::addColumn<double>("band");
-    QTest::addColumn<int>("quarter");
+    QTest::addColumn<int>("fifthOfBand");
     QTest::addColumn<QRect>("label3");
     QTest::addColumn<QList<QRect>>("buttons");
     QTest::addColumn<QList<int>>("fonts"); // buttons, Label1, Label2, Label3
@@ -139,13 +139,13 @@ void TestTokuten::layout()
 {
     QFETCH(QSize, inner);
     QFETCH(double, band);
-    QFETCH(int, quarter);
+    QFETCH(int, fifthOfBand);
     QFETCH(QRect, label3);
     QFETCH(QList<QRect>, buttons);
     QFETCH(QList<int>, fonts);
     const auto l = records::tokutenLayout(inner.width(), inner.height());
     QCOMPARE(l.band, band);
-    QCOMPARE(l.quarter, quarter);
+    QCOMPARE(l.fifthOfBand, fifthOfBand);
     const int b = int(band);
     QCOMPARE(records::toPixels(l.Label1), QRect(0, 0, inner.width(), b));
     QCOMPARE(records::toPixels(l.Label2), QRect(2 * b, b, 2 * b, 2 * b));

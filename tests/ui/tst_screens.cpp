@@ -108,8 +108,8 @@ private slots:
 
     void qtFileFilter_data();
     void qtFileFilter();
-    void nearRoundsHalvesToEven_data();
-    void nearRoundsHalvesToEven();
+    void roundHalfEvenRoundsHalvesToEven_data();
+    void roundHalfEvenRoundsHalvesToEven();
     void shortDate_data();
     void shortDate();
     void joinLines_data();
@@ -404,7 +404,7 @@ void TestScreens::qtFileFilter()
     QCOMPARE(ui::qtFileFilter(filter), qt);
 }
 
-void TestScreens::nearRoundsHalvesToEven_data()
+void TestScreens::roundHalfEvenRoundsHalvesToEven_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("pixels");
@@ -418,11 +418,11 @@ void TestScreens::nearRoundsHalvesToEven_data()
     QTest::newRow("437.5") << double(437.5f) << 438;
 }
 
-void TestScreens::nearRoundsHalvesToEven()
+void TestScreens::roundHalfEvenRoundsHalvesToEven()
 {
     QFETCH(double, x);
     QFETCH(int, pixels);
-    QCOMPARE(ui::near(x), pixels);
+    QCOMPARE(ui::roundHalfEven(x), pixels);
 }
 
 void TestScreens::shortDate_data()

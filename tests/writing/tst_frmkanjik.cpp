@@ -288,7 +288,7 @@ void TestFrmkanjik::markerCoversTheTargetCharacters()
     const double F = double(u * 64.0f);
     QVERIFY(marker->isVisible());
     QCOMPARE(marker->text(), QStringLiteral("き"));
-    QCOMPARE(marker->x(), sentence->x() + ui::near(F * 1.32 * 4));
+    QCOMPARE(marker->x(), sentence->x() + ui::roundHalfEven(F * 1.32 * 4));
     QCOMPARE(marker->y(), sentence->y());
     QCOMPARE(marker->width(), int(std::ceil(F * 1.32)));
     QCOMPARE(marker->font(), sentence->font());
@@ -353,7 +353,7 @@ void TestFrmkanjik::controlsStayOnTheScreen()
     QVERIFY(inner.contains(q.pad()->geometry()));
     const float u = writing::layoutUnit(inner.width(), inner.height());
     QCOMPARE(q.quiz->layoutUnit(), u);
-    QCOMPARE(q.pad()->size(), QSize(ui::near(u * 500.0f), ui::near(u * 380.0f)));
+    QCOMPARE(q.pad()->size(), QSize(ui::roundHalfEven(u * 500.0f), ui::roundHalfEven(u * 380.0f)));
 }
 
 void TestFrmkanjik::wholeRun()
