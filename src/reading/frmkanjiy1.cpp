@@ -27,14 +27,6 @@ namespace reading {
 
 namespace {
 
-
-void setPointSize(QWidget* control, float points)
-{
-    QFont font = control->font();
-    font.setPointSizeF(points);
-    control->setFont(font);
-}
-
 // The three buttons: bold gothic captions on their face colours.
 QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, QWidget* parent)
 {
@@ -190,13 +182,8 @@ void frmkanjiy1::set_overlay_caption(const QString& text)
 
 void frmkanjiy1::apply_quiz_font(QWidget* control)
 {
-    QFont font = control->font();
     // Without a face in the settings the quiz texts keep the screen's gothic face.
-    if (!env_.state.font_name.isEmpty())
-        font.setFamily(env_.state.font_name);
-    font.setBold(env_.state.font_bold);
-    font.setItalic(env_.state.font_italic);
-    control->setFont(font);
+    ui::applyFontChoice(control, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
 }
 
 void frmkanjiy1::set_layout()
@@ -250,24 +237,24 @@ void frmkanjiy1::set_keys()
 void frmkanjiy1::set_font_sizes()
 {
     for (int i = 0; i < kKeyCount; ++i)
-        setPointSize(lbl1[i], layout_.keyFont);
+        ui::setPointSize(lbl1[i], layout_.keyFont);
     for (int i = 0; i < kKeyCount; ++i)
         if (isSmallKana(i))
-            setPointSize(lbl1[i], layout_.smallKanaFont);
-    setPointSize(lblmondai, layout_.sentenceFont);
-    setPointSize(Label1, layout_.sentenceFont);
+            ui::setPointSize(lbl1[i], layout_.smallKanaFont);
+    ui::setPointSize(lblmondai, layout_.sentenceFont);
+    ui::setPointSize(Label1, layout_.sentenceFont);
     lblmondai->setPitch(characterPitch(layout_.sentenceFont));
     Label1->setPitch(characterPitch(layout_.sentenceFont));
-    setPointSize(txtkana, layout_.answerFont);
-    setPointSize(lblkai, layout_.numberFont);
-    setPointSize(lblmaru, layout_.judgementFont);
+    ui::setPointSize(txtkana, layout_.answerFont);
+    ui::setPointSize(lblkai, layout_.numberFont);
+    ui::setPointSize(lblmaru, layout_.judgementFont);
     for (QWidget* button : {cmdtasikame, cmdkesu, cmdmodoru})
-        setPointSize(button, layout_.buttonFont);
+        ui::setPointSize(button, layout_.buttonFont);
     for (int i = 0; i < kMarkCount; ++i) {
-        setPointSize(lblten[i], layout_.markFont);
+        ui::setPointSize(lblten[i], layout_.markFont);
         lblten[i]->setText(markCaption(i));
     }
-    setPointSize(lblhinto, layout_.hintFont);
+    ui::setPointSize(lblhinto, layout_.hintFont);
 }
 
 void frmkanjiy1::ransu()
@@ -306,8 +293,8 @@ void frmkanjiy1::fit_sentence(const QString& sentence)
         size = layout_.sentenceFont * float(visible) / (pitch * float(length));
     if (qAbs(lblmondai->font().pointSizeF() - double(size)) < 1e-6)
         return;
-    setPointSize(lblmondai, size);
-    setPointSize(Label1, size);
+    ui::setPointSize(lblmondai, size);
+    ui::setPointSize(Label1, size);
     lblmondai->setPitch(characterPitch(size));
     Label1->setPitch(characterPitch(size));
 }

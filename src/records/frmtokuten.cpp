@@ -43,13 +43,6 @@ void place(QWidget* control, const QRectF& r)
     ui::placeControl(control, px.width(), px.height(), px.left(), px.top());
 }
 
-void setPoints(QWidget* control, int points)
-{
-    QFont font = control->font();
-    font.setPointSize(points);
-    control->setFont(font);
-}
-
 // The picture drawn once at its natural size, sharp on screens with more than one device
 // pixel to the pixel.
 QPixmap renderPicture(QSize size, qreal ratio)
@@ -118,10 +111,10 @@ void frmtokuten::Form_Load()
     place(Command3, l.Command3);
 
     for (QWidget* button : {Command1, Command2, Command3})
-        setPoints(button, l.buttonFont);
-    setPoints(Label1, l.headingFont);
-    setPoints(Label2, l.scoreFont);
-    setPoints(Label3, l.unitFont);
+        ui::setPointSize(button, l.buttonFont);
+    ui::setPointSize(Label1, l.headingFont);
+    ui::setPointSize(Label2, l.scoreFont);
+    ui::setPointSize(Label3, l.unitFont);
 
     Label1->setText(QStringLiteral("あなたのとくてんは"));
     Label2->setText(QString::number(env_.state.correct_count * 10));

@@ -47,13 +47,6 @@ QIcon picture(const QString& name)
     return QIcon(pixmap);
 }
 
-void setPointSize(QWidget* widget, double points)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
-}
-
 } // namespace
 
 frmkanjik::frmkanjik(app::Environment& env)
@@ -219,13 +212,8 @@ void frmkanjik::Form_Load()
     env_.state.correct_count = 0;
     lblten->setText(QString());
     for (QWidget* quizText :
-        std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana }) {
-        QFont font = quizText->font();
-        font.setFamily(env_.state.font_name);
-        font.setBold(env_.state.font_bold);
-        font.setItalic(env_.state.font_italic);
-        quizText->setFont(font);
-    }
+        std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana })
+        ui::applyFontChoice(quizText, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
     lblkana->adjustSize();
 }
 
@@ -291,7 +279,7 @@ void frmkanjik::set_form()
     lblkai->setText(questionCaption(0));
     lblmondai->setText(QString());
     for (const WritingFontSize& font : kWritingFontSizes)
-        setPointSize(widgetFor(font.control), fontSize(u, font.size));
+        ui::setPointSize(widgetFor(font.control), fontSize(u, font.size));
     // The sentence and its marker are drawn at the pitch that places the marker.
     const double pitch = characterPitch(fontSize(u, 64));
     lblmondai->setPitch(pitch);
@@ -326,8 +314,8 @@ void frmkanjik::jyunbi()
 void frmkanjik::answer_fonts(int k)
 {
     const AnswerFontSizes sizes = answerFontSizes(layout_unit, env_.state.answer[k]);
-    setPointSize(lblkotae, sizes.label);
-    setPointSize(pickotae, sizes.pad);
+    ui::setPointSize(lblkotae, sizes.label);
+    ui::setPointSize(pickotae, sizes.pad);
 }
 
 void frmkanjik::setGrading(bool enabled)
