@@ -8,20 +8,17 @@ namespace writing {
 
 float layoutUnit(int innerWidth, int innerHeight)
 {
-    const float byWidth = float(innerWidth) / float(kCanvasWidth);
-    const float byHeight = float(innerHeight) / float(kCanvasHeight);
-    return byHeight < byWidth ? byHeight : byWidth;
+    return ui::fitScale(innerWidth, innerHeight, kCanvasWidth, kCanvasHeight);
 }
 
 int scaled(float unit, int units)
 {
-    return ui::roundHalfEven(unit * float(units));
+    return ui::scaledLength(unit, units);
 }
 
 QRect placeRect(const WritingPlace& place, float unit)
 {
-    return QRect(scaled(unit, place.left), scaled(unit, place.top), scaled(unit, place.width),
-                 scaled(unit, place.height));
+    return ui::scaledRect(place.left, place.top, place.width, place.height, unit);
 }
 
 double fontSize(float unit, int units)
