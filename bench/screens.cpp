@@ -157,7 +157,7 @@ int main(int argc, char** argv)
         {"reading quiz", ui::screenNames::frmkanjiy1, loadSet(false),
          [](TestProgram& p) {
              auto* quiz = p.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
-             return quiz ? QStringLiteral("%1 kana keys").arg(quiz->lbl1.size()) : QStringLiteral("not loaded");
+             return quiz ? QStringLiteral("%1 kana keys").arg(testing::controls<QPushButton>(quiz, "lbl1").size()) : QStringLiteral("not loaded");
          }},
         {"writing quiz", ui::screenNames::frmkanjik, loadSet(true), {}},
         {"score screen, records off", ui::screenNames::frmtokuten, score(false), {}},

@@ -155,7 +155,7 @@ void frmkanjiy1::Form_Load()
 {
     env_.folders.enterProgram();
     const QSize area = fillScreen();
-    layout_unit = layoutUnit(area.height());
+    layout_unit = reading::layoutUnit(area.height());
     layout_ = readingLayout(area.height());
     set_layout();
     set_font_sizes();

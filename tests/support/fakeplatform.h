@@ -21,6 +21,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -197,5 +198,23 @@ public:
     app::Folders folders;
     app::Environment env;
 };
+
+// The control of `screen` whose objectName is `name`; a missing control fails the test.
+template <class T = QWidget>
+T* control(const QObject* screen, const char* name)
+{
+    T* found = screen ? screen->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))),
+                     __FILE__, __LINE__);
+    return found;
+}
+
+// Every control of `screen` named `name` (a control array), in the order they were made.
+template <class T = QWidget>
+QList<T*> controls(const QObject* screen, const char* name)
+{
+    return screen ? screen->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
+}
 
 } // namespace testing

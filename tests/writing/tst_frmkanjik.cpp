@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "fakeplatform.h"
 #include "ui/drawingpad.h"
@@ -183,13 +184,6 @@ struct Quiz {
     TestProgram t;
     frmkanjik* quiz = nullptr;
 };
-
-int menuHeight()
-{
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("えらぶ"));
-    return window.menuBar()->sizeHint().height();
-}
 
 } // namespace
 
@@ -619,7 +613,7 @@ void TestFrmkanjik::thicknessLevels()
     QFETCH(bool, closeBox);
     QFETCH(int, level);
     QFETCH(int, width);
-    Quiz q(kSet, QSize(displayWidth, 700 + menuHeight()));
+    Quiz q(kSet, QSize(displayWidth, 700 + testing::menuHeight()));
     // A thicker pen chosen before: every opening starts again from ふつう.
     q.withThicknessDialog("cmdfutosa", [](writing::frmfutosa* dialog) {
         dialog->findChild<QPushButton*>(QStringLiteral("Option4"))->click();
