@@ -701,16 +701,21 @@ void TestFrmkanjiy1::keysAsTabled()
         QCOMPARE(key->accessibleName(), reading::keyCaption(i));
         QCOMPARE(key->isEnabled(), reading::keyEnabled(i));
         QVERIFY(key->isVisibleTo(s));
-        QCOMPARE(key->palette().color(QPalette::Button),
-                 ui::paletteColour(reading::keyPalette(i)));
-        QCOMPARE(key->font().pointSizeF(), reading::isSmallKana(i) ? 20.0 : 28.0);
+        // By column: 0 and 1 grey, 2 cyan, 3 to 6 green, 7 to 17 yellow.
+        const int column = i % 18;
+        const QColor face(column <= 1 ? 0x808080 : column == 2 ? 0x00FFFF : column <= 6 ? 0x00FF00 : 0xFFFF00);
+        QCOMPARE(key->palette().color(QPalette::Button), face);
+        const bool smallKana = i == 0 || i == 1 || i == 36 || i == 72; // ゃ, っ, ゅ, ょ
+        QCOMPARE(key->font().pointSizeF(), smallKana ? 20.0 : 28.0);
     }
     // Marks: hidden, captioned 10 to 100, coloured by the palette from 5, stacked upwards.
     for (int i = 0; i < reading::kMarkCount; ++i) {
         QLabel* mark = testing::controls<QLabel>(s, "lblten")[i];
         QVERIFY(!mark->isVisibleTo(s));
         QCOMPARE(mark->text(), QString::number(10 * (i + 1)));
-        QCOMPARE(mark->palette().color(QPalette::Window), ui::paletteColour(5 + i));
+        static const QRgb markColours[10] = {0x800080, 0x808000, 0xC0C0C0, 0x808080, 0x0000FF,
+                                             0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
+        QCOMPARE(mark->palette().color(QPalette::Window), QColor(markColours[i]));
         QCOMPARE(mark->geometry(), QRect(0, 225 - 25 * i, 80, 25));
         QVERIFY(mark->font().bold());
     }
