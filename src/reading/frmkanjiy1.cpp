@@ -46,12 +46,8 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
 
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuback = mnufile->addAction(QStringLiteral("もどる"));
-    mnuback->setObjectName(QStringLiteral("mnuback"));
-    mnuend = mnufile->addAction(QStringLiteral("おわり"));
-    mnuend->setObjectName(QStringLiteral("mnuend"));
-    connect(mnuback, &QAction::triggered, this, [this] { mnuback_Click(); });
-    connect(mnuend, &QAction::triggered, this, [this] { mnuend_Click(); });
+    mnuback = ui::addMenuEntry(mnufile, "mnuback", QStringLiteral("もどる"), this, &frmkanjiy1::mnuback_Click);
+    mnuend = ui::addMenuEntry(mnufile, "mnuend", QStringLiteral("おわり"), this, &frmkanjiy1::mnuend_Click);
 
     // Labels first: they lie beneath the text box, the buttons and the picture boxes.
     lblkai = new QLabel(QStringLiteral("だい１もん"), area);

@@ -100,12 +100,9 @@ void frmkanjik::build()
 
     auto button = [this](QWidget* parent, const char* name, const QString& text, const QString& tip,
                       const QColor& face, void (frmkanjik::*handler)()) {
-        auto* made = new QPushButton(text, parent);
-        made->setObjectName(QString::fromLatin1(name));
+        QPushButton* made = ui::makeButton(parent, QString::fromLatin1(name), text, face);
         made->setToolTip(tip);
-        made->setAutoDefault(false);
         made->setFocusPolicy(Qt::TabFocus);
-        ui::setFace(made, face);
         connect(made, &QPushButton::clicked, this, handler);
         return made;
     };
