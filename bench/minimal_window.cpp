@@ -3,7 +3,7 @@
 // title uses. It links Qt Widgets only, and ends after its first paint the same way as the
 // program (MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1).
 
-#include "app/firstpaint.h"
+#include "ui/firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(label);
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    app::ExitAfterFirstPaint::installIfAsked(QStringLiteral("minimal"));
+    ui::exitAfterFirstPaintIfAsked(QStringLiteral("minimal"));
     window.show();
     return application.exec();
 }

@@ -158,10 +158,10 @@ int main(int argc, char** argv)
     const int menu = probe.menuBar()->sizeHint().height();
     const QSize screen(3840, 2160);
     const float u = writing::layoutUnit(screen.width(), screen.height() - menu);
-    const QSize pad(ui::near(u * 500.0f), ui::near(u * 380.0f));
+    const QSize pad(ui::roundHalfEven(u * 500.0f), ui::roundHalfEven(u * 380.0f));
     // The unit taken from the width alone makes the largest pad a 3840-wide screen could have.
     const float wide = float(screen.width()) / float(writing::kCanvasWidth);
-    const QSize widest(ui::near(wide * 500.0f), ui::near(wide * 380.0f));
+    const QSize widest(ui::roundHalfEven(wide * 500.0f), ui::roundHalfEven(wide * 380.0f));
 
     std::printf("Drawing pad on a %d x %d screen (menu bar %d pixels)\n\n", screen.width(),
                 screen.height(), menu);

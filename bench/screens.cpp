@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include "machine.h"
+#include "ui/firstpaint.h"
+#include "ui/screennames.h"
 
 #include <functional>
 #include <string>
@@ -36,26 +38,6 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-// Ends `loop` once the window named `name` has had its first paint done.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QString name, QEventLoop& loop) : name_(std::move(name)), loop_(loop) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window()->objectName() == name_) {
-            seen = true;
-            QMetaObject::invokeMethod(&loop_, [this] { loop_.quit(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-    bool seen = false;
-
-private:
-    QString name_;
-    QEventLoop& loop_;
-};
-
 struct Timing {
     double total = -1; // from `show` to the end of the first paint, ms
     double load = 0;   // of which `show` itself: construction, load steps, show
@@ -65,7 +47,7 @@ struct Timing {
 Timing timeToFirstPaint(const QString& name, const std::function<void()>& show)
 {
     QEventLoop loop;
-    FirstPaint watcher(name, loop);
+    ui::FirstPaintWatcher watcher(name, [&loop] { loop.quit(); });
     qApp->installEventFilter(&watcher);
     QTimer guard;
     guard.setSingleShot(true);
@@ -75,13 +57,13 @@ Timing timeToFirstPaint(const QString& name, const std::function<void()>& show)
     show();
     Timing timing;
     timing.load = double(timer.nsecsElapsed()) / 1e6;
-    if (!watcher.seen) {
+    if (!watcher.seen()) {
         guard.start(10000);
         loop.exec();
     }
     timing.total = double(timer.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watcher);
-    if (!watcher.seen) {
+    if (!watcher.seen()) {
         std::fprintf(stderr, "screens: %s was never painted\n", qPrintable(name));
         timing.total = -1;
     }
@@ -172,20 +154,20 @@ int main(int argc, char** argv)
         };
     };
     const std::vector<Case> cases{
-        {"reading quiz", QStringLiteral("frmkanjiy1"), loadSet(false),
+        {"reading quiz", ui::screenNames::frmkanjiy1, loadSet(false),
          [](TestProgram& p) {
-             auto* quiz = p.screen<reading::frmkanjiy1>(QStringLiteral("frmkanjiy1"));
-             return quiz ? QStringLiteral("%1 kana keys").arg(quiz->lbl1.size()) : QStringLiteral("not loaded");
+             auto* quiz = p.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
+             return quiz ? QStringLiteral("%1 kana keys").arg(testing::controls<QPushButton>(quiz, "lbl1").size()) : QStringLiteral("not loaded");
          }},
-        {"writing quiz", QStringLiteral("frmkanjik"), loadSet(true), {}},
-        {"score screen, records off", QStringLiteral("frmtokuten"), score(false), {}},
-        {"score screen, records on", QStringLiteral("frmtokuten"), score(true),
+        {"writing quiz", ui::screenNames::frmkanjik, loadSet(true), {}},
+        {"score screen, records off", ui::screenNames::frmtokuten, score(false), {}},
+        {"score screen, records on", ui::screenNames::frmtokuten, score(true),
          [](TestProgram& p) {
-             return p.fake.screens.isLoaded(QStringLiteral("frmkekka"))
+             return p.fake.screens.isLoaded(ui::screenNames::frmkekka)
                         ? QStringLiteral("adds the 100th record and saves the file")
                         : QStringLiteral("records screen not loaded");
          }},
-        {"records screen, 100 records", QStringLiteral("frmkekka"),
+        {"records screen, 100 records", ui::screenNames::frmkekka,
          [](TestProgram& p) {
              p.state.from_score = false;
              p.writeFile(QStringLiteral("piyokiroku.dat"), resultsLines(100));

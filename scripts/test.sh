@@ -3,6 +3,10 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MOJIPIYO_BUILD_DIR:-$top/build}
+# On CI (CI=true) every warning is an error.
+if [[ "${CI:-}" == "true" ]]; then
+  export MOJIPIYO_CMAKE_ARGS="${MOJIPIYO_CMAKE_ARGS:-} -DMOJIPIYO_WERROR=ON"
+fi
 bash "$top/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)

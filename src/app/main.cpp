@@ -1,10 +1,11 @@
-#include "app/firstpaint.h"
 #include "app/folders.h"
 #include "app/sharedstate.h"
 #include "app/programfolder.h"
 #include "app/startup.h"
+#include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/qtplatform.h"
+#include "ui/screennames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
     app::Folders folders(programFolder);
     app::Environment env{state, platform.platform(), folders};
     app::defineScreens(env);
-    app::ExitAfterFirstPaint::installIfAsked(QStringLiteral("frmhyosi"));
+    ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())
         return 0;

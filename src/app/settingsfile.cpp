@@ -45,13 +45,17 @@ textfile::SaveResult write_settings_file(const SharedState& state, Folders& fold
 
 QString settingsValueProblem(const QString& value)
 {
-    if (value.contains(QLatin1Char('"')))
+    const textfile::FieldProblem problem = textfile::quotedFieldProblem(value, true);
+    switch (problem.kind) {
+    case textfile::FieldProblem::None:
+        break;
+    case textfile::FieldProblem::DoubleQuote:
         return QStringLiteral("「\"」（ダブルクォーテーション）が入った名前は使えません。");
-    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+    case textfile::FieldProblem::LineBreak:
         return QStringLiteral("改行が入った名前は使えません。");
-    const QString bad = textfile::firstNotKept(value);
-    if (!bad.isEmpty())
-        return QStringLiteral("「%1」は使えない文字です。").arg(bad);
+    case textfile::FieldProblem::BadCharacter:
+        return QStringLiteral("「%1」は使えない文字です。").arg(problem.character);
+    }
     return QString();
 }
 

@@ -12,6 +12,7 @@
 #include "records/frmkekka.h"
 #include "records/frmtokuten.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "writing/frmfutosa.h"
 #include "writing/frmkanjik.h"
@@ -19,22 +20,22 @@
 namespace app {
 
 template <class T>
-static void defineScreen(Environment& env, const char* name)
+static void defineScreen(Environment& env, const QString& name)
 {
-    env.ui.screens.define(QString::fromLatin1(name), [&env]() -> ui::Screen* { return new T(env); });
+    env.ui.screens.define(name, [&env]() -> ui::Screen* { return new T(env); });
 }
 
 void defineScreens(Environment& env)
 {
-    defineScreen<cover::frmhyosi>(env, "frmhyosi");
-    defineScreen<cover::frmfile>(env, "frmfile");
-    defineScreen<problems::frmmondai>(env, "frmmondai");
-    defineScreen<reading::frmkanjiy1>(env, "frmkanjiy1");
-    defineScreen<writing::frmkanjik>(env, "frmkanjik");
-    defineScreen<writing::frmfutosa>(env, "frmfutosa");
-    defineScreen<records::frmtokuten>(env, "frmtokuten");
-    defineScreen<records::frmkekka>(env, "frmkekka");
-    defineScreen<learners::frmsiyousya>(env, "frmsiyousya");
+    defineScreen<cover::frmhyosi>(env, ui::screenNames::frmhyosi);
+    defineScreen<cover::frmfile>(env, ui::screenNames::frmfile);
+    defineScreen<problems::frmmondai>(env, ui::screenNames::frmmondai);
+    defineScreen<reading::frmkanjiy1>(env, ui::screenNames::frmkanjiy1);
+    defineScreen<writing::frmkanjik>(env, ui::screenNames::frmkanjik);
+    defineScreen<writing::frmfutosa>(env, ui::screenNames::frmfutosa);
+    defineScreen<records::frmtokuten>(env, ui::screenNames::frmtokuten);
+    defineScreen<records::frmkekka>(env, ui::screenNames::frmkekka);
+    defineScreen<learners::frmsiyousya>(env, ui::screenNames::frmsiyousya);
 }
 
 void startUp(Environment& env)
@@ -42,7 +43,7 @@ void startUp(Environment& env)
     env.folders.enterProgram();
     read_settings_file(env.state, env.folders);
     load_stored_options(env.state, env.ui.settings);
-    env.ui.screens.show(QStringLiteral("frmhyosi"));
+    env.ui.screens.show(ui::screenNames::frmhyosi);
 }
 
 } // namespace app

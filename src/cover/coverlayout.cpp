@@ -6,15 +6,12 @@ namespace cover {
 
 float coverScale(int innerWidth, int innerHeight)
 {
-    const float byWidth = float(innerWidth) / float(kCoverWidth);
-    const float byHeight = float(innerHeight) / float(kCoverHeight);
-    return byHeight < byWidth ? byHeight : byWidth;
+    return ui::fitScale(innerWidth, innerHeight, kCoverWidth, kCoverHeight);
 }
 
 QRect coverRect(const CoverPlace& place, float scale)
 {
-    return QRect(ui::near(float(place.left) * scale), ui::near(float(place.top) * scale),
-                 ui::near(float(place.width) * scale), ui::near(float(place.height) * scale));
+    return ui::scaledRect(place.left, place.top, place.width, place.height, scale);
 }
 
 double coverFontSize(const CoverPlace& place, float scale)

@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/volumes.h"
 #include "ui/widgets.h"
@@ -21,7 +22,7 @@ namespace cover {
 using ui::twips;
 
 frmfile::frmfile(app::Environment& env)
-    : ui::ModalScreen(env.ui, QStringLiteral("frmfile"))
+    : ui::ModalScreen(env.ui, ui::screenNames::frmfile)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ"));
@@ -42,12 +43,12 @@ frmfile::frmfile(app::Environment& env)
     CMDCANCEL = makeButton("CMDCANCEL", QStringLiteral("やめる"), QStringLiteral("やめて元にもどります。"));
     cmdmodoru = makeButton("cmdmodoru", QStringLiteral("元に戻す"), QStringLiteral("元の保存場所に戻します。"));
 
-    ui::placeControl(txthenko, twips(3855), twips(375), twips(0), twips(120));
-    ui::placeControl(Drive1, twips(2055), twips(300), twips(60), twips(600));
-    ui::placeControl(Dir1, twips(1695), twips(2610), twips(2280), twips(600));
-    ui::placeControl(cmdhenko, twips(1335), twips(375), twips(360), twips(1200));
-    ui::placeControl(CMDCANCEL, twips(1275), twips(375), twips(360), twips(1800));
-    ui::placeControl(cmdmodoru, twips(1335), twips(375), twips(360), twips(2400));
+    ui::placeTwips(txthenko, 3855, 375, 0, 120);
+    ui::placeTwips(Drive1, 2055, 300, 60, 600);
+    ui::placeTwips(Dir1, 1695, 2610, 2280, 600);
+    ui::placeTwips(cmdhenko, 1335, 375, 360, 1200);
+    ui::placeTwips(CMDCANCEL, 1275, 375, 360, 1800);
+    ui::placeTwips(cmdmodoru, 1335, 375, 360, 2400);
 
     connect(cmdhenko, &QPushButton::clicked, this, &frmfile::cmdhenko_Click);
     connect(CMDCANCEL, &QPushButton::clicked, this, &frmfile::CMDCANCEL_Click);

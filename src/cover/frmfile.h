@@ -25,6 +25,8 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
+private:
+
     void Drive1_Change();
     void Dir1_Change();
     void cmdhenko_Click();
@@ -38,7 +40,6 @@ public:
     QPushButton* CMDCANCEL;
     QPushButton* cmdmodoru;
 
-private:
     int driveIndexOf(const QString& path) const;
     void reportUnwritable(const QString& detail);
 

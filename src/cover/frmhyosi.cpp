@@ -4,12 +4,14 @@
 #include "app/sharedstate.h"
 #include "app/settingsfile.h"
 #include "app/storedoptions.h"
+#include "app/version.h"
 #include "cover/coverlayout.h"
 #include "problems/problemset.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -25,7 +27,7 @@ namespace cover
 {
 
 frmhyosi::frmhyosi(app::Environment& env)
-    : ui::MainScreen(env.ui, QStringLiteral("frmhyosi"))
+    : ui::MainScreen(env.ui, ui::screenNames::frmhyosi)
     , env_(env)
 {
     build();
@@ -33,13 +35,13 @@ frmhyosi::frmhyosi(app::Environment& env)
 
 QString frmhyosi::creditText()
 {
-    return ui::joinLines({ QStringLiteral("もじぴよ。　１ねん Ver 1.31"),
+    return ui::joinLines({ QStringLiteral("もじぴよ。　１ねん Ver " MOJIPIYO_VERSION),
         QStringLiteral("つくったひと：もじぴよ せいさくチーム") });
 }
 
 void frmhyosi::build()
 {
-    setWindowTitle(QStringLiteral("もじぴよ。　１ねん Ver 1.31"));
+    setWindowTitle(QStringLiteral("もじぴよ。　１ねん Ver " MOJIPIYO_VERSION));
     ui::setBackground(this, QColor(0xFF, 0xFF, 0x80));
     QWidget* area = inner();
 
@@ -259,7 +261,7 @@ void frmhyosi::cmdok_Click()
         return;
     }
     const bool writing = env_.state.write_mode;
-    env_.ui.screens.show(writing ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
+    env_.ui.screens.show(writing ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
     if (env_.ui.screens.ended())
         return;
     env_.state.study_content
@@ -269,7 +271,7 @@ void frmhyosi::cmdok_Click()
 
 void frmhyosi::cmdmondai_Click()
 {
-    env_.ui.screens.show(QStringLiteral("frmmondai"));
+    env_.ui.screens.show(ui::screenNames::frmmondai);
     if (env_.ui.screens.ended())
         return;
     env_.ui.screens.unload(screenName());
@@ -277,13 +279,13 @@ void frmhyosi::cmdmondai_Click()
 
 void frmhyosi::cmdsiyosya_Click()
 {
-    env_.ui.screens.showModal(QStringLiteral("frmsiyousya"));
+    env_.ui.screens.showModal(ui::screenNames::frmsiyousya);
 }
 
 void frmhyosi::cmdseiseki_Click()
 {
     env_.state.from_score = false;
-    env_.ui.screens.showModal(QStringLiteral("frmkekka"));
+    env_.ui.screens.showModal(ui::screenNames::frmkekka);
 }
 
 void frmhyosi::mnuotoari_Click()
@@ -327,7 +329,7 @@ void frmhyosi::mnumondaihozon_Click()
                             QStringLiteral("フォルダの中の問題が、自動的に"),
                             QStringLiteral("表示されるようになります。") }),
         QStringLiteral("保存場所の変更について"));
-    env_.ui.screens.showModal(QStringLiteral("frmfile"));
+    env_.ui.screens.showModal(ui::screenNames::frmfile);
     if (env_.ui.screens.ended())
         return;
     fill_problem_list();

@@ -28,6 +28,13 @@ public:
 
     void Form_Load() override;
 
+    // The folder whose sets File1 lists.
+    QString listFolder() const { return file1_folder_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Handlers, named after the controls they belong to.
     void File1_Click();
     void File1_DblClick();
@@ -79,13 +86,6 @@ public:
     QAction* mnumondaihozon;
     QAction* mnufont;
 
-    // The folder whose sets File1 lists.
-    QString listFolder() const { return file1_folder_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void build();
     void layOut();
     // Enters the save location and lists its sets; a location that cannot be entered is

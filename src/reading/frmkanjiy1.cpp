@@ -10,6 +10,7 @@
 #include "reading/kanakey.h"
 #include "ui/pitchlabel.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -26,15 +27,6 @@ namespace reading {
 
 namespace {
 
-const QString kScreen = QStringLiteral("frmkanjiy1");
-
-void setPointSize(QWidget* control, float points)
-{
-    QFont font = control->font();
-    font.setPointSizeF(points);
-    control->setFont(font);
-}
-
 // The three buttons: bold gothic captions on their face colours.
 QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, QWidget* parent)
 {
@@ -46,7 +38,7 @@ QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, 
 } // namespace
 
 frmkanjiy1::frmkanjiy1(app::Environment& env)
-    : ui::MainScreen(env.ui, kScreen)
+    : ui::MainScreen(env.ui, ui::screenNames::frmkanjiy1)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("ぴよほん　１ねん"));
@@ -54,12 +46,8 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
 
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuback = mnufile->addAction(QStringLiteral("もどる"));
-    mnuback->setObjectName(QStringLiteral("mnuback"));
-    mnuend = mnufile->addAction(QStringLiteral("おわり"));
-    mnuend->setObjectName(QStringLiteral("mnuend"));
-    connect(mnuback, &QAction::triggered, this, [this] { mnuback_Click(); });
-    connect(mnuend, &QAction::triggered, this, [this] { mnuend_Click(); });
+    mnuback = ui::addMenuEntry(mnufile, "mnuback", QStringLiteral("もどる"), this, &frmkanjiy1::mnuback_Click);
+    mnuend = ui::addMenuEntry(mnufile, "mnuend", QStringLiteral("おわり"), this, &frmkanjiy1::mnuend_Click);
 
     // Labels first: they lie beneath the text box, the buttons and the picture boxes.
     lblkai = new QLabel(QStringLiteral("だい１もん"), area);
@@ -163,7 +151,7 @@ void frmkanjiy1::Form_Load()
 {
     env_.folders.enterProgram();
     const QSize area = fillScreen();
-    layout_unit = layoutUnit(area.height());
+    layout_unit = reading::layoutUnit(area.height());
     layout_ = readingLayout(area.height());
     set_layout();
     set_font_sizes();
@@ -190,13 +178,8 @@ void frmkanjiy1::set_overlay_caption(const QString& text)
 
 void frmkanjiy1::apply_quiz_font(QWidget* control)
 {
-    QFont font = control->font();
     // Without a face in the settings the quiz texts keep the screen's gothic face.
-    if (!env_.state.font_name.isEmpty())
-        font.setFamily(env_.state.font_name);
-    font.setBold(env_.state.font_bold);
-    font.setItalic(env_.state.font_italic);
-    control->setFont(font);
+    ui::applyFontChoice(control, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
 }
 
 void frmkanjiy1::set_layout()
@@ -250,24 +233,24 @@ void frmkanjiy1::set_keys()
 void frmkanjiy1::set_font_sizes()
 {
     for (int i = 0; i < kKeyCount; ++i)
-        setPointSize(lbl1[i], layout_.keyFont);
+        ui::setPointSize(lbl1[i], layout_.keyFont);
     for (int i = 0; i < kKeyCount; ++i)
         if (isSmallKana(i))
-            setPointSize(lbl1[i], layout_.smallKanaFont);
-    setPointSize(lblmondai, layout_.sentenceFont);
-    setPointSize(Label1, layout_.sentenceFont);
+            ui::setPointSize(lbl1[i], layout_.smallKanaFont);
+    ui::setPointSize(lblmondai, layout_.sentenceFont);
+    ui::setPointSize(Label1, layout_.sentenceFont);
     lblmondai->setPitch(characterPitch(layout_.sentenceFont));
     Label1->setPitch(characterPitch(layout_.sentenceFont));
-    setPointSize(txtkana, layout_.answerFont);
-    setPointSize(lblkai, layout_.numberFont);
-    setPointSize(lblmaru, layout_.judgementFont);
+    ui::setPointSize(txtkana, layout_.answerFont);
+    ui::setPointSize(lblkai, layout_.numberFont);
+    ui::setPointSize(lblmaru, layout_.judgementFont);
     for (QWidget* button : {cmdtasikame, cmdkesu, cmdmodoru})
-        setPointSize(button, layout_.buttonFont);
+        ui::setPointSize(button, layout_.buttonFont);
     for (int i = 0; i < kMarkCount; ++i) {
-        setPointSize(lblten[i], layout_.markFont);
+        ui::setPointSize(lblten[i], layout_.markFont);
         lblten[i]->setText(markCaption(i));
     }
-    setPointSize(lblhinto, layout_.hintFont);
+    ui::setPointSize(lblhinto, layout_.hintFont);
 }
 
 void frmkanjiy1::ransu()
@@ -306,8 +289,8 @@ void frmkanjiy1::fit_sentence(const QString& sentence)
         size = layout_.sentenceFont * float(visible) / (pitch * float(length));
     if (qAbs(lblmondai->font().pointSizeF() - double(size)) < 1e-6)
         return;
-    setPointSize(lblmondai, size);
-    setPointSize(Label1, size);
+    ui::setPointSize(lblmondai, size);
+    ui::setPointSize(Label1, size);
     lblmondai->setPitch(characterPitch(size));
     Label1->setPitch(characterPitch(size));
 }
@@ -322,7 +305,7 @@ void frmkanjiy1::jyunbi()
         return;
     }
     const float size = float(lblmondai->font().pointSizeF());
-    Label1->move(ui::near(float(lblmondai->x()) + overlayOffset(size, p)), Label1->y());
+    Label1->move(ui::roundHalfEven(float(lblmondai->x()) + overlayOffset(size, p)), Label1->y());
     set_overlay_caption(s.answer_kanji[k]);
     Label1->move(Label1->x(), lblmondai->y());
     Label1->show();
@@ -346,7 +329,7 @@ void frmkanjiy1::cmdtasikame_Click()
 void frmkanjiy1::next_question()
 {
     // A screen unloaded during the pause neither advances nor comes back.
-    if (env_.ui.screens.find(kScreen) != static_cast<ui::Screen*>(this))
+    if (env_.ui.screens.find(ui::screenNames::frmkanjiy1) != static_cast<ui::Screen*>(this))
         return;
     current_place = qint16(current_place + 1);
     if (current_place >= 10) {
@@ -440,14 +423,14 @@ void frmkanjiy1::lblhinto_Click()
 
 void frmkanjiy1::finish_run()
 {
-    env_.ui.screens.show(QStringLiteral("frmtokuten"));
-    env_.ui.screens.unload(kScreen);
+    env_.ui.screens.show(ui::screenNames::frmtokuten);
+    env_.ui.screens.unload(ui::screenNames::frmkanjiy1);
 }
 
 void frmkanjiy1::mnuback_Click()
 {
-    env_.ui.screens.show(QStringLiteral("frmhyosi"));
-    env_.ui.screens.unload(kScreen);
+    env_.ui.screens.show(ui::screenNames::frmhyosi);
+    env_.ui.screens.unload(ui::screenNames::frmkanjiy1);
 }
 
 void frmkanjiy1::mnuend_Click()

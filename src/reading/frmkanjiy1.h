@@ -31,6 +31,14 @@ public:
 
     void Form_Load() override;
 
+    // What the screen shows of its state, read only.
+    const problems::QuestionOrder& questionOrder() const { return question_order; }
+    qint16 currentPlace() const { return current_place; }
+    bool isJudging() const { return judging; }
+    qint16 redoCount() const { return redoing; }
+    float layoutUnit() const { return layout_unit; }
+
+private:
     // Handlers.
     void cmdtasikame_Click();
     void cmdmodoru_Click();
@@ -79,7 +87,6 @@ public:
     QAction* mnuback;
     QAction* mnuend;
 
-private:
     // The steps after the one-second pause that follows a judgment.
     void next_question();
     void apply_quiz_font(QWidget* control);

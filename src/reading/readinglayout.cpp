@@ -22,8 +22,8 @@ constexpr std::array<int, 14> kDisabledKeys = {18, 19, 26, 28, 37, 43, 44,
 
 Placement inUnits(float unit, int width, int height, int left, int top)
 {
-    return {ui::near(float(width) * unit), ui::near(float(height) * unit),
-            ui::near(float(left) * unit), ui::near(float(top) * unit)};
+    return {ui::roundHalfEven(float(width) * unit), ui::roundHalfEven(float(height) * unit),
+            ui::roundHalfEven(float(left) * unit), ui::roundHalfEven(float(top) * unit)};
 }
 
 } // namespace
@@ -45,7 +45,7 @@ ReadingLayout readingLayout(int innerHeight)
     for (int i = 0; i < kKeyCount; ++i) {
         const QPointF place(float(i % kKeyColumns) * step, float(i / kKeyColumns) * step);
         l.keyPlace[i] = place;
-        l.keys[i] = {l.key.width, l.key.height, ui::near(place.x()), ui::near(place.y())};
+        l.keys[i] = {l.key.width, l.key.height, ui::roundHalfEven(place.x()), ui::roundHalfEven(place.y())};
     }
 
     l.lblmondai = inUnits(u, 560, 80, 170, 40);

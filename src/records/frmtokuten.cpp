@@ -4,6 +4,7 @@
 #include "records/tokutenlayout.h"
 #include "ui/fonts.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -17,8 +18,6 @@ namespace records {
 
 namespace {
 
-const QString kScreen = QStringLiteral("frmtokuten");
-const QString kRecords = QStringLiteral("frmkekka");
 
 QLabel* makeLabel(const QString& name, const QString& text, QRgb colour, bool bold,
                   QWidget* parent)
@@ -44,13 +43,6 @@ void place(QWidget* control, const QRectF& r)
     ui::placeControl(control, px.width(), px.height(), px.left(), px.top());
 }
 
-void setPoints(QWidget* control, int points)
-{
-    QFont font = control->font();
-    font.setPointSize(points);
-    control->setFont(font);
-}
-
 // The picture drawn once at its natural size, sharp on screens with more than one device
 // pixel to the pixel.
 QPixmap renderPicture(QSize size, qreal ratio)
@@ -69,7 +61,7 @@ QPixmap renderPicture(QSize size, qreal ratio)
 } // namespace
 
 frmtokuten::frmtokuten(app::Environment& env)
-    : ui::MainScreen(env.ui, kScreen)
+    : ui::MainScreen(env.ui, ui::screenNames::frmtokuten)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　とくてん"));
@@ -119,10 +111,10 @@ void frmtokuten::Form_Load()
     place(Command3, l.Command3);
 
     for (QWidget* button : {Command1, Command2, Command3})
-        setPoints(button, l.buttonFont);
-    setPoints(Label1, l.headingFont);
-    setPoints(Label2, l.scoreFont);
-    setPoints(Label3, l.unitFont);
+        ui::setPointSize(button, l.buttonFont);
+    ui::setPointSize(Label1, l.headingFont);
+    ui::setPointSize(Label2, l.scoreFont);
+    ui::setPointSize(Label3, l.unitFont);
 
     Label1->setText(QStringLiteral("あなたのとくてんは"));
     Label2->setText(QString::number(env_.state.correct_count * 10));
@@ -133,7 +125,7 @@ void frmtokuten::Form_Load()
     env_.state.from_score = true;
     cmdkekka->hide();
     if (env_.state.use_records) {
-        env_.ui.screens.load(kRecords);
+        env_.ui.screens.load(ui::screenNames::frmkekka);
         cmdkekka->show();
     }
     env_.state.from_score = false;
@@ -143,17 +135,17 @@ void frmtokuten::cmdkekka_Click()
 {
     // Loads a fresh records screen if the hidden one has unloaded itself; from_score is false
     // now, so that one adds nothing.
-    env_.ui.screens.showModal(kRecords);
+    env_.ui.screens.showModal(ui::screenNames::frmkekka);
 }
 
 void frmtokuten::Command1_Click()
 {
-    leave_for(env_.state.write_mode ? QStringLiteral("frmkanjik") : QStringLiteral("frmkanjiy1"));
+    leave_for(env_.state.write_mode ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
 }
 
 void frmtokuten::Command2_Click()
 {
-    leave_for(QStringLiteral("frmhyosi"));
+    leave_for(ui::screenNames::frmhyosi);
 }
 
 void frmtokuten::Command3_Click()
@@ -164,10 +156,10 @@ void frmtokuten::Command3_Click()
 void frmtokuten::leave_for(const QString& screen)
 {
     env_.ui.screens.show(screen);
-    env_.ui.screens.unload(kScreen);
+    env_.ui.screens.unload(ui::screenNames::frmtokuten);
     // Only ever loaded while the records table is in use; unloading a screen that is not
     // loaded does nothing.
-    env_.ui.screens.unload(kRecords);
+    env_.ui.screens.unload(ui::screenNames::frmkekka);
 }
 
 } // namespace records

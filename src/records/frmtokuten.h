@@ -19,13 +19,15 @@ public:
 
     void Form_Load() override;
 
+    // The decorative picture's natural size: 3.78 by 3.89 inches at 96 dots an inch.
+    static QSize pictureSize() { return QSize(363, 373); }
+
+private:
     void cmdkekka_Click();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-
-    // The decorative picture's natural size: 3.78 by 3.89 inches at 96 dots an inch.
-    static QSize pictureSize() { return QSize(363, 373); }
+    void leave_for(const QString& screen);
 
     QLabel* picture; // the decorative picture in the top left corner, behind the labels
     QLabel* Label1;
@@ -35,9 +37,6 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
-
-private:
-    void leave_for(const QString& screen);
 
     app::Environment& env_;
 };

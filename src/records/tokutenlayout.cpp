@@ -13,8 +13,8 @@ TokutenLayout tokutenLayout(int innerWidth, int innerHeight)
     const double W = innerWidth;
     const double B = std::floor(H / 5.0);
     l.band = B;
-    l.quarter = int(std::floor(B / 5.0));
-    const double q = l.quarter;
+    l.fifthOfBand = int(std::floor(B / 5.0));
+    const double q = l.fifthOfBand;
 
     l.Label1 = QRectF(0, 0, W, B);
     l.Label2 = QRectF(2 * B, B, 2 * B, 2 * B);
@@ -34,7 +34,7 @@ TokutenLayout tokutenLayout(int innerWidth, int innerHeight)
 
 QRect toPixels(const QRectF& r)
 {
-    return QRect(ui::near(r.left()), ui::near(r.top()), ui::near(r.width()), ui::near(r.height()));
+    return QRect(ui::roundHalfEven(r.left()), ui::roundHalfEven(r.top()), ui::roundHalfEven(r.width()), ui::roundHalfEven(r.height()));
 }
 
 } // namespace records

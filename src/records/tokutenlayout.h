@@ -8,7 +8,7 @@ namespace records {
 
 struct TokutenLayout {
     double band = 0;  // B
-    int quarter = 0;  // q
+    int fifthOfBand = 0; // q
     QRectF Label1;    // the heading across the top band
     QRectF Label2;    // the score
     QRectF Label3;    // "てん", level with the lower half of the score

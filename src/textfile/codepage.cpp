@@ -110,29 +110,46 @@ bool representable(const QString& text)
     return encode(text).has_value();
 }
 
+QStringList characters(const QString& text)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        result << text.mid(i, length);
+        i += length - 1;
+    }
+    return result;
+}
+
 QString firstUnrepresentable(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        QString one = text.mid(i, len);
+    for (const QString& one : characters(text))
         if (!representable(one))
             return one;
-        i += len - 1;
-    }
     return QString();
 }
 
 QString firstNotKept(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString one = text.mid(i, len);
+    for (const QString& one : characters(text)) {
         const auto bytes = encode(one);
         if (!bytes || decode(*bytes) != one)
             return one;
-        i += len - 1;
     }
     return QString();
+}
+
+FieldProblem quotedFieldProblem(const QString& text, bool mustComeBack)
+{
+    if (text.contains(QLatin1Char('"')))
+        return {FieldProblem::DoubleQuote, QStringLiteral("\"")};
+    for (QChar c : {QChar('\r'), QChar('\n')})
+        if (text.contains(c))
+            return {FieldProblem::LineBreak, QString(c)};
+    const QString bad = mustComeBack ? firstNotKept(text) : firstUnrepresentable(text);
+    if (!bad.isEmpty())
+        return {FieldProblem::BadCharacter, bad};
+    return {};
 }
 
 } // namespace textfile

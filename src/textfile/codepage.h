@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace textfile {
@@ -23,5 +24,21 @@ QString firstUnrepresentable(const QString& text);
 // full-width tilde U+FF5E); an empty text when a file keeps the whole text. Names of files and
 // folders must pass this, or they would name another file once read back.
 QString firstNotKept(const QString& text);
+
+// The characters of the text one by one, a surrogate pair (a character outside the basic
+// plane) kept whole as one two-unit text; a lone surrogate is a character of its own.
+QStringList characters(const QString& text);
+
+// What keeps a quoted field of a file from holding a text.
+struct FieldProblem {
+    enum Kind { None, DoubleQuote, LineBreak, BadCharacter };
+    Kind kind = None;
+    QString character; // the offending character (for BadCharacter, the first one)
+    explicit operator bool() const { return kind != None; }
+};
+// Whether a quoted field can hold `text`: no double quote, no CR or LF, and every character
+// held by code page 932 (with `mustComeBack`, also read back as it was, as names of files
+// must be: see firstNotKept). A double quote anywhere is reported first, then a line break.
+FieldProblem quotedFieldProblem(const QString& text, bool mustComeBack);
 
 } // namespace textfile

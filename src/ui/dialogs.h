@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace ui {
@@ -22,25 +22,20 @@ struct FontChoice {
     bool italic = false;
 };
 
+// A colour as 0xAARRGGBB (what QColor::rgba() gives), so that the interface needs no Qt Gui.
+using Rgba = quint32;
+
 // The standard dialogs. Each returns nothing when the user cancels it.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
-    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    virtual std::optional<Rgba> chooseColor(Rgba initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& preset) = 0;
 };
 
 // "a|*.x|b|*.y" as Qt writes it: "a (*.x);;b (*.y)".
 QString qtFileFilter(const QString& filter);
-
-class QtDialogs : public Dialogs {
-public:
-    std::optional<QString> openFile(const FileRequest& request) override;
-    std::optional<QString> saveFile(const FileRequest& request) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
-};
 
 } // namespace ui

@@ -11,9 +11,4 @@ public:
     virtual QRect availableGeometry() = 0;
 };
 
-class QtDisplay : public Display {
-public:
-    QRect availableGeometry() override;
-};
-
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <QWidget>
+
 #include <QStringList>
 
 namespace ui {
@@ -29,6 +31,23 @@ QFont makeFont(const QString& face, double pointSize, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+void setPointSize(QWidget* control, double points)
+{
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+}
+
+void applyFontChoice(QWidget* control, const QString& face, bool bold, bool italic)
+{
+    QFont font = control->font();
+    if (!face.isEmpty())
+        font.setFamily(face);
+    font.setBold(bold);
+    font.setItalic(italic);
+    control->setFont(font);
 }
 
 } // namespace ui

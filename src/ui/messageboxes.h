@@ -24,10 +24,4 @@ public:
     }
 };
 
-// The real message boxes, over QMessageBox; each carriage return becomes a line break.
-class QtMessageBoxes : public MessageBoxes {
-public:
-    Answer show(const QString& prompt, const QString& title, Buttons buttons) override;
-};
-
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/pitchlabel.h"
 
+#include "textfile/codepage.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -43,16 +45,15 @@ void PitchLabel::paintEvent(QPaintEvent*)
     const QRect area = contentsRect();
     const double baseline = area.top() + QFontMetricsF(font(), this).ascent();
     const QString caption = text();
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const double x = area.left() + pitch_ * double(i);
+    qsizetype cell = 0;
+    for (const QString& one : textfile::characters(caption)) {
+        const double x = area.left() + pitch_ * double(cell);
         if (x > area.right())
             break;
         // A character outside the basic plane takes two code units, so two cells, as it
         // does in the positions that count characters of a text.
-        const qsizetype units =
-            caption.at(i).isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
-        painter.drawText(QPointF(x, baseline), caption.mid(i, units));
-        i += units - 1;
+        painter.drawText(QPointF(x, baseline), one);
+        cell += one.size();
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ui/clock.h"
-#include "ui/dialogs.h"
-#include "ui/display.h"
-#include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/qtdialogs.h"
+#include "ui/qtdisplay.h"
+#include "ui/qtmessageboxes.h"
+#include "ui/qtsound.h"
 #include "ui/random.h"
 #include "ui/screens.h"
 #include "ui/settingsstore.h"
-#include "ui/sound.h"
 #include "ui/volumes.h"
 
 namespace ui {

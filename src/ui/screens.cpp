@@ -27,8 +27,18 @@ bool Screens::isDefined(const QString& name) const
     return factories_.contains(name);
 }
 
+bool Screens::known(const QString& name) const
+{
+    if (factories_.contains(name))
+        return true;
+    qWarning("unknown screen name: %s", qPrintable(name));
+    return false;
+}
+
 Screen* Screens::find(const QString& name) const
 {
+    if (!known(name))
+        return nullptr;
     auto it = loaded_.constFind(name);
     if (it == loaded_.constEnd() || it->widget.isNull())
         return nullptr;
@@ -64,7 +74,7 @@ Screen* Screens::load(const QString& name)
         return screen;
     auto factory = factories_.constFind(name);
     if (factory == factories_.constEnd())
-        return nullptr;
+        return nullptr; // find() has reported the unknown name
     Screen* screen = (*factory)();
     if (!screen)
         return nullptr;
@@ -107,6 +117,8 @@ void Screens::hide(const QString& name)
 
 void Screens::unload(const QString& name)
 {
+    if (!known(name))
+        return;
     auto it = loaded_.find(name);
     if (it == loaded_.end())
         return;

@@ -11,7 +11,8 @@
 namespace ui {
 
 // The screen registry: which screen names exist, which are loaded, and the screen
-// operations load, show, show modally, hide, unload and end the program.
+// operations load, show, show modally, hide, unload and end the program. Every operation
+// on a name that was never defined warns "unknown screen name" and does nothing.
 class Screens {
 public:
     using Factory = std::function<Screen*()>;
@@ -51,6 +52,9 @@ public:
     void setEndHandler(std::function<void()> handler);
 
 private:
+    // Whether `name` was defined; an unknown name is reported as a warning.
+    bool known(const QString& name) const;
+
     struct Entry {
         Screen* screen = nullptr;
         QPointer<QWidget> widget;

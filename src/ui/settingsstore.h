@@ -16,7 +16,7 @@ public:
 };
 
 // QSettings in the user scope: organisation and application are both the application name,
-// so the option lives in ~/.config/<application>/<application>.conf on Linux.
+// in the .ini format, so the option lives in ~/.config/<application>/<application>.ini on Linux.
 class QtSettingsStore : public SettingsStore {
 public:
     std::optional<QString> value(const QString& application, const QString& section,

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
-
-class QSoundEffect;
 
 namespace ui {
 
@@ -13,15 +10,6 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& wavPath) = 0;
-};
-
-class QtSoundPlayer : public SoundPlayer {
-public:
-    ~QtSoundPlayer() override;
-    void play(const QString& wavPath) override;
-
-private:
-    QHash<QString, QSoundEffect*> effects_;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/widgets.h"
 
+#include "ui/layout.h"
+
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -65,6 +67,11 @@ void placeControl(QWidget* widget, int width, int height, int left, int top)
 {
     widget->resize(width, height);
     widget->move(left, top);
+}
+
+void placeTwips(QWidget* widget, int width, int height, int left, int top)
+{
+    placeControl(widget, twips(width), twips(height), twips(left), twips(top));
 }
 
 Label::Label(QWidget* parent)

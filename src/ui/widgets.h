@@ -27,6 +27,8 @@ void setBackground(QWidget* widget, const QColor& colour);
 
 // Width, height, left and top in that order, each a whole number of pixels.
 void placeControl(QWidget* widget, int width, int height, int left, int top);
+// The same, each given in twips (converted by ui::twips); the one order for every screen.
+void placeTwips(QWidget* widget, int width, int height, int left, int top);
 
 // A label with a transparent background that reports clicks.
 class Label : public QLabel

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -14,16 +15,10 @@ namespace writing {
 
 namespace {
 
-void placeInTwips(QWidget* widget, int width, int height, int left, int top)
-{
-    ui::placeControl(widget, ui::twips(width), ui::twips(height), ui::twips(left),
-                     ui::twips(top));
-}
-
 } // namespace
 
 frmfutosa::frmfutosa(app::Environment& env)
-    : ui::ModalScreen(env.ui, QStringLiteral("frmfutosa"))
+    : ui::ModalScreen(env.ui, ui::screenNames::frmfutosa)
     , env_(env)
     , options_(new QButtonGroup(this))
 {
@@ -37,7 +32,7 @@ frmfutosa::frmfutosa(app::Environment& env)
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         option->setFont(ui::makeFont(ui::kPGothic, 14.25, true));
         ui::setFace(option, QColor(0xFF, 0xFF, 0x00));
-        placeInTwips(option, 1935, 495, 240, 240 + 480 * i);
+        ui::placeTwips(option, 1935, 495, 240, 240 + 480 * i);
         options_->addButton(option, i);
         connect(option, &QPushButton::clicked, this, [this, i] { Option_Click(i); });
         Option[size_t(i)] = option;
@@ -46,7 +41,7 @@ frmfutosa::frmfutosa(app::Environment& env)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(ui::makeFont(ui::kPGothic, 15.75, true));
     Command1->setToolTip(QStringLiteral("太さをえらんだらおしてね"));
-    placeInTwips(Command1, 1455, 495, 480, 2880);
+    ui::placeTwips(Command1, 1455, 495, 480, 2880);
     connect(Command1, &QPushButton::clicked, this, &frmfutosa::Command1_Click);
 }
 
@@ -64,7 +59,7 @@ void frmfutosa::Option_Click(int index)
 
 void frmfutosa::Command1_Click()
 {
-    env_.ui.screens.unload(QStringLiteral("frmfutosa"));
+    env_.ui.screens.unload(ui::screenNames::frmfutosa);
 }
 
 } // namespace writing

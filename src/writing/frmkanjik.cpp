@@ -10,6 +10,7 @@
 #include "ui/picturebox.h"
 #include "ui/pitchlabel.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -46,17 +47,10 @@ QIcon picture(const QString& name)
     return QIcon(pixmap);
 }
 
-void setPointSize(QWidget* widget, double points)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
-}
-
 } // namespace
 
 frmkanjik::frmkanjik(app::Environment& env)
-    : ui::MainScreen(env.ui, QStringLiteral("frmkanjik"))
+    : ui::MainScreen(env.ui, ui::screenNames::frmkanjik)
     , env_(env)
 {
     build();
@@ -106,12 +100,9 @@ void frmkanjik::build()
 
     auto button = [this](QWidget* parent, const char* name, const QString& text, const QString& tip,
                       const QColor& face, void (frmkanjik::*handler)()) {
-        auto* made = new QPushButton(text, parent);
-        made->setObjectName(QString::fromLatin1(name));
+        QPushButton* made = ui::makeButton(parent, QString::fromLatin1(name), text, face);
         made->setToolTip(tip);
-        made->setAutoDefault(false);
         made->setFocusPolicy(Qt::TabFocus);
-        ui::setFace(made, face);
         connect(made, &QPushButton::clicked, this, handler);
         return made;
     };
@@ -218,13 +209,8 @@ void frmkanjik::Form_Load()
     env_.state.correct_count = 0;
     lblten->setText(QString());
     for (QWidget* quizText :
-        std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana }) {
-        QFont font = quizText->font();
-        font.setFamily(env_.state.font_name);
-        font.setBold(env_.state.font_bold);
-        font.setItalic(env_.state.font_italic);
-        quizText->setFont(font);
-    }
+        std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana })
+        ui::applyFontChoice(quizText, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
     lblkana->adjustSize();
 }
 
@@ -290,7 +276,7 @@ void frmkanjik::set_form()
     lblkai->setText(questionCaption(0));
     lblmondai->setText(QString());
     for (const WritingFontSize& font : kWritingFontSizes)
-        setPointSize(widgetFor(font.control), fontSize(u, font.size));
+        ui::setPointSize(widgetFor(font.control), fontSize(u, font.size));
     // The sentence and its marker are drawn at the pitch that places the marker.
     const double pitch = characterPitch(fontSize(u, 64));
     lblmondai->setPitch(pitch);
@@ -325,8 +311,8 @@ void frmkanjik::jyunbi()
 void frmkanjik::answer_fonts(int k)
 {
     const AnswerFontSizes sizes = answerFontSizes(layout_unit, env_.state.answer[k]);
-    setPointSize(lblkotae, sizes.label);
-    setPointSize(pickotae, sizes.pad);
+    ui::setPointSize(lblkotae, sizes.label);
+    ui::setPointSize(pickotae, sizes.pad);
 }
 
 void frmkanjik::setGrading(bool enabled)
@@ -410,8 +396,8 @@ void frmkanjik::cmdtugi_Click()
         mnudasu_Click();
         return;
     }
-    env_.ui.screens.show(QStringLiteral("frmtokuten"));
-    env_.ui.screens.unload(QStringLiteral("frmkanjik"));
+    env_.ui.screens.show(ui::screenNames::frmtokuten);
+    env_.ui.screens.unload(ui::screenNames::frmkanjik);
 }
 
 void frmkanjik::cmdsen_Click()
@@ -436,7 +422,7 @@ void frmkanjik::cmdclear_Click()
 
 void frmkanjik::cmdfutosa_Click()
 {
-    env_.ui.screens.showModal(QStringLiteral("frmfutosa"));
+    env_.ui.screens.showModal(ui::screenNames::frmfutosa);
     if (env_.ui.screens.ended())
         return;
     if (const auto width = lineWidth(layout_unit, env_.state.pen_width))
@@ -445,15 +431,14 @@ void frmkanjik::cmdfutosa_Click()
 
 void frmkanjik::cmdcolor_Click()
 {
-    if (const auto colour = env_.ui.dialogs.chooseColor(pickotae->penColour()))
-        if (colour->isValid())
-            pickotae->setPenColour(*colour);
+    if (const auto colour = env_.ui.dialogs.chooseColor(pickotae->penColour().rgba()))
+        pickotae->setPenColour(QColor::fromRgba(*colour));
 }
 
 void frmkanjik::mnumodoru_Click()
 {
-    env_.ui.screens.show(QStringLiteral("frmhyosi"));
-    env_.ui.screens.unload(QStringLiteral("frmkanjik"));
+    env_.ui.screens.show(ui::screenNames::frmhyosi);
+    env_.ui.screens.unload(ui::screenNames::frmkanjik);
 }
 
 void frmkanjik::mnuend_Click()

@@ -8,20 +8,17 @@ namespace writing {
 
 float layoutUnit(int innerWidth, int innerHeight)
 {
-    const float byWidth = float(innerWidth) / float(kCanvasWidth);
-    const float byHeight = float(innerHeight) / float(kCanvasHeight);
-    return byHeight < byWidth ? byHeight : byWidth;
+    return ui::fitScale(innerWidth, innerHeight, kCanvasWidth, kCanvasHeight);
 }
 
 int scaled(float unit, int units)
 {
-    return ui::near(unit * float(units));
+    return ui::scaledLength(unit, units);
 }
 
 QRect placeRect(const WritingPlace& place, float unit)
 {
-    return QRect(scaled(unit, place.left), scaled(unit, place.top), scaled(unit, place.width),
-                 scaled(unit, place.height));
+    return ui::scaledRect(place.left, place.top, place.width, place.height, unit);
 }
 
 double fontSize(float unit, int units)
@@ -40,8 +37,8 @@ std::optional<int> lineWidth(float unit, int level)
 QRect answerCell(float unit, int place)
 {
     const float side = unit * 200.0f;
-    const int n = ui::near(side);
-    return QRect(ui::near(float(place % 5) * side), ui::near(float(place / 5) * side), n, n);
+    const int n = ui::roundHalfEven(side);
+    return QRect(ui::roundHalfEven(float(place % 5) * side), ui::roundHalfEven(float(place / 5) * side), n, n);
 }
 
 AnswerFontSizes answerFontSizes(float unit, const QString& answer)
@@ -66,7 +63,7 @@ TargetMarker targetMarker(const QString& sentence, int position, int length, int
     marker.text = sentence.mid(position - 1, length);
     // A position far past the sentence puts the marker off the screen, never out of range.
     const double left = sentenceLeft + characterPitch(fontSize) * (position - 1);
-    marker.left = ui::near(std::clamp(left, -32768.0, 32767.0));
+    marker.left = ui::roundHalfEven(std::clamp(left, -32768.0, 32767.0));
     return marker;
 }
 

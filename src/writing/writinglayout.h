@@ -72,7 +72,7 @@ inline constexpr std::array<WritingFontSize, 15> kWritingFontSizes{{
 // The layout unit for an inner area of the given size in pixels.
 float layoutUnit(int innerWidth, int innerHeight);
 
-// near(unit × units) in whole pixels.
+// roundHalfEven(unit × units) in whole pixels.
 int scaled(float unit, int units);
 // The control's place in pixels.
 QRect placeRect(const WritingPlace& place, float unit);
@@ -83,7 +83,7 @@ double fontSize(float unit, int units);
 std::optional<int> lineWidth(float unit, int level);
 
 // The cell of the saved-answers panel that holds the drawing of the question asked at
-// `place` (0 to 9): five columns, two rows, each cell near(unit × 200) square.
+// `place` (0 to 9): five columns, two rows, each cell roundHalfEven(unit × 200) square.
 QRect answerCell(float unit, int place);
 
 struct AnswerFontSizes {

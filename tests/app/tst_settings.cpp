@@ -21,17 +21,9 @@ using testing::putBytes;
 namespace {
 
 
-// "app_path","ＭＳ ゴシック",#FALSE#,#FALSE# and CR LF in code page 932.
-const QByteArray kDefaultFile = QByteArray("\"app_path\",\"")
-                                + hex("826c 8272 20 8353 8356 8362 834e")
-                                + QByteArray("\",#FALSE#,#FALSE#\r\n");
+const QByteArray kDefaultFile = testing::kDefaultSettingsBytes;
 
 
-
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
 
 } // namespace
 
@@ -334,7 +326,7 @@ void TestSettings::portableFolderIsUsedAsItIs()
     putBytes(QDir(shipped).filePath(QStringLiteral("seikai.wav")), QByteArray("RIFF"));
 
     QCOMPARE(app::chooseProgramFolder(exe, user, {shipped}), exe);
-    QCOMPARE(filesIn(exe), QStringList{QStringLiteral("yomisettei.dat")});
+    QCOMPARE(testing::filesIn(exe), QStringList{QStringLiteral("yomisettei.dat")});
     QVERIFY(!QFileInfo::exists(user));
     QCOMPARE(fileBytes(QDir(exe).filePath(QStringLiteral("yomisettei.dat"))), kDefaultFile);
 }
@@ -356,10 +348,10 @@ void TestSettings::perUserFolderIsMadeAndFilled()
 
     // First start: the folder is made and filled from the first shipped folder that exists.
     QCOMPARE(app::chooseProgramFolder(exe, user, {missing, shipped, later}), user);
-    QCOMPARE(filesIn(user), (QStringList{QStringLiteral("abc.ka1"), QStringLiteral("matigai.wav"),
+    QCOMPARE(testing::filesIn(user), (QStringList{QStringLiteral("abc.ka1"), QStringLiteral("matigai.wav"),
                                          QStringLiteral("seikai.wav")}));
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("seikai.wav"))), QByteArray("RIFF-right"));
-    QCOMPARE(filesIn(exe), QStringList());
+    QCOMPARE(testing::filesIn(exe), QStringList());
 
     // Files already there, changed or made by the user, are never overwritten; after the first
     // start a missing sound comes back, a deleted ready-made set does not.

@@ -1,4 +1,6 @@
+#include "testfiles.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "app/settingsfile.h"
 #include "cover/coverlayout.h"
@@ -22,9 +24,7 @@ using testing::TestProgram;
 
 namespace {
 
-const QByteArray kDefaultSettings =
-    QByteArray("\"app_path\",\"") + QByteArray("\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e")
-    + QByteArray("\",#FALSE#,#FALSE#\r\n");
+const QByteArray kDefaultSettings = testing::kDefaultSettingsBytes;
 
 QList<TestProgram::Problem> tenProblems(const QString& first = QStringLiteral("かわであそぶ"))
 {
@@ -33,14 +33,6 @@ QList<TestProgram::Problem> tenProblems(const QString& first = QStringLiteral("�
     for (int i = 1; i < 10; ++i)
         problems << TestProgram::Problem{QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2};
     return problems;
-}
-
-// The menu height of a window, so that a display can be sized for a chosen inner area.
-int menuHeight()
-{
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
-    return window.menuBar()->sizeHint().height();
 }
 
 } // namespace
@@ -119,14 +111,14 @@ void TestFrmhyosi::layoutOnScreen()
     QFETCH(double, lbl1Points);
     TestProgram program;
     program.state.save_path = app::kAppPath;
-    program.fake.display.geometry = QRect(0, 0, innerWidth, innerHeight + menuHeight());
+    program.fake.display.geometry = QRect(0, 0, innerWidth, innerHeight + testing::menuHeight(QStringLiteral("えらぶ(&F)")));
     program.fake.screens.show(QStringLiteral("frmhyosi"));
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
     QVERIFY(cover);
-    QCOMPARE(cover->File1->geometry(), file1);
-    QCOMPARE(cover->findChild<QListWidget*>(QStringLiteral("File1")), cover->File1);
-    QVERIFY(qAbs(cover->lbl1->font().pointSizeF() - lbl1Points) < 0.01);
-    const QRect ok = cover->cmdok->geometry();
+    QCOMPARE(testing::control<QListWidget>(cover, "File1")->geometry(), file1);
+    QVERIFY(cover->findChild<QListWidget*>(QStringLiteral("File1")));
+    QVERIFY(qAbs(testing::control<QLabel>(cover, "lbl1")->font().pointSizeF() - lbl1Points) < 0.01);
+    const QRect ok = testing::control<QPushButton>(cover, "cmdok")->geometry();
     QVERIFY(ok.bottom() < innerHeight);
     QCOMPARE(cover->windowTitle(), QStringLiteral("もじぴよ。　１ねん Ver 1.31"));
 }
@@ -150,10 +142,10 @@ void TestFrmhyosi::loadResetsStateAndListsSortedSets()
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
 
     QStringList listed;
-    for (int i = 0; i < cover->File1->count(); ++i)
-        listed << cover->File1->item(i)->text();
+    for (int i = 0; i < testing::control<QListWidget>(cover, "File1")->count(); ++i)
+        listed << testing::control<QListWidget>(cover, "File1")->item(i)->text();
     QCOMPARE(listed, QStringList({QStringLiteral("a.ka1"), QStringLiteral("b.ka1")}));
-    QVERIFY(cover->File1->selectedItems().isEmpty());
+    QVERIFY(testing::control<QListWidget>(cover, "File1")->selectedItems().isEmpty());
     QCOMPARE(program.state.sound_on, true);
     QCOMPARE(program.state.write_mode, false);
     QCOMPARE(program.state.last_index, qint16(0));
@@ -161,9 +153,9 @@ void TestFrmhyosi::loadResetsStateAndListsSortedSets()
         QVERIFY(program.state.problem_text[i].isEmpty());
         QVERIFY(program.state.answer[i].isEmpty());
     }
-    QVERIFY(cover->opyomi->isChecked());
-    QVERIFY(!cover->cmdok->isEnabled());
-    QVERIFY(!cover->mnugakusyu->isEnabled());
+    QVERIFY(testing::control<QPushButton>(cover, "opyomi")->isChecked());
+    QVERIFY(!testing::control<QPushButton>(cover, "cmdok")->isEnabled());
+    QVERIFY(!testing::control<QAction>(cover, "mnugakusyu")->isEnabled());
     QCOMPARE(program.folders.working(), program.folders.program());
 }
 
@@ -188,12 +180,12 @@ void TestFrmhyosi::recordsMenuFollowsStoredOption()
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
     QVERIFY(cover);
     QCOMPARE(program.state.use_records, on);
-    QCOMPARE(cover->cmdseiseki->isVisibleTo(cover), on);
-    QCOMPARE(cover->cmdsiyosya->isVisibleTo(cover), on);
-    QCOMPARE(cover->mnugakusyusya->isEnabled(), on);
-    QCOMPARE(cover->mnuseiseki->isEnabled(), on);
-    QCOMPARE(cover->mnuonsiyou->isEnabled(), !on);
-    QCOMPARE(cover->mnunosiyou->isEnabled(), on);
+    QCOMPARE(testing::control<QPushButton>(cover, "cmdseiseki")->isVisibleTo(cover), on);
+    QCOMPARE(testing::control<QPushButton>(cover, "cmdsiyosya")->isVisibleTo(cover), on);
+    QCOMPARE(testing::control<QAction>(cover, "mnugakusyusya")->isEnabled(), on);
+    QCOMPARE(testing::control<QAction>(cover, "mnuseiseki")->isEnabled(), on);
+    QCOMPARE(testing::control<QAction>(cover, "mnuonsiyou")->isEnabled(), !on);
+    QCOMPARE(testing::control<QAction>(cover, "mnunosiyou")->isEnabled(), on);
 }
 
 void TestFrmhyosi::recordsOnAsksFirst_data()
@@ -210,7 +202,7 @@ void TestFrmhyosi::recordsOnAsksFirst()
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
     program.fake.messages.answerNext(yes ? ui::Answer::Yes : ui::Answer::No);
-    cover->mnuonsiyou->trigger();
+    testing::control<QAction>(cover, "mnuonsiyou")->trigger();
 
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QCOMPARE(program.fake.messages.shown[0].prompt,
@@ -218,8 +210,8 @@ void TestFrmhyosi::recordsOnAsksFirst()
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("成績表について"));
     QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::YesNo);
     QCOMPARE(program.state.use_records, yes);
-    QCOMPARE(cover->cmdseiseki->isVisibleTo(cover), yes);
-    QCOMPARE(cover->mnuonsiyou->isEnabled(), !yes);
+    QCOMPARE(testing::control<QPushButton>(cover, "cmdseiseki")->isVisibleTo(cover), yes);
+    QCOMPARE(testing::control<QAction>(cover, "mnuonsiyou")->isEnabled(), !yes);
     QCOMPARE(program.fake.settings.values.value(QStringLiteral("mojipiyo/password/seiseki_siyou")),
              yes ? QStringLiteral("True") : QString());
 }
@@ -233,13 +225,13 @@ void TestFrmhyosi::recordsOff()
     program.state.learner_mode = true;
     program.state.learner_name = QStringLiteral("たろう");
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
-    cover->mnunosiyou->trigger();
+    testing::control<QAction>(cover, "mnunosiyou")->trigger();
     QVERIFY(program.fake.messages.shown.isEmpty());
     QCOMPARE(program.state.use_records, false);
-    QVERIFY(!cover->cmdseiseki->isVisibleTo(cover));
-    QVERIFY(!cover->cmdsiyosya->isVisibleTo(cover));
-    QVERIFY(!cover->mnuseiseki->isEnabled());
-    QVERIFY(cover->mnuonsiyou->isEnabled());
+    QVERIFY(!testing::control<QPushButton>(cover, "cmdseiseki")->isVisibleTo(cover));
+    QVERIFY(!testing::control<QPushButton>(cover, "cmdsiyosya")->isVisibleTo(cover));
+    QVERIFY(!testing::control<QAction>(cover, "mnuseiseki")->isEnabled());
+    QVERIFY(testing::control<QAction>(cover, "mnuonsiyou")->isEnabled());
     QCOMPARE(program.fake.settings.values.value(QStringLiteral("mojipiyo/password/seiseki_siyou")),
              QStringLiteral("False"));
     QCOMPARE(program.state.learner_name, QStringLiteral("たろう"));
@@ -264,12 +256,12 @@ void TestFrmhyosi::startLoadsSetAndHandsOver()
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
     if (writing)
-        QTest::mouseClick(cover->opkaki, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
     QCOMPARE(program.state.write_mode, writing);
-    cover->File1->setCurrentRow(0);
-    QVERIFY(cover->cmdok->isEnabled());
-    QVERIFY(cover->mnugakusyu->isEnabled());
-    QTest::mouseClick(cover->cmdok, Qt::LeftButton);
+    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QVERIFY(testing::control<QPushButton>(cover, "cmdok")->isEnabled());
+    QVERIFY(testing::control<QAction>(cover, "mnugakusyu")->isEnabled());
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
 
     QVERIFY(program.fake.messages.shown.isEmpty());
     QVERIFY(program.fake.screens.isLoaded(quiz));
@@ -289,8 +281,8 @@ void TestFrmhyosi::startFailureStaysOnCover()
     program.writeFile(QStringLiteral("bad.ka1"), {QStringLiteral("9"), QStringLiteral("\"あ\",\"亜\",1,1")});
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
-    cover->File1->setCurrentRow(0);
-    cover->mnugakusyu->trigger();
+    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    testing::control<QAction>(cover, "mnugakusyu")->trigger();
     QCOMPARE(program.fake.messages.prompts(), QStringList{QStringLiteral("この問題は読み込めません。")});
     QCOMPARE(program.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
     QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
@@ -303,7 +295,7 @@ void TestFrmhyosi::doubleClickSelectsAndStarts()
     program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
-    QListWidget* list = cover->File1;
+    QListWidget* list = testing::control<QListWidget>(cover, "File1");
     // A double-click: the first press selects the file, the double-click starts.
     list->setCurrentRow(0);
     emit list->itemDoubleClicked(list->item(0));
@@ -330,11 +322,11 @@ void TestFrmhyosi::soundMenu()
     TestProgram program;
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
-    cover->mnuotonasi->trigger();
+    testing::control<QAction>(cover, "mnuotonasi")->trigger();
     QCOMPARE(program.state.sound_on, false);
-    cover->mnuotoari->trigger();
+    testing::control<QAction>(cover, "mnuotoari")->trigger();
     QCOMPARE(program.state.sound_on, true);
-    cover->mnuotonasi->trigger();
+    testing::control<QAction>(cover, "mnuotonasi")->trigger();
     // The next load of the cover screen switches the sound on again.
     program.fake.screens.unload(QStringLiteral("frmhyosi"));
     program.fake.screens.show(QStringLiteral("frmhyosi"));
@@ -362,20 +354,26 @@ void TestFrmhyosi::creditKeys()
     TestProgram program;
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    // Each key goes where a real key would: to the control with the focus, or to the window.
+    const auto press = [cover](int key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == cover ? focus : static_cast<QWidget*>(cover),
+                        Qt::Key(key));
+    };
     for (QChar c : typed) {
         if (c == QLatin1Char('\n'))
-            cover->Form_KeyDown(Qt::Key_Return);
+            press(Qt::Key_Return);
         else if (c.isDigit())
-            cover->Form_KeyDown(Qt::Key_0 + c.digitValue());
+            press(Qt::Key_0 + c.digitValue());
         else {
             if (c.isUpper())
-                cover->Form_KeyDown(Qt::Key_Shift);
-            cover->Form_KeyDown(Qt::Key_A + (c.toLower().unicode() - 'a'));
+                press(Qt::Key_Shift);
+            press(Qt::Key_A + (c.toLower().unicode() - 'a'));
         }
     }
     QCOMPARE(program.fake.messages.titles().contains(QStringLiteral("制作")), shown);
     if (shown)
-        QCOMPARE(program.fake.messages.shown.last().prompt, cover::frmhyosi::creditText());
+        QCOMPARE(program.fake.messages.shown.last().prompt, QStringLiteral("もじぴよ。　１ねん Ver 1.31\rつくったひと：もじぴよ せいさくチーム"));
 }
 
 void TestFrmhyosi::missingSaveLocationListsProgramFolder()
@@ -388,8 +386,8 @@ void TestFrmhyosi::missingSaveLocationListsProgramFolder()
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QVERIFY(program.fake.messages.shown[0].prompt.contains(gone));
-    QCOMPARE(cover->File1->count(), 1);
-    QCOMPARE(cover->File1->item(0)->text(), QStringLiteral("own.ka1"));
+    QCOMPARE(testing::control<QListWidget>(cover, "File1")->count(), 1);
+    QCOMPARE(testing::control<QListWidget>(cover, "File1")->item(0)->text(), QStringLiteral("own.ka1"));
     QCOMPARE(program.state.save_path, gone);
 }
 
@@ -420,16 +418,16 @@ void TestFrmhyosi::saveLocationDialogButtons()
     QTimer::singleShot(0, [&] {
         auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
         QVERIFY(dialog);
-        shownPath = dialog->txthenko->text();
-        dialog->Dir1->setPath(sets);
-        QCOMPARE(dialog->txthenko->text(), sets);
+        shownPath = testing::control<QLineEdit>(dialog, "txthenko")->text();
+        testing::control<ui::FolderList>(dialog, "Dir1")->setPath(sets);
+        QCOMPARE(testing::control<QLineEdit>(dialog, "txthenko")->text(), sets);
         QCOMPARE(program.folders.working(), sets);
         if (button == QLatin1String("<close>"))
             dialog->close();
         else
             QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
     });
-    cover->mnumondaihozon->trigger();
+    testing::control<QAction>(cover, "mnumondaihozon")->trigger();
 
     QCOMPARE(program.fake.messages.titles().value(0), QStringLiteral("保存場所の変更について"));
     QCOMPARE(program.fake.messages.prompts().value(0),
@@ -449,7 +447,7 @@ void TestFrmhyosi::saveLocationDialogButtons()
         QCOMPARE(read->save_path, expected);
     }
     // The list shows the save location now in force.
-    QCOMPARE(cover->File1->item(0)->text(),
+    QCOMPARE(testing::control<QListWidget>(cover, "File1")->item(0)->text(),
              expected == sets ? QStringLiteral("new.ka1") : QStringLiteral("own.ka1"));
 }
 
@@ -462,12 +460,12 @@ void TestFrmhyosi::saveLocationRefusesDoubleQuote()
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
-        dialog->txthenko->setText(QStringLiteral("/tmp/a\"b"));
-        QTest::mouseClick(dialog->cmdhenko, Qt::LeftButton);
+        testing::control<QLineEdit>(dialog, "txthenko")->setText(QStringLiteral("/tmp/a\"b"));
+        QTest::mouseClick(testing::control<QPushButton>(dialog, "cmdhenko"), Qt::LeftButton);
         stillOpen = program.fake.screens.isLoaded(QStringLiteral("frmfile"));
-        QTest::mouseClick(dialog->CMDCANCEL, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(dialog, "CMDCANCEL"), Qt::LeftButton);
     });
-    cover->mnumondaihozon->trigger();
+    testing::control<QAction>(cover, "mnumondaihozon")->trigger();
     QVERIFY(stillOpen);
     QCOMPARE(program.fake.messages.shown.size(), 2);
     QVERIFY(program.fake.messages.shown[1].prompt.contains(QLatin1Char('"')));
@@ -489,12 +487,12 @@ void TestFrmhyosi::driveWithoutDiskAsks()
     QString pathAfter;
     QTimer::singleShot(0, [&] {
         auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
-        dialog->Drive1->setCurrentIndex(1);
-        driveAfter = dialog->Drive1->currentIndex();
-        pathAfter = dialog->Dir1->path();
-        QTest::mouseClick(dialog->CMDCANCEL, Qt::LeftButton);
+        testing::control<QComboBox>(dialog, "Drive1")->setCurrentIndex(1);
+        driveAfter = testing::control<QComboBox>(dialog, "Drive1")->currentIndex();
+        pathAfter = testing::control<ui::FolderList>(dialog, "Dir1")->path();
+        QTest::mouseClick(testing::control<QPushButton>(dialog, "CMDCANCEL"), Qt::LeftButton);
     });
-    cover->mnumondaihozon->trigger();
+    testing::control<QAction>(cover, "mnumondaihozon")->trigger();
     QStringList floppy;
     for (const auto& shown : program.fake.messages.shown)
         if (shown.title == QStringLiteral("フロッピーがないよ"))
@@ -511,7 +509,7 @@ void TestFrmhyosi::fontOption()
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
     program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ ゴシック"), true, false});
-    cover->mnufont->trigger();
+    testing::control<QAction>(cover, "mnufont")->trigger();
     QCOMPARE(program.fake.dialogs.fontPresets.size(), 1);
     QCOMPARE(program.fake.dialogs.fontPresets[0].face, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(program.fake.dialogs.fontPresets[0].bold, false);
@@ -527,9 +525,9 @@ void TestFrmhyosi::fontOptionCancelAndRefusal()
     program.start();
     const QByteArray before = program.readBytes(app::kSettingsFileName);
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
-    cover->mnufont->trigger(); // cancelled
+    testing::control<QAction>(cover, "mnufont")->trigger(); // cancelled
     program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("Odd \"Face\""), false, true});
-    cover->mnufont->trigger();
+    testing::control<QAction>(cover, "mnufont")->trigger();
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("フォントの変更"));
     QCOMPARE(program.state.font_name, QStringLiteral("ＭＳ ゴシック"));
@@ -552,7 +550,7 @@ void TestFrmhyosi::editorButtonHandsOver()
     TestProgram program;
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
-    QTest::mouseClick(cover->cmdmondai, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdmondai"), Qt::LeftButton);
     QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmmondai")));
     QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
 }

@@ -59,11 +59,11 @@ void startOnCover(TestProgram& program, const QString& setFile, bool writing)
 {
     auto* cover = program.screen<cover::frmhyosi>(kCover);
     QVERIFY(cover);
-    const auto found = cover->File1->findItems(setFile, Qt::MatchExactly);
+    const auto found = testing::control<QListWidget>(cover, "File1")->findItems(setFile, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    cover->File1->setCurrentItem(found.constFirst());
-    click(writing ? cover->opkaki : cover->opyomi);
-    click(cover->cmdok);
+    testing::control<QListWidget>(cover, "File1")->setCurrentItem(found.constFirst());
+    click(writing ? testing::control<QPushButton>(cover, "opkaki") : testing::control<QPushButton>(cover, "opyomi"));
+    click(testing::control<QPushButton>(cover, "cmdok"));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     auto& screens = program.fake.screens;
 
     // The teacher makes a set of ten problems in the editor and saves it.
-    click(program.screen<cover::frmhyosi>(kCover)->cmdmondai);
+    click(testing::control<QPushButton>(program.screen<cover::frmhyosi>(kCover), "cmdmondai"));
     QCOMPARE(screens.loadedNames(), QStringList {kEditor});
     auto* editor = program.screen<problems::frmmondai>(kEditor);
     auto field = [editor](const char* name) { return editor->findChild<QWidget*>(QLatin1String(name)); };
@@ -106,28 +106,28 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     QCOMPARE(screens.loadedNames(), QStringList {kReading});
     auto* reading = program.screen<reading::frmkanjiy1>(kReading);
     for (int place = 0; place < 10; ++place) {
-        const Problem& p = kSet[reading->question_order[place]];
-        QCOMPARE(program.state.answer[reading->question_order[place]], readingOf(p));
-        QCOMPARE(reading->lblmondai->text(),
+        const Problem& p = kSet[reading->questionOrder()[place]];
+        QCOMPARE(program.state.answer[reading->questionOrder()[place]], readingOf(p));
+        QCOMPARE(testing::control<ui::PitchLabel>(reading, "lblmondai")->text(),
                  QString(p.sentence).replace(p.position - 1, p.reading_length, p.answer));
         for (QChar c : readingOf(p))
-            for (QPushButton* key : reading->lbl1)
+            for (QPushButton* key : testing::controls<QPushButton>(reading, "lbl1"))
                 if (key->accessibleName() == QString(c))
                     QTest::mouseClick(key, Qt::LeftButton);
-        QCOMPARE(reading->txtkana->text(), readingOf(p));
-        QTest::mouseClick(reading->cmdtasikame, Qt::LeftButton);
-        QCOMPARE(reading->lblmaru->text(), u"○"_qs);
+        QCOMPARE(testing::control<QLineEdit>(reading, "txtkana")->text(), readingOf(p));
+        QTest::mouseClick(testing::control<QPushButton>(reading, "cmdtasikame"), Qt::LeftButton);
+        QCOMPARE(testing::control<QLabel>(reading, "lblmaru")->text(), u"○"_qs);
         program.fake.clock.advance();
     }
     TestProgram::settle();
     QCOMPARE(program.state.correct_count, qint16(10));
     auto* score = program.screen<records::frmtokuten>(kScore);
     QVERIFY(score);
-    QCOMPARE(score->Label2->text(), u"100"_qs);
+    QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), u"100"_qs);
     QCOMPARE(program.state.study_content, u"よむ,つくった"_qs);
 
     // Writing practice of the same set: each model answer is the kanji the teacher typed.
-    click(score->Command2);
+    click(testing::control<QPushButton>(score, "Command2"));
     startOnCover(program, setFile, true);
     QCOMPARE(screens.loadedNames(), QStringList {kWriting});
     auto* writing = program.screen<writing::frmkanjik>(kWriting);
@@ -147,7 +147,7 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     }
     QCOMPARE(screens.loadedNames(), QStringList {kScore});
     QCOMPARE(program.state.correct_count, qint16(10));
-    QCOMPARE(program.screen<records::frmtokuten>(kScore)->Label2->text(), u"100"_qs);
+    QCOMPARE(testing::control<QLabel>(program.screen<records::frmtokuten>(kScore), "Label2")->text(), u"100"_qs);
     QCOMPARE(program.state.study_content, u"かく,つくった"_qs);
 }
 

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "fakeplatform.h"
 #include "problems/questionorder.h"
@@ -62,20 +63,13 @@ void putSet(app::SharedState& state, const QList<Problem>& set)
     }
 }
 
-int menuHeight()
-{
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("えらぶ"));
-    return window.menuBar()->sizeHint().height();
-}
-
 // A reading quiz on a set in the shared state, as the cover screen leaves it.
 struct Quiz {
     explicit Quiz(const QList<Problem>& set = kSet, float random = 0.0f, int innerHeight = 573)
     {
         putSet(program.state, set);
         program.fake.random.setValues({random});
-        program.fake.display.geometry = QRect(0, 0, 1024, innerHeight + menuHeight());
+        program.fake.display.geometry = QRect(0, 0, 1024, innerHeight + testing::menuHeight());
         program.fake.screens.show(kQuiz);
         screen = program.screen<frmkanjiy1>(kQuiz);
         if (screen)
@@ -84,7 +78,7 @@ struct Quiz {
 
     QPushButton* key(const QString& kana) const
     {
-        const auto keys = screen->picboard->findChildren<QPushButton*>(QStringLiteral("lbl1"));
+        const auto keys = testing::control<QWidget>(screen, "picboard")->findChildren<QPushButton*>(QStringLiteral("lbl1"));
         for (QPushButton* k : keys)
             if (k->accessibleName() == kana)
                 return k;
@@ -95,19 +89,19 @@ struct Quiz {
         for (QChar c : kana)
             QTest::mouseClick(key(QString(c)), Qt::LeftButton);
     }
-    void check() const { QTest::mouseClick(screen->cmdtasikame, Qt::LeftButton); }
+    void check() const { QTest::mouseClick(testing::control<QPushButton>(screen, "cmdtasikame"), Qt::LeftButton); }
     QStringList visibleMarks() const
     {
         QStringList shown;
-        for (QLabel* mark : screen->lblten)
+        for (QLabel* mark : testing::controls<QLabel>(screen, "lblten"))
             if (mark->isVisibleTo(screen))
                 shown << mark->text();
         return shown;
     }
     bool judged() const
     {
-        return screen->lblmaru->isVisibleTo(screen) && !screen->txtkana->isVisibleTo(screen)
-               && !screen->lblmondai->isVisibleTo(screen);
+        return testing::control<QLabel>(screen, "lblmaru")->isVisibleTo(screen) && !testing::control<QLineEdit>(screen, "txtkana")->isVisibleTo(screen)
+               && !testing::control<ui::PitchLabel>(screen, "lblmondai")->isVisibleTo(screen);
     }
 
     TestProgram program;
@@ -172,15 +166,15 @@ void TestFrmkanjiy1::loadShowsFirstQuestion()
     QVERIFY(s);
     QVERIFY(s->isVisible());
     QCOMPARE(s->windowTitle(), u"ぴよほん　１ねん"_qs);
-    QCOMPARE(s->lblkai->text(), u"だい１もん"_qs);
-    QCOMPARE(s->lblmondai->text(), u"山にのぼる"_qs);
-    QCOMPARE(s->Label1->text(), u"山"_qs);
-    QVERIFY(s->Label1->isVisibleTo(s));
-    QVERIFY(s->txtkana->text().isEmpty());
-    QCOMPARE(s->lblhinto->text(), u"？"_qs);
-    QVERIFY(!s->cmdmodoru->isEnabled());
-    QVERIFY(s->cmdtasikame->isEnabled());
-    QVERIFY(!s->lblmaru->isVisibleTo(s));
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"だい１もん"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), u"山にのぼる"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), u"山"_qs);
+    QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), u"？"_qs);
+    QVERIFY(!testing::control<QPushButton>(s, "cmdmodoru")->isEnabled());
+    QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->isEnabled());
+    QVERIFY(!testing::control<QLabel>(s, "lblmaru")->isVisibleTo(s));
     QVERIFY(quiz.visibleMarks().isEmpty());
     QCOMPARE(quiz.program.state.correct_count, qint16(0));
     QCOMPARE(quiz.program.state.answer[0], u"やま"_qs);
@@ -208,11 +202,11 @@ void TestFrmkanjiy1::questionOrder()
     QFETCH(QList<int>, order);
     Quiz quiz(kSet, random);
     QList<int> got;
-    for (qint16 k : quiz.screen->question_order)
+    for (qint16 k : quiz.screen->questionOrder())
         got << k;
     QCOMPARE(got, order);
     // The first question on screen is the problem at place 0.
-    QCOMPARE(quiz.screen->lblmondai->text(), quiz.program.state.display_text[order[0]]);
+    QCOMPARE(testing::control<ui::PitchLabel>(quiz.screen, "lblmondai")->text(), quiz.program.state.display_text[order[0]]);
     QCOMPARE(quiz.program.fake.random.reseeds, 1);
 }
 
@@ -233,12 +227,12 @@ void TestFrmkanjiy1::screenOrdersFromClockSeeds()
         f.screens.show(kQuiz);
         auto* s = f.screens.get<frmkanjiy1>(kQuiz);
         QList<int> order;
-        for (qint16 k : s->question_order)
+        for (qint16 k : s->questionOrder())
             order << k;
         for (int k = 1; k < 10; ++k)
             QVERIFY(order[k] != k);
         // The sentence on screen is that of the problem at place 0.
-        QCOMPARE(s->lblmondai->text(), program.state.display_text[order[0]]);
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), program.state.display_text[order[0]]);
         orders.insert(order);
         f.screens.unload(kQuiz);
         TestProgram::settle();
@@ -258,17 +252,17 @@ void TestFrmkanjiy1::wholeRunByKeys()
     QStringList marks;
     for (int place = 0; place < 10; ++place) {
         const Problem& problem = kSet[kOrderForZero[place]];
-        QCOMPARE(s->lblkai->text(),
+        QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(),
                  place == 0 ? u"だい１もん"_qs : QStringLiteral("だい%1もん").arg(place + 1));
-        QCOMPARE(s->lblmondai->text(), state.display_text[kOrderForZero[place]]);
-        QVERIFY(s->lblmondai->text().contains(problem.kanji));
-        QVERIFY(s->txtkana->text().isEmpty());
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), state.display_text[kOrderForZero[place]]);
+        QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().contains(problem.kanji));
+        QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
         quiz.press(right[place] ? problem.reading : problem.reading.left(1) + u"ん"_qs);
         quiz.check();
 
         QVERIFY(quiz.judged());
-        QCOMPARE(s->lblmaru->text(), right[place] ? u"○"_qs : u"×"_qs);
-        QCOMPARE(s->Label1->text(), problem.reading);
+        QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), right[place] ? u"○"_qs : u"×"_qs);
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), problem.reading);
         if (right[place])
             marks << QString::number(10 * (marks.size() + 1));
         QCOMPARE(quiz.visibleMarks(), marks);
@@ -279,7 +273,7 @@ void TestFrmkanjiy1::wholeRunByKeys()
         QCOMPARE(quiz.program.fake.clock.advance(), 1);
         if (place < 9) {
             QVERIFY(!quiz.judged());
-            QVERIFY(s->cmdmodoru->isEnabled());
+            QVERIFY(testing::control<QPushButton>(s, "cmdmodoru")->isEnabled());
         }
     }
     QCOMPARE(state.correct_count, qint16(6));
@@ -288,7 +282,7 @@ void TestFrmkanjiy1::wholeRunByKeys()
     auto* score = quiz.program.screen<records::frmtokuten>(QStringLiteral("frmtokuten"));
     QVERIFY(score);
     QVERIFY(score->isVisible());
-    QCOMPARE(score->Label2->text(), u"60"_qs);
+    QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), u"60"_qs);
 }
 
 void TestFrmkanjiy1::exactComparison_data()
@@ -310,9 +304,9 @@ void TestFrmkanjiy1::exactComparison()
     QFETCH(QString, typed);
     QFETCH(QString, mark);
     Quiz quiz;
-    quiz.screen->txtkana->setText(typed);
+    testing::control<QLineEdit>(quiz.screen, "txtkana")->setText(typed);
     quiz.check();
-    QCOMPARE(quiz.screen->lblmaru->text(), mark);
+    QCOMPARE(testing::control<QLabel>(quiz.screen, "lblmaru")->text(), mark);
     QCOMPARE(quiz.program.state.correct_count, qint16(mark == u"○"_qs ? 1 : 0));
     QCOMPARE(quiz.program.fake.sound.names(),
              QStringList{mark == u"○"_qs ? u"seikai.wav"_qs : u"matigai.wav"_qs});
@@ -350,18 +344,18 @@ void TestFrmkanjiy1::questionFromSentence()
     set[0] = {sentence, kanji, position, length, reading};
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
-    QCOMPARE(s->lblmondai->text(), display);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), display);
     QCOMPARE(quiz.program.state.answer[0], reading);
-    QCOMPARE(s->Label1->isVisibleTo(s), overlay);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s), overlay);
     if (overlay) {
-        const float size = float(s->lblmondai->font().pointSizeF());
-        QCOMPARE(s->Label1->x(), ui::near(s->lblmondai->x() + 1.32 * size * (position - 1)));
-        QCOMPARE(s->Label1->y(), s->lblmondai->y());
-        QCOMPARE(s->Label1->text(), kanji);
+        const float size = float(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF());
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->x(), ui::roundHalfEven(testing::control<ui::PitchLabel>(s, "lblmondai")->x() + 1.32 * size * (position - 1)));
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->y(), testing::control<ui::PitchLabel>(s, "lblmondai")->y());
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), kanji);
     }
     // An empty box is right when there is nothing to read.
     quiz.check();
-    QCOMPARE(s->lblmaru->text(), reading.isEmpty() ? u"○"_qs : u"×"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), reading.isEmpty() ? u"○"_qs : u"×"_qs);
 }
 
 void TestFrmkanjiy1::unusableQuestion_data()
@@ -386,23 +380,23 @@ void TestFrmkanjiy1::unusableQuestion()
     QVERIFY(quiz.program.fake.messages.shown.isEmpty());
     quiz.press(u"やま"_qs);
     quiz.check();
-    const QPoint overlayAt = s->Label1->pos();
+    const QPoint overlayAt = testing::control<ui::PitchLabel>(s, "Label1")->pos();
     quiz.program.fake.clock.advance();
 
     QCOMPARE(quiz.program.fake.messages.prompts(), QStringList{u"この問題は使えません。"_qs});
     QCOMPARE(quiz.program.fake.messages.titles(), QStringList{u"問題の変更"_qs});
     QCOMPARE(quiz.program.fake.messages.shown.first().buttons, ui::Buttons::Ok);
     // The sentence before stays, the overlay is neither moved nor changed.
-    QCOMPARE(s->lblkai->text(), u"だい2もん"_qs);
-    QCOMPARE(s->lblmondai->text(), u"山にのぼる"_qs);
-    QCOMPARE(s->Label1->pos(), overlayAt);
-    QCOMPARE(s->Label1->text(), u"やま"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"だい2もん"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), u"山にのぼる"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->pos(), overlayAt);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), u"やま"_qs);
     QCOMPARE(quiz.program.state.answer[2], answer);
     QVERIFY(quiz.program.state.display_text[2].isEmpty());
     // The question is judged like any other.
-    quiz.screen->txtkana->setText(u"はな"_qs);
+    testing::control<QLineEdit>(quiz.screen, "txtkana")->setText(u"はな"_qs);
     quiz.check();
-    QCOMPARE(s->lblmaru->text(), answer == u"はな"_qs ? u"○"_qs : u"×"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), answer == u"はな"_qs ? u"○"_qs : u"×"_qs);
 }
 
 void TestFrmkanjiy1::firstQuestionUnusable()
@@ -413,8 +407,8 @@ void TestFrmkanjiy1::firstQuestionUnusable()
     frmkanjiy1* s = quiz.screen;
     QVERIFY(s->isVisible());
     QCOMPARE(quiz.program.fake.messages.prompts(), QStringList{u"この問題は使えません。"_qs});
-    QVERIFY(s->lblmondai->text().isEmpty());
-    QVERIFY(!s->Label1->isVisibleTo(s));
+    QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().isEmpty());
+    QVERIFY(!testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
     QCOMPARE(quiz.program.state.answer[0], u"ま"_qs);
 }
 
@@ -442,22 +436,22 @@ void TestFrmkanjiy1::overlayCoversTheKanji()
     set[0] = {sentence, kanji, position, 1, u"か"_qs};
     Quiz quiz(set, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
-    QVERIFY(s->Label1->isVisibleTo(s));
+    QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
 
-    const QImage line = s->lblmondai->grab().toImage();
-    const QImage over = s->Label1->grab().toImage();
-    const int offset = s->Label1->x() - s->lblmondai->x();
+    const QImage line = testing::control<ui::PitchLabel>(s, "lblmondai")->grab().toImage();
+    const QImage over = testing::control<ui::PitchLabel>(s, "Label1")->grab().toImage();
+    const int offset = testing::control<ui::PitchLabel>(s, "Label1")->x() - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
     const auto overInk = inkColumns(over, 0x80FFFF, 0, over.width());
     QVERIFY(overInk.first >= 0);
     // Only the kanji lies under the overlay: the ink there starts and ends where the
     // overlay's own does.
-    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + s->Label1->width());
+    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + testing::control<ui::PitchLabel>(s, "Label1")->width());
     QVERIFY2(qAbs(lineInk.first - (offset + overInk.first)) <= 1,
              qPrintable(QStringLiteral("%1 %2").arg(lineInk.first).arg(offset + overInk.first)));
     QVERIFY2(qAbs(lineInk.second - (offset + overInk.second)) <= 1,
              qPrintable(QStringLiteral("%1 %2").arg(lineInk.second).arg(offset + overInk.second)));
     // The overlay is as tall as the sentence's line and covers the glyphs' height.
-    QVERIFY(s->Label1->height() <= s->lblmondai->height());
+    QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->height() <= testing::control<ui::PitchLabel>(s, "lblmondai")->height());
 }
 
 void TestFrmkanjiy1::longSentenceShowsWhole_data()
@@ -480,20 +474,20 @@ void TestFrmkanjiy1::longSentenceShowsWhole()
     set[0] = {sentence, u"山"_qs, length, 1, u"か"_qs};
     Quiz quiz(set, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
-    QCOMPARE(s->lblmondai->text(), sentence.left(length - 1) + u"山"_qs);
-    const int visible = s->picten->x() - s->lblmondai->x();
-    const QImage line = s->lblmondai->grab().toImage();
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), sentence.left(length - 1) + u"山"_qs);
+    const int visible = testing::control<QWidget>(s, "picten")->x() - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
+    const QImage line = testing::control<ui::PitchLabel>(s, "lblmondai")->grab().toImage();
     const auto ink = inkColumns(line, 0xFFFFFF, 0, line.width());
     QVERIFY2(ink.second < visible, qPrintable(QStringLiteral("%1 %2").arg(ink.second).arg(visible)));
-    const int offset = s->Label1->x() - s->lblmondai->x();
-    QVERIFY(offset + s->Label1->width() <= visible + 1);
-    const QImage over = s->Label1->grab().toImage();
+    const int offset = testing::control<ui::PitchLabel>(s, "Label1")->x() - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
+    QVERIFY(offset + testing::control<ui::PitchLabel>(s, "Label1")->width() <= visible + 1);
+    const QImage over = testing::control<ui::PitchLabel>(s, "Label1")->grab().toImage();
     const auto overInk = inkColumns(over, 0x80FFFF, 0, over.width());
-    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + s->Label1->width());
+    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + testing::control<ui::PitchLabel>(s, "Label1")->width());
     QVERIFY(qAbs(lineInk.first - (offset + overInk.first)) <= 1);
     QVERIFY(qAbs(lineInk.second - (offset + overInk.second)) <= 1);
     // A short sentence on the next question has its full size again.
-    QCOMPARE(s->lblmondai->font().pointSizeF(), s->Label1->font().pointSizeF());
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF(), testing::control<ui::PitchLabel>(s, "Label1")->font().pointSizeF());
 }
 
 void TestFrmkanjiy1::redoScoresNothing()
@@ -507,35 +501,35 @@ void TestFrmkanjiy1::redoScoresNothing()
     quiz.press(u"かわ"_qs); // right
     quiz.check();
     clock.advance();
-    QCOMPARE(s->lblkai->text(), u"だい3もん"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"だい3もん"_qs);
     quiz.press(u"そ"_qs);
 
-    QTest::mouseClick(s->cmdmodoru, Qt::LeftButton);
-    QCOMPARE(s->lblkai->text(), u"なおし"_qs);
-    QCOMPARE(s->lblmondai->text(), u"川であそぶ"_qs);
-    QVERIFY(s->txtkana->text().isEmpty());
-    QVERIFY(!s->cmdmodoru->isEnabled());
-    QCOMPARE(s->redoing, qint16(1));
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdmodoru"), Qt::LeftButton);
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"なおし"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), u"川であそぶ"_qs);
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
+    QVERIFY(!testing::control<QPushButton>(s, "cmdmodoru")->isEnabled());
+    QCOMPARE(s->redoCount(), qint16(1));
 
     quiz.press(u"かわ"_qs);
     quiz.check();
-    QCOMPARE(s->lblmaru->text(), u"○"_qs);
-    QCOMPARE(s->Label1->text(), u"かわ"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), u"○"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), u"かわ"_qs);
     QCOMPARE(quiz.program.fake.sound.names().size(), 2);
     QCOMPARE(quiz.program.state.correct_count, qint16(2));
     QCOMPARE(quiz.visibleMarks(), (QStringList{u"10"_qs, u"20"_qs}));
     clock.advance();
-    QCOMPARE(s->lblkai->text(), u"だい3もん"_qs);
-    QCOMPARE(s->lblmondai->text(), u"空があおい"_qs);
-    QVERIFY(s->txtkana->text().isEmpty());
-    QVERIFY(s->cmdmodoru->isEnabled());
-    QCOMPARE(s->redoing, qint16(0));
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"だい3もん"_qs);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), u"空があおい"_qs);
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
+    QVERIFY(testing::control<QPushButton>(s, "cmdmodoru")->isEnabled());
+    QCOMPARE(s->redoCount(), qint16(0));
 
     // A wrong answer again: × and still no sound; then the question left is scored as usual.
-    QTest::mouseClick(s->cmdmodoru, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdmodoru"), Qt::LeftButton);
     quiz.press(u"や"_qs);
     quiz.check();
-    QCOMPARE(s->lblmaru->text(), u"×"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), u"×"_qs);
     QCOMPARE(quiz.program.fake.sound.names().size(), 2);
     clock.advance();
     quiz.press(u"そら"_qs);
@@ -551,29 +545,29 @@ void TestFrmkanjiy1::pauseIgnoresInput()
     quiz.press(u"やま"_qs);
     quiz.check();
     QCOMPARE(quiz.program.fake.clock.pending(), 1);
-    QVERIFY(s->judging);
-    QVERIFY(!s->cmdtasikame->isEnabled());
+    QVERIFY(s->isJudging());
+    QVERIFY(!testing::control<QPushButton>(s, "cmdtasikame")->isEnabled());
 
     // Keys, けす and もどる are ignored; so is Enter, and a second judgment.
-    s->lbl1_Click(10);
-    s->cmdkesu_Click();
-    s->cmdmodoru_Click();
-    s->cmdtasikame_Click();
+    QTest::mouseClick(testing::controls<QPushButton>(s, "lbl1").at(10), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdkesu"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdmodoru"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdtasikame"), Qt::LeftButton);
     QTest::keyClick(s, Qt::Key_Return);
-    QCOMPARE(s->txtkana->text(), u"やま"_qs);
-    QCOMPARE(s->current_place, qint16(0));
-    QCOMPARE(s->redoing, qint16(0));
+    QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->text(), u"やま"_qs);
+    QCOMPARE(s->currentPlace(), qint16(0));
+    QCOMPARE(s->redoCount(), qint16(0));
     QCOMPARE(quiz.program.fake.clock.pending(), 1);
     QCOMPARE(quiz.program.fake.sound.names().size(), 1);
     QCOMPARE(quiz.program.state.correct_count, qint16(1));
 
     // The hint still reacts.
-    QTest::mouseClick(s->lblhinto, Qt::LeftButton);
-    QCOMPARE(s->lblhinto->text(), u"や"_qs);
+    QTest::mouseClick(testing::control<QLabel>(s, "lblhinto"), Qt::LeftButton);
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), u"や"_qs);
     quiz.program.fake.clock.advance();
-    QCOMPARE(s->lblhinto->text(), u"？"_qs);
-    QVERIFY(!s->judging);
-    QVERIFY(s->cmdtasikame->isEnabled());
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), u"？"_qs);
+    QVERIFY(!s->isJudging());
+    QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->isEnabled());
 }
 
 void TestFrmkanjiy1::hintShowsFirstKana()
@@ -582,23 +576,23 @@ void TestFrmkanjiy1::hintShowsFirstKana()
     set[2] = {u"あかいはな"_qs, u"赤"_qs, 2, 0, QString()};
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
-    QTest::mouseClick(s->lblhinto, Qt::LeftButton);
-    QCOMPARE(s->lblhinto->text(), u"や"_qs);
+    QTest::mouseClick(testing::control<QLabel>(s, "lblhinto"), Qt::LeftButton);
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), u"や"_qs);
     quiz.press(u"やま"_qs);
     quiz.check();
-    QCOMPARE(s->lblmaru->text(), u"○"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), u"○"_qs);
     QCOMPARE(quiz.program.state.correct_count, qint16(1));
     quiz.program.fake.clock.advance();
-    QCOMPARE(s->lblhinto->text(), u"？"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), u"？"_qs);
     // A question with nothing to read gives an empty hint.
-    QTest::mouseClick(s->lblhinto, Qt::LeftButton);
-    QCOMPARE(s->lblhinto->text(), QString());
+    QTest::mouseClick(testing::control<QLabel>(s, "lblhinto"), Qt::LeftButton);
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), QString());
     // もどる puts the question mark back.
     quiz.check();
     quiz.program.fake.clock.advance();
-    QTest::mouseClick(s->lblhinto, Qt::LeftButton);
-    QTest::mouseClick(s->cmdmodoru, Qt::LeftButton);
-    QCOMPARE(s->lblhinto->text(), u"？"_qs);
+    QTest::mouseClick(testing::control<QLabel>(s, "lblhinto"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdmodoru"), Qt::LeftButton);
+    QCOMPARE(testing::control<QLabel>(s, "lblhinto")->text(), u"？"_qs);
 }
 
 void TestFrmkanjiy1::unloadDuringPauseDropsIt_data()
@@ -620,7 +614,7 @@ void TestFrmkanjiy1::unloadDuringPauseDropsIt()
     }
     quiz.check(); // the tenth: the pause would open the score screen
     if (byMenu)
-        s->mnuback->trigger();
+        testing::control<QAction>(s, "mnuback")->trigger();
     else
         fake.screens.unload(kQuiz);
     // The pause ends before the unloaded screen is destroyed, and is still dropped.
@@ -635,10 +629,10 @@ void TestFrmkanjiy1::menus()
 {
     {
         Quiz quiz;
-        QCOMPARE(quiz.screen->mnufile->title(), u"えらぶ"_qs);
-        QCOMPARE(quiz.screen->mnuback->text(), u"もどる"_qs);
-        QCOMPARE(quiz.screen->mnuend->text(), u"おわり"_qs);
-        quiz.screen->mnuend->trigger();
+        QCOMPARE(testing::control<QMenu>(quiz.screen, "mnufile")->title(), u"えらぶ"_qs);
+        QCOMPARE(testing::control<QAction>(quiz.screen, "mnuback")->text(), u"もどる"_qs);
+        QCOMPARE(testing::control<QAction>(quiz.screen, "mnuend")->text(), u"おわり"_qs);
+        testing::control<QAction>(quiz.screen, "mnuend")->trigger();
         QCOMPARE(quiz.program.fake.endCount, 1);
         QVERIFY(quiz.program.fake.screens.loadedNames().isEmpty());
         QVERIFY(quiz.program.fake.messages.shown.isEmpty());
@@ -647,7 +641,7 @@ void TestFrmkanjiy1::menus()
         Quiz quiz;
         quiz.press(u"やま"_qs);
         quiz.check();
-        quiz.screen->mnuback->trigger();
+        testing::control<QAction>(quiz.screen, "mnuback")->trigger();
         QVERIFY(!quiz.program.fake.screens.isLoaded(kQuiz));
         QVERIFY(quiz.program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
         QVERIFY(!quiz.program.fake.screens.isLoaded(QStringLiteral("frmtokuten")));
@@ -659,11 +653,11 @@ void TestFrmkanjiy1::enterKeyJudges()
     Quiz quiz;
     frmkanjiy1* s = quiz.screen;
     QVERIFY(QTest::qWaitForWindowActive(s));
-    s->txtkana->setFocus();
+    testing::control<QLineEdit>(s, "txtkana")->setFocus();
     quiz.press(u"やま"_qs);
-    QTest::keyClick(s->txtkana, Qt::Key_Return);
-    QVERIFY(s->judging);
-    QCOMPARE(s->lblmaru->text(), u"○"_qs);
+    QTest::keyClick(testing::control<QLineEdit>(s, "txtkana"), Qt::Key_Return);
+    QVERIFY(s->isJudging());
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), u"○"_qs);
 }
 
 void TestFrmkanjiy1::keysEditTheAnswer()
@@ -671,52 +665,57 @@ void TestFrmkanjiy1::keysEditTheAnswer()
     Quiz quiz;
     frmkanjiy1* s = quiz.screen;
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QTest::mouseClick(s->lbl1[10], Qt::LeftButton);
-    QTest::mouseClick(s->lbl1[11], Qt::LeftButton);
-    QCOMPARE(s->txtkana->text(), u"やま"_qs);
-    QVERIFY(s->txtkana->hasFocus());
+    QTest::mouseClick(testing::controls<QPushButton>(s, "lbl1")[10], Qt::LeftButton);
+    QTest::mouseClick(testing::controls<QPushButton>(s, "lbl1")[11], Qt::LeftButton);
+    QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->text(), u"やま"_qs);
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->hasFocus());
     // The kana goes to the end wherever the caret stands, small kana as they are.
-    s->txtkana->setCursorPosition(0);
-    QTest::mouseClick(s->lbl1[0], Qt::LeftButton);
-    QCOMPARE(s->txtkana->text(), u"やまゃ"_qs);
+    testing::control<QLineEdit>(s, "txtkana")->setCursorPosition(0);
+    QTest::mouseClick(testing::controls<QPushButton>(s, "lbl1")[0], Qt::LeftButton);
+    QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->text(), u"やまゃ"_qs);
     // The blank key 25 reacts and adds nothing; the other blank keys do not react.
-    s->cmdtasikame->setFocus();
-    QTest::mouseClick(s->lbl1[25], Qt::LeftButton);
-    QCOMPARE(s->txtkana->text(), u"やまゃ"_qs);
-    QVERIFY(s->txtkana->hasFocus());
-    QVERIFY(!s->lbl1[18]->isEnabled());
-    QTest::mouseClick(s->lbl1[18], Qt::LeftButton);
-    QCOMPARE(s->txtkana->text(), u"やまゃ"_qs);
+    testing::control<QPushButton>(s, "cmdtasikame")->setFocus();
+    QTest::mouseClick(testing::controls<QPushButton>(s, "lbl1")[25], Qt::LeftButton);
+    QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->text(), u"やまゃ"_qs);
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->hasFocus());
+    QVERIFY(!testing::controls<QPushButton>(s, "lbl1")[18]->isEnabled());
+    QTest::mouseClick(testing::controls<QPushButton>(s, "lbl1")[18], Qt::LeftButton);
+    QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->text(), u"やまゃ"_qs);
     // けす empties the box and leaves the focus there.
-    s->cmdtasikame->setFocus();
-    QTest::mouseClick(s->cmdkesu, Qt::LeftButton);
-    QVERIFY(s->txtkana->text().isEmpty());
-    QVERIFY(s->txtkana->hasFocus());
+    testing::control<QPushButton>(s, "cmdtasikame")->setFocus();
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdkesu"), Qt::LeftButton);
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->hasFocus());
 }
 
 void TestFrmkanjiy1::keysAsTabled()
 {
     Quiz quiz;
     frmkanjiy1* s = quiz.screen;
-    const auto keys = s->picboard->findChildren<QPushButton*>(QStringLiteral("lbl1"));
+    const auto keys = testing::control<QWidget>(s, "picboard")->findChildren<QPushButton*>(QStringLiteral("lbl1"));
     QCOMPARE(keys.size(), reading::kKeyCount);
     for (int i = 0; i < reading::kKeyCount; ++i) {
-        QPushButton* key = s->lbl1[i];
+        QPushButton* key = testing::controls<QPushButton>(s, "lbl1")[i];
         QCOMPARE(key->property("index").toInt(), i);
         QCOMPARE(key->text(), reading::keyCaption(i));
         QCOMPARE(key->accessibleName(), reading::keyCaption(i));
         QCOMPARE(key->isEnabled(), reading::keyEnabled(i));
         QVERIFY(key->isVisibleTo(s));
-        QCOMPARE(key->palette().color(QPalette::Button),
-                 ui::paletteColour(reading::keyPalette(i)));
-        QCOMPARE(key->font().pointSizeF(), reading::isSmallKana(i) ? 20.0 : 28.0);
+        // By column: 0 and 1 grey, 2 cyan, 3 to 6 green, 7 to 17 yellow.
+        const int column = i % 18;
+        const QColor face(column <= 1 ? 0x808080 : column == 2 ? 0x00FFFF : column <= 6 ? 0x00FF00 : 0xFFFF00);
+        QCOMPARE(key->palette().color(QPalette::Button), face);
+        const bool smallKana = i == 0 || i == 1 || i == 36 || i == 72; // ゃ, っ, ゅ, ょ
+        QCOMPARE(key->font().pointSizeF(), smallKana ? 20.0 : 28.0);
     }
     // Marks: hidden, captioned 10 to 100, coloured by the palette from 5, stacked upwards.
     for (int i = 0; i < reading::kMarkCount; ++i) {
-        QLabel* mark = s->lblten[i];
+        QLabel* mark = testing::controls<QLabel>(s, "lblten")[i];
         QVERIFY(!mark->isVisibleTo(s));
         QCOMPARE(mark->text(), QString::number(10 * (i + 1)));
-        QCOMPARE(mark->palette().color(QPalette::Window), ui::paletteColour(5 + i));
+        static const QRgb markColours[10] = {0x800080, 0x808000, 0xC0C0C0, 0x808080, 0x0000FF,
+                                             0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
+        QCOMPARE(mark->palette().color(QPalette::Window), QColor(markColours[i]));
         QCOMPARE(mark->geometry(), QRect(0, 225 - 25 * i, 80, 25));
         QVERIFY(mark->font().bold());
     }
@@ -748,29 +747,29 @@ void TestFrmkanjiy1::layoutOnScreen()
     QFETCH(double, sentencePoints);
     Quiz quiz(kSet, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
-    QCOMPARE(s->layout_unit, float(innerHeight) / 573.0f);
-    QCOMPARE(s->picboard->geometry(), board);
-    QCOMPARE(s->lbl1[89]->geometry(), key89);
-    QCOMPARE(s->lbl1[17]->geometry(), key17);
-    QVERIFY(qAbs(s->lbl1[89]->font().pointSizeF() - keyPoints) < 0.01);
-    QVERIFY(qAbs(s->lblmondai->font().pointSizeF() - sentencePoints) < 0.01);
-    QVERIFY(qAbs(s->Label1->font().pointSizeF() - sentencePoints) < 0.01);
+    QCOMPARE(s->layoutUnit(), float(innerHeight) / 573.0f);
+    QCOMPARE(testing::control<QWidget>(s, "picboard")->geometry(), board);
+    QCOMPARE(testing::controls<QPushButton>(s, "lbl1")[89]->geometry(), key89);
+    QCOMPARE(testing::controls<QPushButton>(s, "lbl1")[17]->geometry(), key17);
+    QVERIFY(qAbs(testing::controls<QPushButton>(s, "lbl1")[89]->font().pointSizeF() - keyPoints) < 0.01);
+    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF() - sentencePoints) < 0.01);
+    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "Label1")->font().pointSizeF() - sentencePoints) < 0.01);
     const auto l = reading::readingLayout(innerHeight);
     const auto rect = [](const reading::Placement& p) {
         return QRect(p.left, p.top, p.width, p.height);
     };
-    QCOMPARE(s->lblmondai->geometry(), rect(l.lblmondai));
-    QCOMPARE(s->txtkana->geometry(), rect(l.txtkana));
-    QCOMPARE(s->cmdtasikame->geometry(), rect(l.cmdtasikame));
-    QCOMPARE(s->lblmaru->geometry(), rect(l.lblmaru));
-    QCOMPARE(s->picten->geometry(), rect(l.picten));
-    QCOMPARE(s->lblten[9]->geometry(), rect(l.marks[9]));
-    QVERIFY(qAbs(s->txtkana->font().pointSizeF() - 60.0 * l.unit) < 0.01);
-    QVERIFY(qAbs(s->lblmaru->font().pointSizeF() - 160.0 * l.unit) < 0.01);
-    QVERIFY(qAbs(s->lblhinto->font().pointSizeF() - 46.0 * l.unit) < 0.01);
-    QVERIFY(qAbs(s->cmdkesu->font().pointSizeF() - 16.0 * l.unit) < 0.01);
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->geometry(), rect(l.lblmondai));
+    QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->geometry(), rect(l.txtkana));
+    QCOMPARE(testing::control<QPushButton>(s, "cmdtasikame")->geometry(), rect(l.cmdtasikame));
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->geometry(), rect(l.lblmaru));
+    QCOMPARE(testing::control<QWidget>(s, "picten")->geometry(), rect(l.picten));
+    QCOMPARE(testing::controls<QLabel>(s, "lblten")[9]->geometry(), rect(l.marks[9]));
+    QVERIFY(qAbs(testing::control<QLineEdit>(s, "txtkana")->font().pointSizeF() - 60.0 * l.unit) < 0.01);
+    QVERIFY(qAbs(testing::control<QLabel>(s, "lblmaru")->font().pointSizeF() - 160.0 * l.unit) < 0.01);
+    QVERIFY(qAbs(testing::control<QLabel>(s, "lblhinto")->font().pointSizeF() - 46.0 * l.unit) < 0.01);
+    QVERIFY(qAbs(testing::control<QPushButton>(s, "cmdkesu")->font().pointSizeF() - 16.0 * l.unit) < 0.01);
     // Everything lies inside the window's inner area.
-    QVERIFY(s->picboard->geometry().bottom() < innerHeight);
+    QVERIFY(testing::control<QWidget>(s, "picboard")->geometry().bottom() < innerHeight);
     QCOMPARE(s->inner()->height(), innerHeight);
 }
 
@@ -783,17 +782,17 @@ void TestFrmkanjiy1::quizFontFromSettings()
     program.state.font_italic = true;
     program.fake.screens.show(kQuiz);
     auto* s = program.screen<frmkanjiy1>(kQuiz);
-    for (QWidget* w : {static_cast<QWidget*>(s->Label1), static_cast<QWidget*>(s->lblmondai),
-                       static_cast<QWidget*>(s->txtkana)}) {
+    for (QWidget* w : {static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "Label1")), static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "lblmondai")),
+                       static_cast<QWidget*>(testing::control<QLineEdit>(s, "txtkana"))}) {
         QCOMPARE(w->font().family(), u"ＭＳ 明朝"_qs);
         QVERIFY(w->font().bold());
         QVERIFY(w->font().italic());
     }
-    QVERIFY(qAbs(s->lblmondai->font().pointSizeF() - 50.0 * s->layout_unit) < 0.01);
-    QCOMPARE(s->lblkai->font().family(), u"ＭＳ ゴシック"_qs);
-    QVERIFY(!s->lblkai->font().bold());
-    QVERIFY(s->cmdtasikame->font().bold());
-    QCOMPARE(s->lblkai->palette().color(QPalette::WindowText), QColor(0x0000FF));
+    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF() - 50.0 * s->layoutUnit()) < 0.01);
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->font().family(), u"ＭＳ ゴシック"_qs);
+    QVERIFY(!testing::control<QLabel>(s, "lblkai")->font().bold());
+    QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->font().bold());
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->palette().color(QPalette::WindowText), QColor(0x0000FF));
 }
 
 MOJIPIYO_TEST_MAIN(TestFrmkanjiy1)

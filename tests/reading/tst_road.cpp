@@ -45,13 +45,13 @@ int runQuiz(TestProgram& program, const QList<bool>& right)
 {
     auto* quiz = program.screen<reading::frmkanjiy1>(kQuiz);
     for (int place = 0; place < 10; ++place) {
-        const int k = quiz->question_order[place];
+        const int k = quiz->questionOrder()[place];
         const QString typed = right[place] ? kSet[k].reading : QStringLiteral("ん");
         for (QChar c : typed)
-            for (QPushButton* key : quiz->lbl1)
+            for (QPushButton* key : testing::controls<QPushButton>(quiz, "lbl1"))
                 if (key->accessibleName() == QString(c))
                     QTest::mouseClick(key, Qt::LeftButton);
-        QTest::mouseClick(quiz->cmdtasikame, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(quiz, "cmdtasikame"), Qt::LeftButton);
         program.fake.clock.advance();
     }
     return int(right.count(true));
@@ -89,12 +89,12 @@ void TestRoad::coverQuizScoreAndOn()
     // The cover: choose the set in reading practice and start.
     auto* cover = program.screen<cover::frmhyosi>(kCover);
     QVERIFY(cover);
-    cover->File1->setCurrentRow(0);
-    QTest::mouseClick(cover->cmdok, Qt::LeftButton);
+    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     TestProgram::settle();
     QCOMPARE(screens.loadedNames(), QStringList{kQuiz});
     auto* quiz = program.screen<reading::frmkanjiy1>(kQuiz);
-    QCOMPARE(quiz->lblmondai->text(), program.state.display_text[quiz->question_order[0]]);
+    QCOMPARE(testing::control<ui::PitchLabel>(quiz, "lblmondai")->text(), program.state.display_text[quiz->questionOrder()[0]]);
 
     // The run: six right answers give 60 points on the score screen.
     const int right = runQuiz(program, {true, true, false, true, false, true, true, false, true, false});
@@ -102,29 +102,29 @@ void TestRoad::coverQuizScoreAndOn()
     QVERIFY(!screens.isLoaded(kQuiz));
     auto* score = program.screen<records::frmtokuten>(kScore);
     QVERIFY(score && score->isVisible());
-    QCOMPARE(score->Label2->text(), QString::number(10 * right));
-    QCOMPARE(score->cmdkekka->isVisibleTo(score), records);
+    QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), QString::number(10 * right));
+    QCOMPARE(testing::control<QPushButton>(score, "cmdkekka")->isVisibleTo(score), records);
     QCOMPARE(screens.isLoaded(QStringLiteral("frmkekka")), records);
     QCOMPARE(QFileInfo::exists(program.path(QStringLiteral("piyokiroku.dat"))), records);
     QVERIFY(program.fake.messages.shown.isEmpty());
 
     // もういちどする: the same set once more, from a fresh order and no points.
     const int seedsBefore = program.fake.random.reseeds;
-    QTest::mouseClick(score->Command1, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(score, "Command1"), Qt::LeftButton);
     TestProgram::settle();
     QCOMPARE(screens.loadedNames(), QStringList{kQuiz});
     QCOMPARE(program.fake.random.reseeds, seedsBefore + 1);
     QCOMPARE(program.state.correct_count, qint16(0));
     quiz = program.screen<reading::frmkanjiy1>(kQuiz);
-    QCOMPARE(quiz->lblkai->text(), u"だい１もん"_qs);
-    QVERIFY(quiz->lblmondai->text().contains(kSet[quiz->question_order[0]].problem.answer));
+    QCOMPARE(testing::control<QLabel>(quiz, "lblkai")->text(), u"だい１もん"_qs);
+    QVERIFY(testing::control<ui::PitchLabel>(quiz, "lblmondai")->text().contains(kSet[quiz->questionOrder()[0]].problem.answer));
     runQuiz(program, QList<bool>(10, false));
     TestProgram::settle();
     score = program.screen<records::frmtokuten>(kScore);
-    QCOMPARE(score->Label2->text(), u"0"_qs);
+    QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), u"0"_qs);
 
     // ちがうもんだいをする: the cover built anew, with the set's sentences and readings gone.
-    QTest::mouseClick(score->Command2, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(score, "Command2"), Qt::LeftButton);
     TestProgram::settle();
     QCOMPARE(screens.loadedNames(), QStringList{kCover});
     QVERIFY(screens.isVisible(kCover));
@@ -135,12 +135,12 @@ void TestRoad::coverQuizScoreAndOn()
 
     // And again to the score screen, where おわりにする ends the program.
     cover = program.screen<cover::frmhyosi>(kCover);
-    cover->File1->setCurrentRow(0);
-    QTest::mouseClick(cover->cmdok, Qt::LeftButton);
+    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     runQuiz(program, QList<bool>(10, true));
     score = program.screen<records::frmtokuten>(kScore);
-    QCOMPARE(score->Label2->text(), u"100"_qs);
-    QTest::mouseClick(score->Command3, Qt::LeftButton);
+    QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), u"100"_qs);
+    QTest::mouseClick(testing::control<QPushButton>(score, "Command3"), Qt::LeftButton);
     QCOMPARE(program.fake.endCount, 1);
     QVERIFY(screens.loadedNames().isEmpty());
 }

@@ -621,7 +621,7 @@ void TestKekka::scoreScreenRecordsTheRun()
     QCOMPARE(f.p.readBytes(file).count("\r\n"), 1 + 5 * 3);
 
     // せいせきを見る, OK, and again: the run is in the table once.
-    const auto pressRecords = [score] { QTest::mouseClick(score->cmdkekka, Qt::LeftButton); };
+    const auto pressRecords = [score] { QTest::mouseClick(testing::control<QPushButton>(score, "cmdkekka"), Qt::LeftButton); };
     f.whileShown(
         [](frmkekka* k) {
             QCOMPARE(recordCount(k), 3);

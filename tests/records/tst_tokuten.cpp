@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "fakeplatform.h"
@@ -86,11 +87,6 @@ frmtokuten* showScore(TestProgram& program, int correct, bool useRecords, QSize 
     return program.screen<frmtokuten>(kScore);
 }
 
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class TestTokuten : public QObject {
@@ -114,7 +110,7 @@ void TestTokuten::layout_data()
 {
     QTest::addColumn<QSize>("inner");
     QTest::addColumn<double>("band");
-    QTest::addColumn<int>("quarter");
+    QTest::addColumn<int>("fifthOfBand");
     QTest::addColumn<QRect>("label3");
     QTest::addColumn<QList<QRect>>("buttons");
     QTest::addColumn<QList<int>>("fonts"); // buttons, Label1, Label2, Label3
@@ -139,13 +135,13 @@ void TestTokuten::layout()
 {
     QFETCH(QSize, inner);
     QFETCH(double, band);
-    QFETCH(int, quarter);
+    QFETCH(int, fifthOfBand);
     QFETCH(QRect, label3);
     QFETCH(QList<QRect>, buttons);
     QFETCH(QList<int>, fonts);
     const auto l = records::tokutenLayout(inner.width(), inner.height());
     QCOMPARE(l.band, band);
-    QCOMPARE(l.quarter, quarter);
+    QCOMPARE(l.fifthOfBand, fifthOfBand);
     const int b = int(band);
     QCOMPARE(records::toPixels(l.Label1), QRect(0, 0, inner.width(), b));
     QCOMPARE(records::toPixels(l.Label2), QRect(2 * b, b, 2 * b, 2 * b));
@@ -166,41 +162,41 @@ void TestTokuten::screenAt740()
     QVERIFY(s->isVisible());
     QCOMPARE(s->windowTitle(), u"もじぴよ　１ねん　とくてん"_qs);
     QCOMPARE(s->inner()->size(), QSize(1280, 740));
-    QCOMPARE(s->Label1->geometry(), QRect(0, 0, 1280, 148));
-    QCOMPARE(s->Label2->geometry(), QRect(296, 148, 296, 296));
-    QCOMPARE(s->Label3->geometry(), QRect(592, 296, 148, 87));
-    QCOMPARE(s->cmdkekka->geometry(), QRect(984, 555, 296, 37));
-    QCOMPARE(s->Command1->geometry(), QRect(984, 592, 296, 37));
-    QCOMPARE(s->Command2->geometry(), QRect(984, 629, 296, 37));
-    QCOMPARE(s->Command3->geometry(), QRect(984, 666, 296, 37));
-    for (QPushButton* b : {s->Command1, s->Command2, s->Command3}) {
+    QCOMPARE(testing::control<QLabel>(s, "Label1")->geometry(), QRect(0, 0, 1280, 148));
+    QCOMPARE(testing::control<QLabel>(s, "Label2")->geometry(), QRect(296, 148, 296, 296));
+    QCOMPARE(testing::control<QLabel>(s, "Label3")->geometry(), QRect(592, 296, 148, 87));
+    QCOMPARE(testing::control<QPushButton>(s, "cmdkekka")->geometry(), QRect(984, 555, 296, 37));
+    QCOMPARE(testing::control<QPushButton>(s, "Command1")->geometry(), QRect(984, 592, 296, 37));
+    QCOMPARE(testing::control<QPushButton>(s, "Command2")->geometry(), QRect(984, 629, 296, 37));
+    QCOMPARE(testing::control<QPushButton>(s, "Command3")->geometry(), QRect(984, 666, 296, 37));
+    for (QPushButton* b : {testing::control<QPushButton>(s, "Command1"), testing::control<QPushButton>(s, "Command2"), testing::control<QPushButton>(s, "Command3")}) {
         QCOMPARE(b->font().pointSize(), 18);
         QVERIFY(!b->font().bold());
     }
-    QCOMPARE(s->cmdkekka->font().pointSizeF(), 13.5);
-    QVERIFY(s->cmdkekka->font().bold());
-    QCOMPARE(s->Label1->font().pointSize(), 76);
-    QCOMPARE(s->Label2->font().pointSize(), 153);
-    QCOMPARE(s->Label3->font().pointSize(), 51);
-    QVERIFY(s->Label2->font().bold());
-    QVERIFY(!s->Label1->font().bold());
-    QCOMPARE(s->Label1->font().family(), u"ＭＳ ゴシック"_qs);
-    QCOMPARE(s->Label1->text(), u"あなたのとくてんは"_qs);
-    QCOMPARE(s->Label3->text(), u"てん"_qs);
-    QCOMPARE(s->Label1->palette().color(QPalette::WindowText), QColor(0x0000FF));
-    QCOMPARE(s->Label2->palette().color(QPalette::WindowText), QColor(0xFF0000));
-    QCOMPARE(s->Command1->palette().color(QPalette::Button), QColor(0xFFFF00));
-    QCOMPARE(s->Command2->palette().color(QPalette::Button), QColor(0x00FF00));
-    QCOMPARE(s->Command3->palette().color(QPalette::Button), QColor(0xFF00FF));
-    QCOMPARE(s->cmdkekka->palette().color(QPalette::Button), QColor(0x00FFFF));
-    QCOMPARE(s->Command2->text(), u"ちがうもんだいをする"_qs);
+    QCOMPARE(testing::control<QPushButton>(s, "cmdkekka")->font().pointSizeF(), 13.5);
+    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->font().bold());
+    QCOMPARE(testing::control<QLabel>(s, "Label1")->font().pointSize(), 76);
+    QCOMPARE(testing::control<QLabel>(s, "Label2")->font().pointSize(), 153);
+    QCOMPARE(testing::control<QLabel>(s, "Label3")->font().pointSize(), 51);
+    QVERIFY(testing::control<QLabel>(s, "Label2")->font().bold());
+    QVERIFY(!testing::control<QLabel>(s, "Label1")->font().bold());
+    QCOMPARE(testing::control<QLabel>(s, "Label1")->font().family(), u"ＭＳ ゴシック"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "Label1")->text(), u"あなたのとくてんは"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "Label3")->text(), u"てん"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "Label1")->palette().color(QPalette::WindowText), QColor(0x0000FF));
+    QCOMPARE(testing::control<QLabel>(s, "Label2")->palette().color(QPalette::WindowText), QColor(0xFF0000));
+    QCOMPARE(testing::control<QPushButton>(s, "Command1")->palette().color(QPalette::Button), QColor(0xFFFF00));
+    QCOMPARE(testing::control<QPushButton>(s, "Command2")->palette().color(QPalette::Button), QColor(0x00FF00));
+    QCOMPARE(testing::control<QPushButton>(s, "Command3")->palette().color(QPalette::Button), QColor(0xFF00FF));
+    QCOMPARE(testing::control<QPushButton>(s, "cmdkekka")->palette().color(QPalette::Button), QColor(0x00FFFF));
+    QCOMPARE(testing::control<QPushButton>(s, "Command2")->text(), u"ちがうもんだいをする"_qs);
 
     // The picture: top left at its natural size, beneath the transparent labels.
-    QCOMPARE(s->picture->geometry(), QRect(0, 0, 363, 373));
-    QVERIFY(!s->picture->pixmap().isNull());
-    QCOMPARE(s->picture->pixmap().deviceIndependentSize(), QSizeF(363, 373));
-    QCOMPARE(s->inner()->children().indexOf(s->picture), 0);
-    QVERIFY(!s->Label1->autoFillBackground());
+    QCOMPARE(testing::control<QLabel>(s, "picture")->geometry(), QRect(0, 0, 363, 373));
+    QVERIFY(!testing::control<QLabel>(s, "picture")->pixmap().isNull());
+    QCOMPARE(testing::control<QLabel>(s, "picture")->pixmap().deviceIndependentSize(), QSizeF(363, 373));
+    QCOMPARE(s->inner()->children().indexOf(testing::control<QLabel>(s, "picture")), 0);
+    QVERIFY(!testing::control<QLabel>(s, "Label1")->autoFillBackground());
     const QImage shot = s->inner()->grab().toImage();
     const QColor window = s->palette().color(QPalette::Window);
     bool drawn = false;
@@ -224,7 +220,7 @@ void TestTokuten::scoreText()
     QFETCH(int, correct);
     QFETCH(QString, shown);
     TestProgram program;
-    QCOMPARE(showScore(program, correct, false)->Label2->text(), shown);
+    QCOMPARE(testing::control<QLabel>(showScore(program, correct, false), "Label2")->text(), shown);
 }
 
 void TestTokuten::withoutRecordsNoResultsFile()
@@ -232,19 +228,19 @@ void TestTokuten::withoutRecordsNoResultsFile()
     // The real records screen: it is never loaded, so no results file is read or written.
     TestProgram program;
     program.writeFile(QStringLiteral("piyokiroku.dat"), {QStringLiteral("0")});
-    const QStringList before = filesIn(program.dir.path());
+    const QStringList before = testing::filesIn(program.dir.path());
     const QByteArray results = program.readBytes(QStringLiteral("piyokiroku.dat"));
     putReadingSet(program.state);
     frmtokuten* s = showScore(program, 5, false);
-    QVERIFY(!s->cmdkekka->isVisibleTo(s));
+    QVERIFY(!testing::control<QPushButton>(s, "cmdkekka")->isVisibleTo(s));
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
     QCOMPARE(program.state.from_score, false);
     // Enter does nothing while the records button is hidden.
     QTest::keyClick(s, Qt::Key_Return);
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "Command1"), Qt::LeftButton);
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
-    QCOMPARE(filesIn(program.dir.path()), before);
+    QCOMPARE(testing::filesIn(program.dir.path()), before);
     QCOMPARE(program.readBytes(QStringLiteral("piyokiroku.dat")), results);
 }
 
@@ -259,8 +255,8 @@ void TestTokuten::withRecordsRecordsOnLoad()
     QVERIFY(program.fake.screens.isLoaded(kRecords));
     QVERIFY(!program.fake.screens.isVisible(kRecords));
     QCOMPARE(log.shown, 0);
-    QVERIFY(s->cmdkekka->isVisibleTo(s));
-    QVERIFY(s->cmdkekka->isDefault());
+    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->isVisibleTo(s));
+    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->isDefault());
 }
 
 void TestTokuten::recordsButtonShowsTable()
@@ -270,12 +266,12 @@ void TestTokuten::recordsButtonShowsTable()
     replaceRecords(program, log);
     frmtokuten* s = showScore(program, 4, true);
     // The hidden instance is shown; it unloads itself when closed.
-    QTest::mouseClick(s->cmdkekka, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdkekka"), Qt::LeftButton);
     QCOMPARE(log.shown, 1);
     QCOMPARE(log.fromScoreAtLoad, QList<bool>{true});
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
     // Shown again: a fresh instance, loaded with from_score false, so nothing is added twice.
-    QTest::mouseClick(s->cmdkekka, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "cmdkekka"), Qt::LeftButton);
     QCOMPARE(log.shown, 2);
     QCOMPARE(log.fromScoreAtLoad, (QList<bool>{true, false}));
     QVERIFY(program.fake.screens.isVisible(kScore));
@@ -319,8 +315,8 @@ void TestTokuten::leaving()
         // A new run on the same set.
         QCOMPARE(program.state.correct_count, qint16(0));
         auto* quiz = program.screen<reading::frmkanjiy1>(next);
-        QCOMPARE(quiz->lblmondai->text(), u"山にのぼる"_qs);
-        QCOMPARE(quiz->lblkai->text(), u"だい１もん"_qs);
+        QCOMPARE(testing::control<ui::PitchLabel>(quiz, "lblmondai")->text(), u"山にのぼる"_qs);
+        QCOMPARE(testing::control<QLabel>(quiz, "lblkai")->text(), u"だい１もん"_qs);
     }
     TestProgram::settle();
     QCOMPARE(program.fake.screens.loadedNames(), QStringList{next});
@@ -331,14 +327,14 @@ void TestTokuten::endButton()
     TestProgram program;
     RecordsLog log;
     replaceRecords(program, log);
-    const QStringList before = filesIn(program.dir.path());
+    const QStringList before = testing::filesIn(program.dir.path());
     frmtokuten* s = showScore(program, 8, true);
-    QTest::mouseClick(s->Command3, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(s, "Command3"), Qt::LeftButton);
     QCOMPARE(program.fake.endCount, 1);
     QVERIFY(program.fake.screens.loadedNames().isEmpty());
     // Ending runs no unload steps.
     QCOMPARE(log.unloads, 0);
-    QCOMPARE(filesIn(program.dir.path()), before);
+    QCOMPARE(testing::filesIn(program.dir.path()), before);
 }
 
 void TestTokuten::closeBoxEndsWithHiddenRecords()

@@ -50,10 +50,13 @@ std::optional<QString> ScriptedDialogs::saveFile(const ui::FileRequest& request)
     return saveResults.isEmpty() ? std::nullopt : saveResults.dequeue();
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&)
+std::optional<ui::Rgba> ScriptedDialogs::chooseColor(ui::Rgba)
 {
     ++colourRequests;
-    return colourResults.isEmpty() ? std::nullopt : colourResults.dequeue();
+    if (colourResults.isEmpty())
+        return std::nullopt;
+    const std::optional<QColor> colour = colourResults.dequeue();
+    return colour ? std::optional<ui::Rgba>(colour->rgba()) : std::nullopt;
 }
 
 std::optional<ui::FontChoice> ScriptedDialogs::chooseFont(const ui::FontChoice& preset)
@@ -123,11 +126,37 @@ bool FakeVolumes::isReady(const QString& root)
     return !notReady.contains(root);
 }
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+int failingPlatforms = 0;
+
+// While a fake platform lives, the registry's "unknown screen name" warning fails the running
+// test: a screen that loads or shows a name nobody defined is a fault, never silence.
+void failOnUnknownScreenName(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("unknown screen name"))
+        && QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), context.file ? context.file : __FILE__, context.line);
+}
+
+} // namespace
+
 FakePlatform::FakePlatform()
     : platform_{screens, messages, dialogs, settings, sound, clock, random, display, volumes}
 {
+    if (failingPlatforms++ == 0)
+        previousHandler = qInstallMessageHandler(failOnUnknownScreenName);
     screens.setEndHandler([this] { ++endCount; });
     volumes.volumes = {ui::Volume{QStringLiteral("/"), QStringLiteral("/")}};
+}
+
+FakePlatform::~FakePlatform()
+{
+    if (--failingPlatforms == 0)
+        qInstallMessageHandler(previousHandler);
 }
 
 TestProgram::TestProgram()

@@ -22,6 +22,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -54,7 +55,7 @@ class ScriptedDialogs : public ui::Dialogs {
 public:
     std::optional<QString> openFile(const ui::FileRequest& request) override;
     std::optional<QString> saveFile(const ui::FileRequest& request) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<ui::Rgba> chooseColor(ui::Rgba initial) override;
     std::optional<ui::FontChoice> chooseFont(const ui::FontChoice& preset) override;
 
     // Each queue gives its next result; an empty queue means the user cancelled.
@@ -137,9 +138,13 @@ public:
 };
 
 // Every platform service replaced, plus a registry whose end of the program is recorded.
+// While one lives, a warning about an unknown screen name fails the running test.
 class FakePlatform {
 public:
     FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
     ui::Platform& platform() { return platform_; }
 
     ui::Screens screens;
@@ -189,5 +194,23 @@ public:
     app::Folders folders;
     app::Environment env;
 };
+
+// The control of `screen` whose objectName is `name`; a missing control fails the test.
+template <class T = QWidget>
+T* control(const QObject* screen, const char* name)
+{
+    T* found = screen ? screen->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))),
+                     __FILE__, __LINE__);
+    return found;
+}
+
+// Every control of `screen` named `name` (a control array), in the order they were made.
+template <class T = QWidget>
+QList<T*> controls(const QObject* screen, const char* name)
+{
+    return screen ? screen->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
+}
 
 } // namespace testing

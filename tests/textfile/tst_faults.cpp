@@ -8,6 +8,7 @@
 // with ENOSPC. Unwritable and unreadable files are folders or named pipes in their place.
 #include "fakeplatform.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "app/settingsfile.h"
 #include "cover/frmfile.h"
@@ -90,35 +91,6 @@ QStringList resultsLines(int records)
 QList<TestProgram::Problem> tenProblems()
 {
     return QList<TestProgram::Problem>(10, {QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2});
-}
-
-void typeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QApplication::sendEvent(box, &typed);
-}
-
-// Runs `act` on the modal screen `name` once it is on display; shows it with `show`.
-template <class Screen>
-void whileShown(TestProgram& p, const QString& name, const std::function<void()>& show,
-                const std::function<void(Screen*)>& act)
-{
-    QTimer::singleShot(0, [&p, name, act] {
-        QTimer::singleShot(0, [&p, name, act] {
-            Screen* screen = p.screen<Screen>(name);
-            if (!screen || !screen->isVisible()) {
-                QFAIL("the screen is not on display");
-                return;
-            }
-            act(screen);
-            if (Screen* still = p.screen<Screen>(name); still && still->isVisible())
-                still->close();
-        });
-    });
-    show();
-    TestProgram::settle();
 }
 
 cover::frmhyosi* coverOf(TestProgram& p)
@@ -218,7 +190,7 @@ void TestFaults::fullDiskKeepsEveryFile_data()
 
     QTest::newRow("font change") << Action([](TestProgram& p) {
         p.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ 明朝"), true, true});
-        coverOf(p)->mnufont->trigger();
+        testing::control<QAction>(coverOf(p), "mnufont")->trigger();
         // The new font is in force for this run all the same.
         QCOMPARE(p.state.font_name, QStringLiteral("ＭＳ 明朝"));
         QCOMPARE(p.state.font_bold, true);
@@ -226,8 +198,8 @@ void TestFaults::fullDiskKeepsEveryFile_data()
 
     const auto saveLocation = [](const char* button) {
         return Action([button](TestProgram& p) {
-            whileShown<cover::frmfile>(
-                p, QStringLiteral("frmfile"), [&p] { coverOf(p)->mnumondaihozon->trigger(); },
+            testing::whileShown<cover::frmfile>(
+                p, QStringLiteral("frmfile"), [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                 [button](cover::frmfile* d) {
                     QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
                 });
@@ -244,24 +216,24 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
     QTest::newRow("name stored by OK") << Action([](TestProgram& p) {
-        whileShown<records::frmkekka>(
-            p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(coverOf(p)->cmdseiseki, Qt::LeftButton); },
+        testing::whileShown<records::frmkekka>(
+            p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
             [](records::frmkekka* k) {
-                typeInto(k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
+                testing::typeInto(k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
                 QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
             });
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
     QTest::newRow("records erased") << Action([](TestProgram& p) {
         p.fake.messages.answerNext(ui::Answer::Yes);
-        whileShown<records::frmkekka>(
-            p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(coverOf(p)->cmdseiseki, Qt::LeftButton); },
+        testing::whileShown<records::frmkekka>(
+            p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
             [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton); });
     }) << 2 << QStringLiteral("成績を消せませんでした。");
 
     QTest::newRow("problem set saved over an earlier one") << Action([](TestProgram& p) {
         const QString set = p.path(QStringLiteral("1かず.ka1"));
-        QTest::mouseClick(coverOf(p)->cmdmondai, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdmondai"), Qt::LeftButton);
         auto* editor = p.screen<problems::frmmondai>(QStringLiteral("frmmondai"));
         QVERIFY(editor);
         p.fake.dialogs.openResults.enqueue(set);
@@ -274,11 +246,11 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     }) << 20 << QStringLiteral("ファイルに保存できませんでした。");
 
     const auto addLearner = Action([](TestProgram& p) {
-        whileShown<learners::frmsiyousya>(
-            p, QStringLiteral("frmsiyousya"), [&p] { QTest::mouseClick(coverOf(p)->cmdsiyosya, Qt::LeftButton); },
+        testing::whileShown<learners::frmsiyousya>(
+            p, QStringLiteral("frmsiyousya"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton); },
             [&p](learners::frmsiyousya* d) {
                 QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
-                typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("たろう"));
+                testing::typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("たろう"));
                 QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
                 QVERIFY(d->isVisible()); // not decided: the dialog stays
                 QCOMPARE(d->findChild<QAbstractItemView*>(QStringLiteral("List1"))->model()->rowCount(), 1);
@@ -335,9 +307,9 @@ void TestFaults::setVanishesBeforeStart()
     TestProgram p;
     const QString set = p.writeSet(QStringLiteral("1かず.ka1"), tenProblems());
     p.start();
-    QCOMPARE(coverOf(p)->File1->count(), 1);
-    coverOf(p)->File1->setCurrentRow(0);
-    QVERIFY(coverOf(p)->cmdok->isEnabled());
+    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->count(), 1);
+    testing::control<QListWidget>(coverOf(p), "File1")->setCurrentRow(0);
+    QVERIFY(testing::control<QPushButton>(coverOf(p), "cmdok")->isEnabled());
 
     QVERIFY(QFile::remove(set));
     if (replacement == QLatin1String("folder"))
@@ -348,7 +320,7 @@ void TestFaults::setVanishesBeforeStart()
         p.writeBytes(QStringLiteral("1かず.ka1"), QByteArray("9\r\n\"\x82\"\r\n"));
     const auto before = folderContents(p);
 
-    QTest::mouseClick(coverOf(p)->cmdok, Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdok"), Qt::LeftButton);
     QCOMPARE(p.fake.messages.prompts(), QStringList{kCannotRead});
     QCOMPARE(p.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
     QVERIFY(p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
@@ -369,16 +341,16 @@ void TestFaults::saveLocationRemovedWhileRunning()
     p.writeFile(app::kSettingsFileName,
                 {QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(sets)});
     p.start();
-    QCOMPARE(coverOf(p)->File1->item(0)->text(), QStringLiteral("2ようび.ka1"));
+    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(), QStringLiteral("2ようび.ka1"));
     QVERIFY(p.fake.messages.shown.isEmpty());
 
     QVERIFY(QDir(sets).removeRecursively());
     const auto before = folderContents(p);
     QString shownPath;
-    whileShown<cover::frmfile>(p, QStringLiteral("frmfile"), [&p] { coverOf(p)->mnumondaihozon->trigger(); },
+    testing::whileShown<cover::frmfile>(p, QStringLiteral("frmfile"), [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                                [&shownPath](cover::frmfile* d) {
-                                   shownPath = d->txthenko->text();
-                                   QTest::mouseClick(d->CMDCANCEL, Qt::LeftButton);
+                                   shownPath = testing::control<QLineEdit>(d, "txthenko")->text();
+                                   QTest::mouseClick(testing::control<QPushButton>(d, "CMDCANCEL"), Qt::LeftButton);
                                });
     QVERIFY(QDir(shownPath).exists()); // the dialog opened on a folder that is there
     QCOMPARE(p.fake.messages.titles(),
@@ -386,14 +358,14 @@ void TestFaults::saveLocationRemovedWhileRunning()
     const QString said = p.fake.messages.prompts().value(1);
     QVERIFY2(said.contains(QStringLiteral("見つかりません")) && said.contains(sets), qPrintable(said));
     QCOMPARE(coverOf(p)->listFolder(), p.folders.program());
-    QCOMPARE(coverOf(p)->File1->count(), 1);
-    QCOMPARE(coverOf(p)->File1->item(0)->text(), QStringLiteral("1かず.ka1"));
+    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->count(), 1);
+    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(), QStringLiteral("1かず.ka1"));
     QCOMPARE(p.state.save_path, sets);
     QCOMPARE(folderContents(p), before);
 
     // A set of the program's folder still starts.
-    coverOf(p)->File1->setCurrentRow(0);
-    QTest::mouseClick(coverOf(p)->cmdok, Qt::LeftButton);
+    testing::control<QListWidget>(coverOf(p), "File1")->setCurrentRow(0);
+    QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdok"), Qt::LeftButton);
     QVERIFY(p.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
 }
 
@@ -410,7 +382,7 @@ void TestFaults::settingsFileCannotBeWritten()
     const auto before = folderContents(p);
 
     p.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ 明朝"), false, true});
-    coverOf(p)->mnufont->trigger();
+    testing::control<QAction>(coverOf(p), "mnufont")->trigger();
     QCOMPARE(p.state.font_name, QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(p.state.font_italic, true);
     QVERIFY(p.fake.messages.shown.isEmpty());
@@ -419,10 +391,10 @@ void TestFaults::settingsFileCannotBeWritten()
     const QString sets = p.path(QStringLiteral("sets"));
     QVERIFY(QDir().mkpath(sets));
     const auto withSets = folderContents(p);
-    whileShown<cover::frmfile>(p, QStringLiteral("frmfile"), [&p] { coverOf(p)->mnumondaihozon->trigger(); },
+    testing::whileShown<cover::frmfile>(p, QStringLiteral("frmfile"), [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                                [&sets](cover::frmfile* d) {
-                                   d->Dir1->setPath(sets);
-                                   QTest::mouseClick(d->cmdhenko, Qt::LeftButton);
+                                   testing::control<ui::FolderList>(d, "Dir1")->setPath(sets);
+                                   QTest::mouseClick(testing::control<QPushButton>(d, "cmdhenko"), Qt::LeftButton);
                                });
     QCOMPARE(p.fake.messages.titles().value(1), QStringLiteral("保存場所の変更"));
     QVERIFY(p.fake.messages.prompts().value(1).contains(app::kSettingsFileName));
@@ -481,10 +453,10 @@ void TestFaults::resultsFileCannotBeRead()
     const auto before = folderContents(p);
 
     p.fake.screens.show(QStringLiteral("frmtokuten"));
-    whileShown<records::frmkekka>(
+    testing::whileShown<records::frmkekka>(
         p, QStringLiteral("frmkekka"),
         [&p] {
-            QTest::mouseClick(p.screen<records::frmtokuten>(QStringLiteral("frmtokuten"))->cmdkekka,
+            QTest::mouseClick(testing::control<QPushButton>(p.screen<records::frmtokuten>(QStringLiteral("frmtokuten")), "cmdkekka"),
                               Qt::LeftButton);
         },
         [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton); });
@@ -503,8 +475,8 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
     startWithFiles(p);
     const QString path = p.path(kShared);
     QMap<QString, QByteArray> before;
-    whileShown<records::frmkekka>(
-        p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(coverOf(p)->cmdseiseki, Qt::LeftButton); },
+    testing::whileShown<records::frmkekka>(
+        p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
         [&](records::frmkekka* k) {
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkdir(path));

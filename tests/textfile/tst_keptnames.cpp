@@ -6,6 +6,7 @@
 // written.
 #include "fakeplatform.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "app/settingsfile.h"
 #include "cover/frmfile.h"
@@ -109,12 +110,9 @@ void TestKeptNames::learnerNameIsRefused()
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         auto* d = p.screen<learners::frmsiyousya>(QStringLiteral("frmsiyousya"));
-        auto* box = d->findChild<QLineEdit*>(QStringLiteral("Text1"));
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
-        box->setFocus();
-        QInputMethodEvent typed;
-        typed.setCommitString(name);
-        QApplication::sendEvent(box, &typed);
+        auto* box = d->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        testing::typeInto(box, name);
         QCOMPARE(box->text(), name);
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         stayedOpen = d->isVisible();
@@ -151,13 +149,13 @@ void TestKeptNames::saveLocationIsRefused()
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = p.screen<cover::frmfile>(QStringLiteral("frmfile"));
-        dialog->Dir1->setPath(folder);
-        QCOMPARE(dialog->txthenko->text(), folder);
-        QTest::mouseClick(dialog->cmdhenko, Qt::LeftButton);
+        testing::control<ui::FolderList>(dialog, "Dir1")->setPath(folder);
+        QCOMPARE(testing::control<QLineEdit>(dialog, "txthenko")->text(), folder);
+        QTest::mouseClick(testing::control<QPushButton>(dialog, "cmdhenko"), Qt::LeftButton);
         stayedOpen = p.fake.screens.isLoaded(QStringLiteral("frmfile"));
-        QTest::mouseClick(dialog->CMDCANCEL, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(dialog, "CMDCANCEL"), Qt::LeftButton);
     });
-    cover->mnumondaihozon->trigger();
+    testing::control<QAction>(cover, "mnumondaihozon")->trigger();
     QVERIFY(stayedOpen);
     QCOMPARE(p.fake.messages.shown.size(), 2); // the notice, then the refusal
     QVERIFY(p.fake.messages.shown[1].prompt.contains(character));

@@ -44,6 +44,10 @@ QList<textfile::Item> items(const QVariantList& values)
 class TestTextfile : public QObject {
     Q_OBJECT
 private slots:
+    void charactersKeepSurrogatePairsWhole_data();
+    void charactersKeepSurrogatePairsWhole();
+    void quotedFieldProblem_data();
+    void quotedFieldProblem();
     void writesBytes_data();
     void writesBytes();
     void savesSeveralLinesAndReplacesTheOldFile();
@@ -441,6 +445,55 @@ void TestTextfile::targetThatIsAFolderFails()
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(fileBytes(QDir(path).filePath(QStringLiteral("inside.txt"))), QByteArray("x"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestTextfile::charactersKeepSurrogatePairsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("characters");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("kana") << QStringLiteral("かな") << QStringList{QStringLiteral("か"), QStringLiteral("な")};
+    QTest::newRow("pair") << QStringLiteral("a\U00020B9Fb")
+                          << QStringList{QStringLiteral("a"), QStringLiteral("\U00020B9F"), QStringLiteral("b")};
+    QTest::newRow("lone high surrogate at the end")
+        << (QStringLiteral("a") + QChar(0xD842)) << QStringList{QStringLiteral("a"), QString(QChar(0xD842))};
+}
+
+void TestTextfile::charactersKeepSurrogatePairsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, characters);
+    QCOMPARE(textfile::characters(text), characters);
+}
+
+void TestTextfile::quotedFieldProblem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mustComeBack");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("character");
+    using P = textfile::FieldProblem;
+    QTest::newRow("plain") << QStringLiteral("やま") << true << int(P::None) << QString();
+    QTest::newRow("quote first, even after a bad character")
+        << QStringLiteral("\U00020B9F\"") << false << int(P::DoubleQuote) << QStringLiteral("\"");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << false << int(P::LineBreak) << QStringLiteral("\n");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << true << int(P::LineBreak) << QStringLiteral("\r");
+    QTest::newRow("outside the code page") << QStringLiteral("あ\U00020B9F") << false
+                                           << int(P::BadCharacter) << QStringLiteral("\U00020B9F");
+    QTest::newRow("wave dash is held") << QStringLiteral("あ\u301C") << false << int(P::None) << QString();
+    QTest::newRow("wave dash does not come back") << QStringLiteral("あ\u301C") << true
+                                                  << int(P::BadCharacter) << QStringLiteral("\u301C");
+}
+
+void TestTextfile::quotedFieldProblem()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, mustComeBack);
+    QFETCH(int, kind);
+    QFETCH(QString, character);
+    const textfile::FieldProblem problem = textfile::quotedFieldProblem(text, mustComeBack);
+    QCOMPARE(int(problem.kind), kind);
+    QCOMPARE(problem.character, character);
 }
 
 MOJIPIYO_TEST_MAIN(TestTextfile)

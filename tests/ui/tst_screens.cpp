@@ -7,6 +7,7 @@
 #include "ui/mainscreen.h"
 #include "ui/messageboxes.h"
 #include "ui/modalscreen.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 
 #include <QPointer>
@@ -102,11 +103,13 @@ private slots:
     void modalCloseBoxUnloadsOnlyTheDialog_data();
     void modalCloseBoxUnloadsOnlyTheDialog();
     void mainCloseBoxEndsTheProgram();
+    void unknownNameWarnsAndDoesNothing();
+    void everyNamedScreenIsDefined();
 
     void qtFileFilter_data();
     void qtFileFilter();
-    void nearRoundsHalvesToEven_data();
-    void nearRoundsHalvesToEven();
+    void roundHalfEvenRoundsHalvesToEven_data();
+    void roundHalfEvenRoundsHalvesToEven();
     void shortDate_data();
     void shortDate();
     void joinLines_data();
@@ -127,7 +130,6 @@ void TestScreens::loadRunsFormLoadOnceWithoutShowing()
     QCOMPARE(r.one.loads, 1);
     QCOMPARE(r.screens.get<TestMain>(QStringLiteral("one")), dynamic_cast<TestMain*>(first));
     QCOMPARE(r.screens.get<TestModal>(QStringLiteral("one")), nullptr);
-    QCOMPARE(r.screens.load(QStringLiteral("undefined")), nullptr);
     QCOMPARE(r.screens.loadedNames(), QStringList{QStringLiteral("one")});
 }
 
@@ -354,6 +356,34 @@ void TestScreens::mainCloseBoxEndsTheProgram()
     QCOMPARE(r.one.unloads + r.dialog.unloads, 0);
 }
 
+void TestScreens::unknownNameWarnsAndDoesNothing()
+{
+    // A bare registry: the fake platform would (rightly) fail this test on the warning.
+    ui::Screens screens;
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "unknown screen name: frmnothing");
+    QCOMPARE(screens.load(QStringLiteral("frmnothing")), nullptr);
+    screens.show(QStringLiteral("frmnothing"));
+    screens.unload(QStringLiteral("frmnothing"));
+    QCOMPARE(screens.loadedNames(), QStringList());
+}
+
+void TestScreens::everyNamedScreenIsDefined()
+{
+    testing::TestProgram p;
+    const QStringList names{ui::screenNames::frmhyosi, ui::screenNames::frmfile,
+        ui::screenNames::frmmondai, ui::screenNames::frmkanjiy1, ui::screenNames::frmkanjik,
+        ui::screenNames::frmfutosa, ui::screenNames::frmtokuten, ui::screenNames::frmkekka,
+        ui::screenNames::frmsiyousya};
+    const QStringList expected{QStringLiteral("frmhyosi"), QStringLiteral("frmfile"),
+        QStringLiteral("frmmondai"), QStringLiteral("frmkanjiy1"), QStringLiteral("frmkanjik"),
+        QStringLiteral("frmfutosa"), QStringLiteral("frmtokuten"), QStringLiteral("frmkekka"),
+        QStringLiteral("frmsiyousya")};
+    QCOMPARE(names, expected);
+    for (const QString& name : names)
+        QVERIFY2(p.fake.screens.isDefined(name), qPrintable(name));
+}
+
 void TestScreens::qtFileFilter_data()
 {
     QTest::addColumn<QString>("filter");
@@ -374,7 +404,7 @@ void TestScreens::qtFileFilter()
     QCOMPARE(ui::qtFileFilter(filter), qt);
 }
 
-void TestScreens::nearRoundsHalvesToEven_data()
+void TestScreens::roundHalfEvenRoundsHalvesToEven_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("pixels");
@@ -388,11 +418,11 @@ void TestScreens::nearRoundsHalvesToEven_data()
     QTest::newRow("437.5") << double(437.5f) << 438;
 }
 
-void TestScreens::nearRoundsHalvesToEven()
+void TestScreens::roundHalfEvenRoundsHalvesToEven()
 {
     QFETCH(double, x);
     QFETCH(int, pixels);
-    QCOMPARE(ui::near(x), pixels);
+    QCOMPARE(ui::roundHalfEven(x), pixels);
 }
 
 void TestScreens::shortDate_data()

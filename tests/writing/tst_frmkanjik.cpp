@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "fakeplatform.h"
 #include "ui/drawingpad.h"
@@ -179,13 +180,6 @@ struct Quiz {
     frmkanjik* quiz = nullptr;
 };
 
-int menuHeight()
-{
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("えらぶ"));
-    return window.menuBar()->sizeHint().height();
-}
-
 } // namespace
 
 class TestFrmkanjik : public QObject {
@@ -283,7 +277,7 @@ void TestFrmkanjik::markerCoversTheTargetCharacters()
     const double F = double(u * 64.0f);
     QVERIFY(marker->isVisible());
     QCOMPARE(marker->text(), QStringLiteral("き"));
-    QCOMPARE(marker->x(), sentence->x() + ui::near(F * 1.32 * 4));
+    QCOMPARE(marker->x(), sentence->x() + ui::roundHalfEven(F * 1.32 * 4));
     QCOMPARE(marker->y(), sentence->y());
     QCOMPARE(marker->width(), int(std::ceil(F * 1.32)));
     QCOMPARE(marker->font(), sentence->font());
@@ -348,7 +342,7 @@ void TestFrmkanjik::controlsStayOnTheScreen()
     QVERIFY(inner.contains(q.pad()->geometry()));
     const float u = writing::layoutUnit(inner.width(), inner.height());
     QCOMPARE(q.quiz->layoutUnit(), u);
-    QCOMPARE(q.pad()->size(), QSize(ui::near(u * 500.0f), ui::near(u * 380.0f)));
+    QCOMPARE(q.pad()->size(), QSize(ui::roundHalfEven(u * 500.0f), ui::roundHalfEven(u * 380.0f)));
 }
 
 void TestFrmkanjik::wholeRun()
@@ -614,7 +608,7 @@ void TestFrmkanjik::thicknessLevels()
     QFETCH(bool, closeBox);
     QFETCH(int, level);
     QFETCH(int, width);
-    Quiz q(kSet, QSize(displayWidth, 700 + menuHeight()));
+    Quiz q(kSet, QSize(displayWidth, 700 + testing::menuHeight()));
     // A thicker pen chosen before: every opening starts again from ふつう.
     q.withThicknessDialog("cmdfutosa", [](writing::frmfutosa* dialog) {
         dialog->findChild<QPushButton*>(QStringLiteral("Option4"))->click();

@@ -119,7 +119,7 @@ void TestWritingLayout::answerCells_data()
     QTest::addRow("fifth") << 1.0f << 4 << QRect(800, 0, 200, 200);
     QTest::addRow("sixth starts the second row") << 1.0f << 5 << QRect(0, 200, 200, 200);
     QTest::addRow("tenth") << 1.0f << 9 << QRect(800, 200, 200, 200);
-    // side 251.97: each left is near(column × side), not column × near(side).
+    // side 251.97: each left is roundHalfEven(column × side), not column × roundHalfEven(side).
     const float u = 1280.0f / 1016.0f;
     QTest::addRow("fourth at 1280") << u << 3 << QRect(756, 0, 252, 252);
     QTest::addRow("eighth at 1280") << u << 7 << QRect(504, 252, 252, 252);

@@ -1,4 +1,4 @@
-#include "ui/display.h"
+#include "ui/qtdisplay.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/sound.h"
+#include "ui/qtsound.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,0 +1,65 @@
+#pragma once
+
+// Watching for the first paint of a window, header-only so that the minimal window of bench/
+// (Qt Widgets and nothing of the program) uses the very same signal as the program.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace ui {
+
+// Installed as an application event filter, runs `then` once, queued (after this paint and
+// the rest of the window's have been done and put on the screen), after the first paint of
+// any widget of the window whose objectName is `windowName`.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QString windowName, std::function<void()> then)
+        : window_name_(std::move(windowName))
+        , then_(std::move(then))
+    {
+    }
+
+    bool seen() const { return seen_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window()->objectName() == window_name_) {
+            seen_ = true;
+            QMetaObject::invokeMethod(this, [this] { then_(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString window_name_;
+    std::function<void()> then_;
+    bool seen_ = false;
+};
+
+// Start-up measurement for bench/startup: with the environment variable
+// MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1, the program prints "first-paint-ns <t>" on its standard
+// output, t being CLOCK_MONOTONIC in nanoseconds once the first paint of the window named
+// `windowName` has been done, and then ends. Without the variable nothing is installed and
+// nothing changes.
+inline void exitAfterFirstPaintIfAsked(const QString& windowName)
+{
+    if (qEnvironmentVariable("MOJIPIYO_BENCH_EXIT_AFTER_PAINT") != QLatin1String("1"))
+        return;
+    auto* watcher = new FirstPaintWatcher(windowName, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-paint-ns %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    watcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+} // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/messageboxes.h"
+
+namespace ui {
+
+// The real message boxes, over QMessageBox; each carriage return becomes a line break.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    Answer show(const QString& prompt, const QString& title, Buttons buttons) override;
+};
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+// Helpers the screen tests share: typing through the input method, a modal screen driven
+// while it is on display, and the menu bar's height.
+#include "fakeplatform.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <functional>
+
+namespace testing {
+
+// Types `text` into the box as an input method commits it (how kana and kanji arrive).
+inline void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(box, &typed);
+}
+
+// Runs `act` on the modal screen `name` once it is on display (two turns of the event loop
+// after `show` has entered the screen's own loop), closes it if `act` left it open, and
+// destroys what was unloaded.
+template <class Screen>
+void whileShown(TestProgram& p, const QString& name, const std::function<void()>& show,
+                const std::function<void(Screen*)>& act)
+{
+    QTimer::singleShot(0, [&p, name, act] {
+        QTimer::singleShot(0, [&p, name, act] {
+            Screen* screen = p.screen<Screen>(name);
+            if (!screen || !screen->isVisible()) {
+                QFAIL("the screen is not on display");
+                return;
+            }
+            act(screen);
+            if (Screen* still = p.screen<Screen>(name); still && still->isVisible())
+                still->close();
+        });
+    });
+    show();
+    TestProgram::settle();
+}
+
+// The menu bar's height in a main window with one menu of that title (a mnemonic such as
+// "(&F)" can change it), so that a display can be sized for a chosen inner area.
+inline int menuHeight(const QString& title = QStringLiteral("えらぶ"))
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(title);
+    return window.menuBar()->sizeHint().height();
+}
+
+} // namespace testing
