@@ -27,9 +27,10 @@ QString learnerNameProblem(const QString& name)
             || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return QStringLiteral("名前に使えない文字（見えない文字）が入っています。");
     }
-    const QString bad = textfile::firstNotKept(name);
-    if (!bad.isEmpty())
-        return QStringLiteral("「%1」は名前に使えない文字です。").arg(bad);
+    // The double quote and the line breaks are refused above; what is left of the rule for a
+    // field is a character that does not come back as it was.
+    if (const textfile::FieldProblem problem = textfile::quotedFieldProblem(name, true))
+        return QStringLiteral("「%1」は名前に使えない文字です。").arg(problem.character);
     if (name.compare(QLatin1String("siyou"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("「%1」という名前は使えません。").arg(name);
     return QString();

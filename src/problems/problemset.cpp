@@ -158,17 +158,15 @@ std::optional<ProblemSet> editor_load_set(const QString& path)
 
 // The first character of a quoted text that a set file cannot hold, or an empty text: a
 // double quote or a line break (which would end the quoted field), or a character that code
-// page 932 cannot hold, whichever comes first.
+// page 932 cannot hold, whichever stands first in the text.
 static QString firstUnwritable(const QString& text)
 {
-    qsizetype breakAt = 0;
-    while (breakAt < text.size() && text[breakAt] != u'"' && text[breakAt] != u'\r'
-           && text[breakAt] != u'\n')
-        ++breakAt;
-    const QString bad = textfile::firstUnrepresentable(text.left(breakAt));
-    if (!bad.isEmpty() || breakAt == text.size())
-        return bad;
-    return QString(text[breakAt]);
+    if (!textfile::quotedFieldProblem(text, false))
+        return QString();
+    for (const QString& one : textfile::characters(text))
+        if (textfile::quotedFieldProblem(one, false))
+            return one;
+    return QString();
 }
 
 std::optional<UnsavableText> first_unsavable(const ProblemSet& set)

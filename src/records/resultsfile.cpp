@@ -107,12 +107,8 @@ static QString storable(QString text)
     if (textfile::representable(text))
         return text;
     QString kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString one = text.mid(i, length);
+    for (const QString& one : textfile::characters(text))
         kept += textfile::representable(one) ? one : QStringLiteral("？");
-        i += length - 1;
-    }
     return kept;
 }
 
@@ -133,13 +129,17 @@ textfile::SaveResult ResultsFile::save(const QString& path, const QList<ResultRe
 
 QString recordNameProblem(const QString& name)
 {
-    if (name.contains(QLatin1Char('"')))
+    const textfile::FieldProblem problem = textfile::quotedFieldProblem(name, false);
+    switch (problem.kind) {
+    case textfile::FieldProblem::None:
+        break;
+    case textfile::FieldProblem::DoubleQuote:
         return QStringLiteral("名前に「\"」は使えません。");
-    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+    case textfile::FieldProblem::LineBreak:
         return QStringLiteral("名前に改行は使えません。");
-    const QString bad = textfile::firstUnrepresentable(name);
-    if (!bad.isEmpty())
-        return QStringLiteral("「%1」は名前に使えない文字です。").arg(bad);
+    case textfile::FieldProblem::BadCharacter:
+        return QStringLiteral("「%1」は名前に使えない文字です。").arg(problem.character);
+    }
     return QString();
 }
 

@@ -123,6 +123,9 @@ QStringList characters(const QString& text)
 
 QString firstUnrepresentable(const QString& text)
 {
+    // Each character is encoded on its own, so a text that encodes whole holds no bad one.
+    if (representable(text))
+        return QString();
     for (const QString& one : characters(text))
         if (!representable(one))
             return one;
@@ -131,6 +134,8 @@ QString firstUnrepresentable(const QString& text)
 
 QString firstNotKept(const QString& text)
 {
+    if (const auto whole = encode(text); whole && decode(*whole) == text)
+        return QString();
     for (const QString& one : characters(text)) {
         const auto bytes = encode(one);
         if (!bytes || decode(*bytes) != one)
@@ -139,13 +144,20 @@ QString firstNotKept(const QString& text)
     return QString();
 }
 
+QString lineBreakIn(const QString& text)
+{
+    for (QChar c : {QChar('\r'), QChar('\n')})
+        if (text.contains(c))
+            return QString(c);
+    return QString();
+}
+
 FieldProblem quotedFieldProblem(const QString& text, bool mustComeBack)
 {
     if (text.contains(QLatin1Char('"')))
         return {FieldProblem::DoubleQuote, QStringLiteral("\"")};
-    for (QChar c : {QChar('\r'), QChar('\n')})
-        if (text.contains(c))
-            return {FieldProblem::LineBreak, QString(c)};
+    if (const QString lineBreak = lineBreakIn(text); !lineBreak.isEmpty())
+        return {FieldProblem::LineBreak, lineBreak};
     const QString bad = mustComeBack ? firstNotKept(text) : firstUnrepresentable(text);
     if (!bad.isEmpty())
         return {FieldProblem::BadCharacter, bad};

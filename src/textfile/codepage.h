@@ -29,6 +29,10 @@ QString firstNotKept(const QString& text);
 // plane) kept whole as one two-unit text; a lone surrogate is a character of its own.
 QStringList characters(const QString& text);
 
+// The line break a text holds (a CR before an LF, wherever each stands), or an empty text: a
+// line of a file cannot hold it.
+QString lineBreakIn(const QString& text);
+
 // What keeps a quoted field of a file from holding a text.
 struct FieldProblem {
     enum Kind { None, DoubleQuote, LineBreak, BadCharacter };

@@ -22,7 +22,11 @@ void Writer::writeQuoted(const QList<Item>& items)
     QStringList fields;
     for (const Item& item : items) {
         if (const auto* text = std::get_if<QString>(&item)) {
-            refuseIfHolding(*text, {QChar('"'), QChar('\r'), QChar('\n')});
+            // A character code page 932 cannot hold is save()'s to report; a quote or a line
+            // break would end the field here.
+            if (const FieldProblem problem = quotedFieldProblem(*text, false);
+                problem.kind != FieldProblem::BadCharacter)
+                refuse(problem.character);
             fields << QLatin1Char('"') + *text + QLatin1Char('"');
         } else if (const auto* number = std::get_if<int>(&item)) {
             fields << QString::number(*number);
@@ -33,20 +37,18 @@ void Writer::writeQuoted(const QList<Item>& items)
     lines_ << fields.join(QLatin1Char(','));
 }
 
-void Writer::refuseIfHolding(const QString& text, std::initializer_list<QChar> refused)
+void Writer::refuse(const QString& character)
 {
-    for (QChar bad : refused) {
-        if (text.contains(bad) && !unquotable_) {
-            unquotable_ = true;
-            unquotableDetail_ = bad;
-        }
-    }
+    if (character.isEmpty() || unquotable_)
+        return;
+    unquotable_ = true;
+    unquotableDetail_ = character;
 }
 
 void Writer::writePlainText(const QString& text)
 {
     // A line break would split the item into two lines and so into two items.
-    refuseIfHolding(text, {QChar('\r'), QChar('\n')});
+    refuse(lineBreakIn(text));
     lines_ << text;
 }
 

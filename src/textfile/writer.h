@@ -45,7 +45,8 @@ public:
     SaveResult save(const QString& path) const;
 
 private:
-    void refuseIfHolding(const QString& text, std::initializer_list<QChar> refused);
+    // Refuses the save for `character` (the first refusal stands); an empty text refuses nothing.
+    void refuse(const QString& character);
 
     QStringList lines_;
     bool unquotable_ = false;
