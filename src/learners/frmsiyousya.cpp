@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -24,13 +25,8 @@ namespace learners
 namespace
 {
 
-const QString kScreenName = QStringLiteral("frmsiyousya");
+const QString& kScreenName = ui::screenNames::frmsiyousya;
 const QString kRenameTitle = QStringLiteral("名前を変える。");
-
-void placeTwips(QWidget* control, int left, int top, int width, int height)
-{
-    ui::placeControl(control, ui::twips(width), ui::twips(height), ui::twips(left), ui::twips(top));
-}
 
 } // namespace
 
@@ -45,8 +41,7 @@ frmsiyousya::frmsiyousya(app::Environment& env)
     menu_bar = new QMenuBar(this);
     menu_bar->setObjectName(QStringLiteral("menu_bar"));
     menu_bar->setFont(ui::makeFont(ui::kPGothic, 9));
-    mnufile = menu_bar->addMenu(QStringLiteral("えらぶ"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnufile = ui::addMenu(menu_bar, "mnufile", QStringLiteral("えらぶ"));
     mnuallclear = ui::addMenuEntry(mnufile, "mnuallclear", QStringLiteral("学習者をすべて消す"),
         this, &frmsiyousya::mnuallclear_Click);
     ui::addMenuSeparator(mnufile, "mnubar0");
@@ -125,13 +120,13 @@ void frmsiyousya::Form_Load()
     const int menuHeight = menu_bar->sizeHint().height();
     menu_bar->setGeometry(0, 0, width(), menuHeight);
     area_->setGeometry(0, menuHeight, width(), height() - menuHeight);
-    placeTwips(Option1, 240, 120, 2055, 495);
-    placeTwips(Option2, 2400, 120, 2055, 495);
-    placeTwips(Option3, 4560, 120, 2055, 495);
-    placeTwips(Text1, 240, 720, 3255, 495);
-    placeTwips(cmddel, 4560, 720, 2055, 495);
-    placeTwips(List1, 480, 1320, 2535, 1950);
-    placeTwips(Command2, 3960, 1560, 2295, 1575);
+    ui::placeTwips(Option1, 2055, 495, 240, 120);
+    ui::placeTwips(Option2, 2055, 495, 2400, 120);
+    ui::placeTwips(Option3, 2055, 495, 4560, 120);
+    ui::placeTwips(Text1, 3255, 495, 240, 720);
+    ui::placeTwips(cmddel, 2055, 495, 4560, 720);
+    ui::placeTwips(List1, 2535, 1950, 480, 1320);
+    ui::placeTwips(Command2, 2295, 1575, 3960, 1560);
 
     env_.folders.enterProgram();
     const QStringList learners = LearnerList::read(env_.folders.inProgram(kLearnerListFile));

@@ -12,6 +12,7 @@
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -32,11 +33,6 @@ const QString kSetFilter = QStringLiteral("漢字問題１年|*.ka1");
 const QString kLoadFilter = QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam");
 const QString kSaveRefusedTitle = QStringLiteral("保存できません");
 
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    ui::placeControl(widget, ui::twips(width), ui::twips(height), ui::twips(left), ui::twips(top));
-}
-
 bool isEnter(QEvent* event)
 {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -46,7 +42,7 @@ bool isEnter(QEvent* event)
 } // namespace
 
 frmmondai::frmmondai(app::Environment& env)
-    : ui::MainScreen(env.ui, QStringLiteral("frmmondai"))
+    : ui::MainScreen(env.ui, ui::screenNames::frmmondai)
     , env_(env)
 {
     build();
@@ -84,56 +80,56 @@ void frmmondai::build()
     };
 
     Label1 = label("Label1", QStringLiteral("第１問"), gothic14, Qt::AlignHCenter);
-    placeTwips(Label1, 240, 120, 1815, 375);
+    ui::placeTwips(Label1, 1815, 375, 240, 120);
     Label2 = label("Label2", QString(), gothic12, Qt::AlignLeft);
     ui::setTextColour(Label2, QColor(0xFF, 0x00, 0x00));
-    placeTwips(Label2, 2160, 0, 2295, 495);
+    ui::placeTwips(Label2, 2295, 495, 2160, 0);
     cmdyomikomu = button("cmdyomikomu", QStringLiteral("よみこむ"),
         QStringLiteral("今まで作った問題をよみこみます。"));
-    placeTwips(cmdyomikomu, 5520, 0, 1335, 495);
+    ui::placeTwips(cmdyomikomu, 1335, 495, 5520, 0);
     Label3 = label("Label3", QStringLiteral("問題（１０文字まで、漢字にするところはかなにする）"),
         gothic12, Qt::AlignHCenter);
-    placeTwips(Label3, 120, 840, 6255, 375);
+    ui::placeTwips(Label3, 6255, 375, 120, 840);
 
     Text1 = new SentenceBox(10, area);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(mincho20);
-    placeTwips(Text1, 120, 1200, 6855, 735);
+    ui::placeTwips(Text1, 6855, 735, 120, 1200);
 
     Label4 = label("Label4", QStringLiteral("答え（２文字まで）"), gothic14, Qt::AlignHCenter);
-    placeTwips(Label4, 0, 2280, 2295, 375);
+    ui::placeTwips(Label4, 2295, 375, 0, 2280);
     Text2 = field("Text2", 2, mincho20);
-    placeTwips(Text2, 2280, 2040, 1335, 735);
+    ui::placeTwips(Text2, 1335, 735, 2280, 2040);
     Label5 = label("Label5", QStringLiteral("位置"), gothic12, Qt::AlignHCenter);
-    placeTwips(Label5, 3840, 2280, 855, 495);
+    ui::placeTwips(Label5, 855, 495, 3840, 2280);
     Text3 = field("Text3", 1, gothic12);
     Text3->setToolTip(QStringLiteral("答えが前から何文字めかを書く"));
-    placeTwips(Text3, 4560, 2160, 495, 495);
+    ui::placeTwips(Text3, 495, 495, 4560, 2160);
     Label6 = label("Label6", QStringLiteral("文字数"), gothic12, Qt::AlignLeft);
-    placeTwips(Label6, 5520, 2280, 855, 495);
+    ui::placeTwips(Label6, 855, 495, 5520, 2280);
     Text4 = field("Text4", 1, gothic12);
     Text4->setToolTip(QStringLiteral("答えの文字数を書く"));
-    placeTwips(Text4, 6360, 2160, 495, 495);
+    ui::placeTwips(Text4, 495, 495, 6360, 2160);
 
     const QColor yellow(0xFF, 0xFF, 0x00);
     cmdmodoru
         = button("cmdmodoru", QStringLiteral("もどる"), QStringLiteral("前の問題にもどります。"));
     ui::setFace(cmdmodoru, yellow);
-    placeTwips(cmdmodoru, 120, 2880, 975, 495);
+    ui::placeTwips(cmdmodoru, 975, 495, 120, 2880);
     cmdtugi = button("cmdtugi", QStringLiteral("次の問題"), QStringLiteral("次の問題を作ります。"));
     ui::setFace(cmdtugi, yellow);
-    placeTwips(cmdtugi, 1200, 2880, 1575, 495);
+    ui::placeTwips(cmdtugi, 1575, 495, 1200, 2880);
     cmdkesu = button("cmdkesu", QStringLiteral("けす"), QStringLiteral("問題をけします。"));
     ui::setFace(cmdkesu, yellow);
-    placeTwips(cmdkesu, 2880, 2880, 1095, 495);
+    ui::placeTwips(cmdkesu, 1095, 495, 2880, 2880);
     cmdhozon = button(
         "cmdhozon", QStringLiteral("保存する"), QStringLiteral("作った問題を保存します。"));
     ui::setFace(cmdhozon, QColor(0x00, 0xFF, 0x00));
-    placeTwips(cmdhozon, 4200, 2880, 1095, 495);
+    ui::placeTwips(cmdhozon, 1095, 495, 4200, 2880);
     cmdcancel
         = button("cmdcancel", QStringLiteral("表紙へ"), QStringLiteral("前の画面にもどります。"));
     ui::setFace(cmdcancel, QColor(0x00, 0xFF, 0xFF));
-    placeTwips(cmdcancel, 5520, 2880, 975, 495);
+    ui::placeTwips(cmdcancel, 975, 495, 5520, 2880);
 
     connect(cmdtugi, &QPushButton::clicked, this, &frmmondai::cmdtugi_Click);
     connect(cmdmodoru, &QPushButton::clicked, this, &frmmondai::cmdmodoru_Click);
@@ -151,8 +147,7 @@ void frmmondai::build()
         w->installEventFilter(this);
     ui::setDefaultButton(this, cmdtugi);
 
-    mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnufile = ui::addMenu(menuBar(), "mnufile", QStringLiteral("えらぶ"));
     mnuyomikomu = ui::addMenuEntry(
         mnufile, "mnuyomikomu", QStringLiteral("よみこむ"), this, &frmmondai::cmdyomikomu_Click);
     ui::addMenuSeparator(mnufile, "mnbar11");
@@ -168,8 +163,7 @@ void frmmondai::build()
     mnuend = ui::addMenuEntry(
         mnufile, "mnuend", QStringLiteral("おわりにする"), this, &frmmondai::mnuend_Click);
 
-    mnumondai = menuBar()->addMenu(QStringLiteral("問題"));
-    mnumondai->setObjectName(QStringLiteral("mnumondai"));
+    mnumondai = ui::addMenu(menuBar(), "mnumondai", QStringLiteral("問題"));
     mnutugi = ui::addMenuEntry(
         mnumondai, "mnutugi", QStringLiteral("次の問題"), this, &frmmondai::cmdtugi_Click);
     mnumodoru = ui::addMenuEntry(
@@ -179,12 +173,10 @@ void frmmondai::build()
         mnumondai, "mnukesu", QStringLiteral("けす"), this, &frmmondai::cmdkesu_Click);
 
     // Two entries of the menu bar itself: each shows its help at once.
-    mnusetumei2 = menuBar()->addAction(QStringLiteral("位置と文字数について"));
-    mnusetumei2->setObjectName(QStringLiteral("mnusetumei2"));
-    connect(mnusetumei2, &QAction::triggered, this, &frmmondai::mnusetumei2_Click);
-    mnusetumei = menuBar()->addAction(QStringLiteral("せつめい"));
-    mnusetumei->setObjectName(QStringLiteral("mnusetumei"));
-    connect(mnusetumei, &QAction::triggered, this, &frmmondai::mnusetumei_Click);
+    mnusetumei2 = ui::addMenuEntry(menuBar(), "mnusetumei2",
+        QStringLiteral("位置と文字数について"), this, &frmmondai::mnusetumei2_Click);
+    mnusetumei = ui::addMenuEntry(
+        menuBar(), "mnusetumei", QStringLiteral("せつめい"), this, &frmmondai::mnusetumei_Click);
 }
 
 bool frmmondai::eventFilter(QObject* watched, QEvent* event)
@@ -427,7 +419,7 @@ void frmmondai::cmdhozon_Click()
 
 void frmmondai::cmdcancel_Click()
 {
-    env_.ui.screens.show(QStringLiteral("frmhyosi"));
+    env_.ui.screens.show(ui::screenNames::frmhyosi);
     if (env_.ui.screens.ended())
         return;
     env_.ui.screens.unload(screenName());

@@ -7,6 +7,7 @@
 #include "ui/grid.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
 
@@ -24,7 +25,7 @@ namespace records
 namespace
 {
 
-const QString kScreenName = QStringLiteral("frmkekka");
+const QString& kScreenName = ui::screenNames::frmkekka;
 const QString kGrades[6] = { QStringLiteral("１年"), QStringLiteral("２年"), QStringLiteral("３年"),
     QStringLiteral("４年"), QStringLiteral("５年"), QStringLiteral("６年") };
 const QColor kMagenta(0xFF, 0x00, 0xFF);
@@ -63,17 +64,15 @@ frmkekka::frmkekka(app::Environment& env)
 
     menu_bar = new QMenuBar(this);
     menu_bar->setObjectName(QStringLiteral("menu_bar"));
-    mnufile = menu_bar->addMenu(QStringLiteral("えらぶ(&F)"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnufile = ui::addMenu(menu_bar, "mnufile", QStringLiteral("えらぶ(&F)"));
     mnukesu = ui::addMenuEntry(
         mnufile, "mnukesu", QStringLiteral("せいせきをけす(&K)"), this, &frmkekka::cmdkesu_Click);
     mnukesu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     mnuend = ui::addMenuEntry(
         mnufile, "mnuend", QStringLiteral("おわる(&X)"), this, &frmkekka::cmdok_Click);
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuhelp = menu_bar->addAction(QStringLiteral("つかいかた(&H)"));
-    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
-    connect(mnuhelp, &QAction::triggered, this, &frmkekka::mnuhelp_Click);
+    mnuhelp = ui::addMenuEntry(
+        menu_bar, "mnuhelp", QStringLiteral("つかいかた(&H)"), this, &frmkekka::mnuhelp_Click);
 
     area_ = new QWidget(this);
 
@@ -104,10 +103,8 @@ frmkekka::frmkekka(app::Environment& env)
         area_, QStringLiteral("cmdkesu"), QStringLiteral("けす"), QColor(0xFF, 0xFF, 0x00));
     connect(cmdkesu, &QPushButton::clicked, this, &frmkekka::cmdkesu_Click);
 
-    cmdok = new QPushButton(QStringLiteral("OK"), area_);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    ui::setFace(cmdok, QColor(0x00, 0xFF, 0x00));
-    cmdok->setDefault(true);
+    cmdok = ui::makeDefaultButton(
+        area_, QStringLiteral("cmdok"), QStringLiteral("OK"), QColor(0x00, 0xFF, 0x00));
     connect(cmdok, &QPushButton::clicked, this, &frmkekka::cmdok_Click);
 }
 

@@ -130,6 +130,24 @@ QPushButton* makeButton(
     return button;
 }
 
+QPushButton* makeDefaultButton(
+    QWidget* parent, const QString& name, const QString& text, const QColor& face)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    if (face.isValid())
+        setFace(button, face);
+    button->setDefault(true);
+    return button;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& text)
+{
+    QMenu* menu = bar->addMenu(text);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
 void addMenuSeparator(QMenu* menu, const char* name)
 {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));

@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <functional>
+#include <type_traits>
 
 class QAbstractButton;
 class QMainWindow;
@@ -58,11 +60,22 @@ QPushButton* makeOptionButton(const QString& text, QWidget* parent);
 QPushButton* makeButton(
     QWidget* parent, const QString& name, const QString& text, const QColor& face = QColor());
 
-// A menu entry named `name` (its object name) whose choice runs `handler` of `receiver`.
-template <class Receiver, class Handler>
+// A button like makeButton's that is also the dialog's default button: Enter presses it.
+// Unlike makeButton's it keeps Qt's auto-default.
+QPushButton* makeDefaultButton(
+    QWidget* parent, const QString& name, const QString& text, const QColor& face = QColor());
+
+// A menu of the menu bar named `name` (its object name).
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& text);
+
+// A menu entry named `name` (its object name) whose choice runs `handler` of `receiver`: an
+// entry of a menu, or an entry of the menu bar itself (chosen at once, without a menu).
+template <class Menu, class Receiver, class Handler>
 QAction* addMenuEntry(
-    QMenu* menu, const char* name, const QString& text, Receiver* receiver, Handler handler)
+    Menu* menu, const char* name, const QString& text, Receiver* receiver, Handler handler)
 {
+    static_assert(std::is_same_v<Menu, QMenu> || std::is_same_v<Menu, QMenuBar>,
+        "a menu entry stands in a menu or in the menu bar");
     QAction* entry = menu->addAction(text);
     entry->setObjectName(QString::fromLatin1(name));
     QObject::connect(entry, &QAction::triggered, receiver, handler);
