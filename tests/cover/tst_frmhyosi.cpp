@@ -112,8 +112,8 @@ void TestFrmhyosi::layoutOnScreen()
     TestProgram program;
     program.state.save_path = app::kAppPath;
     program.fake.display.geometry = QRect(0, 0, innerWidth, innerHeight + testing::menuHeight(QStringLiteral("えらぶ(&F)")));
-    program.fake.screens.show(QStringLiteral("frmhyosi"));
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QVERIFY(cover);
     QCOMPARE(testing::control<QListWidget>(cover, "File1")->geometry(), file1);
     QVERIFY(cover->findChild<QListWidget*>(QStringLiteral("File1")));
@@ -138,8 +138,8 @@ void TestFrmhyosi::loadResetsStateAndListsSortedSets()
     program.writeSet(QStringLiteral("a.ka1"), tenProblems());
     program.writeSet(QStringLiteral("c.kam"), tenProblems());
     program.writeFile(QStringLiteral("notes.txt"), {QStringLiteral("x")});
-    program.fake.screens.show(QStringLiteral("frmhyosi"));
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
 
     QStringList listed;
     for (int i = 0; i < testing::control<QListWidget>(cover, "File1")->count(); ++i)
@@ -177,7 +177,7 @@ void TestFrmhyosi::recordsMenuFollowsStoredOption()
     if (!stored.isNull())
         program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"), stored);
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QVERIFY(cover);
     QCOMPARE(program.state.use_records, on);
     QCOMPARE(testing::control<QPushButton>(cover, "cmdseiseki")->isVisibleTo(cover), on);
@@ -200,7 +200,7 @@ void TestFrmhyosi::recordsOnAsksFirst()
     QFETCH(bool, yes);
     TestProgram program;
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     program.fake.messages.answerNext(yes ? ui::Answer::Yes : ui::Answer::No);
     testing::control<QAction>(cover, "mnuonsiyou")->trigger();
 
@@ -224,7 +224,7 @@ void TestFrmhyosi::recordsOff()
     program.start();
     program.state.learner_mode = true;
     program.state.learner_name = QStringLiteral("たろう");
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     testing::control<QAction>(cover, "mnunosiyou")->trigger();
     QVERIFY(program.fake.messages.shown.isEmpty());
     QCOMPARE(program.state.use_records, false);
@@ -242,8 +242,8 @@ void TestFrmhyosi::startLoadsSetAndHandsOver_data()
     QTest::addColumn<bool>("writing");
     QTest::addColumn<QString>("quiz");
     QTest::addColumn<QString>("content");
-    QTest::newRow("reading") << false << QStringLiteral("frmkanjiy1") << QStringLiteral("よむ,abc");
-    QTest::newRow("writing") << true << QStringLiteral("frmkanjik") << QStringLiteral("かく,abc");
+    QTest::newRow("reading") << false << ui::screenNames::frmkanjiy1 << QStringLiteral("よむ,abc");
+    QTest::newRow("writing") << true << ui::screenNames::frmkanjik << QStringLiteral("かく,abc");
 }
 
 void TestFrmhyosi::startLoadsSetAndHandsOver()
@@ -254,7 +254,7 @@ void TestFrmhyosi::startLoadsSetAndHandsOver()
     TestProgram program;
     program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
     QCOMPARE(program.state.write_mode, writing);
@@ -265,7 +265,7 @@ void TestFrmhyosi::startLoadsSetAndHandsOver()
 
     QVERIFY(program.fake.messages.shown.isEmpty());
     QVERIFY(program.fake.screens.isLoaded(quiz));
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
     QCOMPARE(program.state.study_content, content);
     QCOMPARE(program.state.problem_text[0], QStringLiteral("かわであそぶ"));
     QCOMPARE(program.state.position[0], qint16(1));
@@ -280,13 +280,13 @@ void TestFrmhyosi::startFailureStaysOnCover()
     TestProgram program;
     program.writeFile(QStringLiteral("bad.ka1"), {QStringLiteral("9"), QStringLiteral("\"あ\",\"亜\",1,1")});
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
     testing::control<QAction>(cover, "mnugakusyu")->trigger();
     QCOMPARE(program.fake.messages.prompts(), QStringList{QStringLiteral("この問題は読み込めません。")});
     QCOMPARE(program.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
-    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
 }
 
 void TestFrmhyosi::doubleClickSelectsAndStarts()
@@ -294,13 +294,13 @@ void TestFrmhyosi::doubleClickSelectsAndStarts()
     TestProgram program;
     program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QListWidget* list = testing::control<QListWidget>(cover, "File1");
     // A double-click: the first press selects the file, the double-click starts.
     list->setCurrentRow(0);
     emit list->itemDoubleClicked(list->item(0));
-    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QVERIFY(program.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
     QCOMPARE(program.state.study_content, QStringLiteral("よむ,abc"));
 }
 
@@ -309,27 +309,27 @@ void TestFrmhyosi::enterBeforeChoosingDoesNothing()
     TestProgram program;
     program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     cover->activateWindow();
     QTest::keyClick(cover, Qt::Key_Return);
     QVERIFY(program.fake.messages.shown.isEmpty());
-    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
+    QVERIFY(program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
 }
 
 void TestFrmhyosi::soundMenu()
 {
     TestProgram program;
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     testing::control<QAction>(cover, "mnuotonasi")->trigger();
     QCOMPARE(program.state.sound_on, false);
     testing::control<QAction>(cover, "mnuotoari")->trigger();
     QCOMPARE(program.state.sound_on, true);
     testing::control<QAction>(cover, "mnuotonasi")->trigger();
     // The next load of the cover screen switches the sound on again.
-    program.fake.screens.unload(QStringLiteral("frmhyosi"));
-    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    program.fake.screens.unload(ui::screenNames::frmhyosi);
+    program.fake.screens.show(ui::screenNames::frmhyosi);
     QCOMPARE(program.state.sound_on, true);
 }
 
@@ -353,7 +353,7 @@ void TestFrmhyosi::creditKeys()
     QFETCH(bool, shown);
     TestProgram program;
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     // Each key goes where a real key would: to the control with the focus, or to the window.
     const auto press = [cover](int key) {
         QWidget* focus = QApplication::focusWidget();
@@ -383,7 +383,7 @@ void TestFrmhyosi::missingSaveLocationListsProgramFolder()
     program.writeFile(app::kSettingsFileName, {QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(gone)});
     program.writeSet(QStringLiteral("own.ka1"), tenProblems());
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QVERIFY(program.fake.messages.shown[0].prompt.contains(gone));
     QCOMPARE(testing::control<QListWidget>(cover, "File1")->count(), 1);
@@ -412,11 +412,11 @@ void TestFrmhyosi::saveLocationDialogButtons()
     program.writeSet(QStringLiteral("own.ka1"), tenProblems());
     program.start();
     const QByteArray before = program.readBytes(app::kSettingsFileName);
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
 
     QString shownPath;
     QTimer::singleShot(0, [&] {
-        auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        auto* dialog = program.screen<cover::frmfile>(ui::screenNames::frmfile);
         QVERIFY(dialog);
         shownPath = testing::control<QLineEdit>(dialog, "txthenko")->text();
         testing::control<ui::FolderList>(dialog, "Dir1")->setPath(sets);
@@ -433,7 +433,7 @@ void TestFrmhyosi::saveLocationDialogButtons()
     QCOMPARE(program.fake.messages.prompts().value(0),
              QStringLiteral("ここで保存場所を変更すると、\r問題を選ぶ画面では、変更した\rフォルダの中の問題が、自動的に\r表示されるようになります。"));
     QCOMPARE(shownPath, program.folders.program());
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmfile")));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmfile));
     const QString expected = expectedPath == QLatin1String("<chosen>") ? sets
                              : expectedPath == QLatin1String("<unchanged>") ? QStringLiteral("app_path")
                                                                            : expectedPath;
@@ -456,13 +456,13 @@ void TestFrmhyosi::saveLocationRefusesDoubleQuote()
     TestProgram program;
     program.start();
     const QByteArray before = program.readBytes(app::kSettingsFileName);
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        auto* dialog = program.screen<cover::frmfile>(ui::screenNames::frmfile);
         testing::control<QLineEdit>(dialog, "txthenko")->setText(QStringLiteral("/tmp/a\"b"));
         QTest::mouseClick(testing::control<QPushButton>(dialog, "cmdhenko"), Qt::LeftButton);
-        stillOpen = program.fake.screens.isLoaded(QStringLiteral("frmfile"));
+        stillOpen = program.fake.screens.isLoaded(ui::screenNames::frmfile);
         QTest::mouseClick(testing::control<QPushButton>(dialog, "CMDCANCEL"), Qt::LeftButton);
     });
     testing::control<QAction>(cover, "mnumondaihozon")->trigger();
@@ -480,13 +480,13 @@ void TestFrmhyosi::driveWithoutDiskAsks()
                                     ui::Volume{QStringLiteral("/media/usb"), QStringLiteral("USB")}};
     program.fake.volumes.notReady = {QStringLiteral("/media/usb")};
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     program.fake.messages.answerNext(ui::Answer::Yes); // try again: still no disk
     program.fake.messages.answerNext(ui::Answer::No);  // give up
     int driveAfter = -1;
     QString pathAfter;
     QTimer::singleShot(0, [&] {
-        auto* dialog = program.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        auto* dialog = program.screen<cover::frmfile>(ui::screenNames::frmfile);
         testing::control<QComboBox>(dialog, "Drive1")->setCurrentIndex(1);
         driveAfter = testing::control<QComboBox>(dialog, "Drive1")->currentIndex();
         pathAfter = testing::control<ui::FolderList>(dialog, "Dir1")->path();
@@ -507,7 +507,7 @@ void TestFrmhyosi::fontOption()
     TestProgram program;
     program.writeFile(app::kSettingsFileName, {QStringLiteral("\"app_path\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#")});
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ ゴシック"), true, false});
     testing::control<QAction>(cover, "mnufont")->trigger();
     QCOMPARE(program.fake.dialogs.fontPresets.size(), 1);
@@ -524,7 +524,7 @@ void TestFrmhyosi::fontOptionCancelAndRefusal()
     TestProgram program;
     program.start();
     const QByteArray before = program.readBytes(app::kSettingsFileName);
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     testing::control<QAction>(cover, "mnufont")->trigger(); // cancelled
     program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("Odd \"Face\""), false, true});
     testing::control<QAction>(cover, "mnufont")->trigger();
@@ -542,17 +542,17 @@ void TestFrmhyosi::startUpWritesDefaultSettings()
     QCOMPARE(program.readBytes(app::kSettingsFileName), kDefaultSettings);
     QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
     QCOMPARE(program.state.font_name, QStringLiteral("ＭＳ ゴシック"));
-    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
 }
 
 void TestFrmhyosi::editorButtonHandsOver()
 {
     TestProgram program;
     program.start();
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdmondai"), Qt::LeftButton);
-    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmmondai")));
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QVERIFY(program.fake.screens.isLoaded(ui::screenNames::frmmondai));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
 }
 
 MOJIPIYO_TEST_MAIN(TestFrmhyosi)

@@ -25,7 +25,7 @@ using testing::TestProgram;
 
 namespace {
 
-const QString kQuiz = QStringLiteral("frmkanjiy1");
+const QString& kQuiz = ui::screenNames::frmkanjiy1;
 
 struct Problem {
     QString sentence;
@@ -279,7 +279,7 @@ void TestFrmkanjiy1::wholeRunByKeys()
     QCOMPARE(state.correct_count, qint16(6));
     QCOMPARE(quiz.program.fake.sound.played.first(), quiz.program.folders.inProgram("seikai.wav"));
     QVERIFY(!quiz.program.fake.screens.isLoaded(kQuiz));
-    auto* score = quiz.program.screen<records::frmtokuten>(QStringLiteral("frmtokuten"));
+    auto* score = quiz.program.screen<records::frmtokuten>(ui::screenNames::frmtokuten);
     QVERIFY(score);
     QVERIFY(score->isVisible());
     QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), u"60"_qs);
@@ -620,8 +620,8 @@ void TestFrmkanjiy1::unloadDuringPauseDropsIt()
     // The pause ends before the unloaded screen is destroyed, and is still dropped.
     fake.clock.advance();
     QVERIFY(!fake.screens.isLoaded(kQuiz));
-    QVERIFY(!fake.screens.isLoaded(QStringLiteral("frmtokuten")));
-    QCOMPARE(fake.screens.isVisible(QStringLiteral("frmhyosi")), byMenu);
+    QVERIFY(!fake.screens.isLoaded(ui::screenNames::frmtokuten));
+    QCOMPARE(fake.screens.isVisible(ui::screenNames::frmhyosi), byMenu);
     QCOMPARE(fake.endCount, 0);
 }
 
@@ -643,8 +643,8 @@ void TestFrmkanjiy1::menus()
         quiz.check();
         testing::control<QAction>(quiz.screen, "mnuback")->trigger();
         QVERIFY(!quiz.program.fake.screens.isLoaded(kQuiz));
-        QVERIFY(quiz.program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
-        QVERIFY(!quiz.program.fake.screens.isLoaded(QStringLiteral("frmtokuten")));
+        QVERIFY(quiz.program.fake.screens.isVisible(ui::screenNames::frmhyosi));
+        QVERIFY(!quiz.program.fake.screens.isLoaded(ui::screenNames::frmtokuten));
     }
 }
 

@@ -17,9 +17,9 @@ using testing::TestProgram;
 
 namespace {
 
-const QString kCover = QStringLiteral("frmhyosi");
-const QString kQuiz = QStringLiteral("frmkanjiy1");
-const QString kScore = QStringLiteral("frmtokuten");
+const QString& kCover = ui::screenNames::frmhyosi;
+const QString& kQuiz = ui::screenNames::frmkanjiy1;
+const QString& kScore = ui::screenNames::frmtokuten;
 
 struct Reading {
     TestProgram::Problem problem;
@@ -104,7 +104,7 @@ void TestRoad::coverQuizScoreAndOn()
     QVERIFY(score && score->isVisible());
     QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), QString::number(10 * right));
     QCOMPARE(testing::control<QPushButton>(score, "cmdkekka")->isVisibleTo(score), records);
-    QCOMPARE(screens.isLoaded(QStringLiteral("frmkekka")), records);
+    QCOMPARE(screens.isLoaded(ui::screenNames::frmkekka), records);
     QCOMPARE(QFileInfo::exists(program.path(QStringLiteral("piyokiroku.dat"))), records);
     QVERIFY(program.fake.messages.shown.isEmpty());
 

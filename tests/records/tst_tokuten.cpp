@@ -20,8 +20,8 @@ using testing::TestProgram;
 
 namespace {
 
-const QString kScore = QStringLiteral("frmtokuten");
-const QString kRecords = QStringLiteral("frmkekka");
+const QString& kScore = ui::screenNames::frmtokuten;
+const QString& kRecords = ui::screenNames::frmkekka;
 
 // What the score screen does with the records screen, seen from the records screen's side.
 struct RecordsLog {
@@ -287,9 +287,9 @@ void TestTokuten::leaving_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("writeMode");
     QTest::addColumn<QString>("next");
-    QTest::newRow("again, reading") << "Command1" << false << "frmkanjiy1";
-    QTest::newRow("again, writing") << "Command1" << true << "frmkanjik";
-    QTest::newRow("another set") << "Command2" << false << "frmhyosi";
+    QTest::newRow("again, reading") << "Command1" << false << ui::screenNames::frmkanjiy1;
+    QTest::newRow("again, writing") << "Command1" << true << ui::screenNames::frmkanjik;
+    QTest::newRow("another set") << "Command2" << false << ui::screenNames::frmhyosi;
 }
 
 void TestTokuten::leaving()
@@ -311,7 +311,7 @@ void TestTokuten::leaving()
     // The score screen goes first, then the records screen.
     QCOMPARE(log.scoreLoadedAtUnload, QList<bool>{false});
     QCOMPARE(program.fake.endCount, 0);
-    if (next == QLatin1String("frmkanjiy1")) {
+    if (next == ui::screenNames::frmkanjiy1) {
         // A new run on the same set.
         QCOMPARE(program.state.correct_count, qint16(0));
         auto* quiz = program.screen<reading::frmkanjiy1>(next);

@@ -10,6 +10,7 @@
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
 #include "ui/random.h"
+#include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/settingsstore.h"
 #include "ui/sound.h"

@@ -95,7 +95,7 @@ QList<TestProgram::Problem> tenProblems()
 
 cover::frmhyosi* coverOf(TestProgram& p)
 {
-    return p.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    return p.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
 }
 
 // A program with the records table on, three records in the shared file, a learner じろう
@@ -199,7 +199,7 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     const auto saveLocation = [](const char* button) {
         return Action([button](TestProgram& p) {
             testing::whileShown<cover::frmfile>(
-                p, QStringLiteral("frmfile"), [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
+                p, ui::screenNames::frmfile, [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                 [button](cover::frmfile* d) {
                     QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
                 });
@@ -211,13 +211,13 @@ void TestFaults::fullDiskKeepsEveryFile_data()
                                              << QStringLiteral("yomisettei.dat");
 
     QTest::newRow("record of a finished run") << Action([](TestProgram& p) {
-        p.fake.screens.show(QStringLiteral("frmtokuten"));
-        QVERIFY(p.fake.screens.isLoaded(QStringLiteral("frmkekka")));
+        p.fake.screens.show(ui::screenNames::frmtokuten);
+        QVERIFY(p.fake.screens.isLoaded(ui::screenNames::frmkekka));
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
     QTest::newRow("name stored by OK") << Action([](TestProgram& p) {
         testing::whileShown<records::frmkekka>(
-            p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
+            p, ui::screenNames::frmkekka, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
             [](records::frmkekka* k) {
                 testing::typeInto(k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
                 QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
@@ -227,14 +227,14 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     QTest::newRow("records erased") << Action([](TestProgram& p) {
         p.fake.messages.answerNext(ui::Answer::Yes);
         testing::whileShown<records::frmkekka>(
-            p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
+            p, ui::screenNames::frmkekka, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
             [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton); });
     }) << 2 << QStringLiteral("成績を消せませんでした。");
 
     QTest::newRow("problem set saved over an earlier one") << Action([](TestProgram& p) {
         const QString set = p.path(QStringLiteral("1かず.ka1"));
         QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdmondai"), Qt::LeftButton);
-        auto* editor = p.screen<problems::frmmondai>(QStringLiteral("frmmondai"));
+        auto* editor = p.screen<problems::frmmondai>(ui::screenNames::frmmondai);
         QVERIFY(editor);
         p.fake.dialogs.openResults.enqueue(set);
         QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdyomikomu")), Qt::LeftButton);
@@ -247,7 +247,7 @@ void TestFaults::fullDiskKeepsEveryFile_data()
 
     const auto addLearner = Action([](TestProgram& p) {
         testing::whileShown<learners::frmsiyousya>(
-            p, QStringLiteral("frmsiyousya"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton); },
+            p, ui::screenNames::frmsiyousya, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton); },
             [&p](learners::frmsiyousya* d) {
                 QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
                 testing::typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("たろう"));
@@ -323,9 +323,9 @@ void TestFaults::setVanishesBeforeStart()
     QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdok"), Qt::LeftButton);
     QCOMPARE(p.fake.messages.prompts(), QStringList{kCannotRead});
     QCOMPARE(p.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
-    QVERIFY(p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
-    QVERIFY(!p.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
-    QVERIFY(!p.fake.screens.isLoaded(QStringLiteral("frmkanjik")));
+    QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
+    QVERIFY(!p.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
+    QVERIFY(!p.fake.screens.isLoaded(ui::screenNames::frmkanjik));
     QCOMPARE(folderContents(p), before);
 }
 
@@ -347,7 +347,7 @@ void TestFaults::saveLocationRemovedWhileRunning()
     QVERIFY(QDir(sets).removeRecursively());
     const auto before = folderContents(p);
     QString shownPath;
-    testing::whileShown<cover::frmfile>(p, QStringLiteral("frmfile"), [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
+    testing::whileShown<cover::frmfile>(p, ui::screenNames::frmfile, [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                                [&shownPath](cover::frmfile* d) {
                                    shownPath = testing::control<QLineEdit>(d, "txthenko")->text();
                                    QTest::mouseClick(testing::control<QPushButton>(d, "CMDCANCEL"), Qt::LeftButton);
@@ -366,7 +366,7 @@ void TestFaults::saveLocationRemovedWhileRunning()
     // A set of the program's folder still starts.
     testing::control<QListWidget>(coverOf(p), "File1")->setCurrentRow(0);
     QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdok"), Qt::LeftButton);
-    QVERIFY(p.fake.screens.isLoaded(QStringLiteral("frmkanjiy1")));
+    QVERIFY(p.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
 }
 
 // A folder stands where the settings file should be written: the font change goes on silently
@@ -391,7 +391,7 @@ void TestFaults::settingsFileCannotBeWritten()
     const QString sets = p.path(QStringLiteral("sets"));
     QVERIFY(QDir().mkpath(sets));
     const auto withSets = folderContents(p);
-    testing::whileShown<cover::frmfile>(p, QStringLiteral("frmfile"), [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
+    testing::whileShown<cover::frmfile>(p, ui::screenNames::frmfile, [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                                [&sets](cover::frmfile* d) {
                                    testing::control<ui::FolderList>(d, "Dir1")->setPath(sets);
                                    QTest::mouseClick(testing::control<QPushButton>(d, "cmdhenko"), Qt::LeftButton);
@@ -399,7 +399,7 @@ void TestFaults::settingsFileCannotBeWritten()
     QCOMPARE(p.fake.messages.titles().value(1), QStringLiteral("保存場所の変更"));
     QVERIFY(p.fake.messages.prompts().value(1).contains(app::kSettingsFileName));
     QCOMPARE(folderContents(p), withSets);
-    QVERIFY(p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
 }
 
 void TestFaults::settingsFileIsAFolderAtStart()
@@ -409,7 +409,7 @@ void TestFaults::settingsFileIsAFolderAtStart()
     p.writeFile(app::kSettingsFileName + QStringLiteral("/keep.txt"), {QStringLiteral("x")});
     const auto before = folderContents(p);
     p.start();
-    QVERIFY(p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
     QCOMPARE(p.state.save_path, app::kAppPath);
     QCOMPARE(folderContents(p), before);
 }
@@ -452,11 +452,11 @@ void TestFaults::resultsFileCannotBeRead()
     }
     const auto before = folderContents(p);
 
-    p.fake.screens.show(QStringLiteral("frmtokuten"));
+    p.fake.screens.show(ui::screenNames::frmtokuten);
     testing::whileShown<records::frmkekka>(
-        p, QStringLiteral("frmkekka"),
+        p, ui::screenNames::frmkekka,
         [&p] {
-            QTest::mouseClick(testing::control<QPushButton>(p.screen<records::frmtokuten>(QStringLiteral("frmtokuten")), "cmdkekka"),
+            QTest::mouseClick(testing::control<QPushButton>(p.screen<records::frmtokuten>(ui::screenNames::frmtokuten), "cmdkekka"),
                               Qt::LeftButton);
         },
         [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton); });
@@ -476,7 +476,7 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
     const QString path = p.path(kShared);
     QMap<QString, QByteArray> before;
     testing::whileShown<records::frmkekka>(
-        p, QStringLiteral("frmkekka"), [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
+        p, ui::screenNames::frmkekka, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
         [&](records::frmkekka* k) {
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkdir(path));
@@ -485,7 +485,7 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
         });
     QCOMPARE(folderContents(p), before);
     QCOMPARE(p.fake.messages.prompts(), QStringList{QStringLiteral("成績を保存できませんでした。")});
-    QVERIFY(p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
 }
 
 MOJIPIYO_TEST_MAIN(TestFaults)

@@ -109,7 +109,7 @@ void TestKeptNames::learnerNameIsRefused()
     const auto before = folderContents(p);
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
-        auto* d = p.screen<learners::frmsiyousya>(QStringLiteral("frmsiyousya"));
+        auto* d = p.screen<learners::frmsiyousya>(ui::screenNames::frmsiyousya);
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
         auto* box = d->findChild<QLineEdit*>(QStringLiteral("Text1"));
         testing::typeInto(box, name);
@@ -118,7 +118,7 @@ void TestKeptNames::learnerNameIsRefused()
         stayedOpen = d->isVisible();
         d->close();
     });
-    p.fake.screens.showModal(QStringLiteral("frmsiyousya"));
+    p.fake.screens.showModal(ui::screenNames::frmsiyousya);
     TestProgram::settle();
     QVERIFY(stayedOpen);
     QCOMPARE(p.fake.messages.shown.size(), 1);
@@ -145,14 +145,14 @@ void TestKeptNames::saveLocationIsRefused()
     QVERIFY(!app::settingsValueProblem(folder).isEmpty());
     p.start();
     const QByteArray settingsBefore = p.readBytes(app::kSettingsFileName);
-    auto* cover = p.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* cover = p.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = p.screen<cover::frmfile>(QStringLiteral("frmfile"));
+        auto* dialog = p.screen<cover::frmfile>(ui::screenNames::frmfile);
         testing::control<ui::FolderList>(dialog, "Dir1")->setPath(folder);
         QCOMPARE(testing::control<QLineEdit>(dialog, "txthenko")->text(), folder);
         QTest::mouseClick(testing::control<QPushButton>(dialog, "cmdhenko"), Qt::LeftButton);
-        stayedOpen = p.fake.screens.isLoaded(QStringLiteral("frmfile"));
+        stayedOpen = p.fake.screens.isLoaded(ui::screenNames::frmfile);
         QTest::mouseClick(testing::control<QPushButton>(dialog, "CMDCANCEL"), Qt::LeftButton);
     });
     testing::control<QAction>(cover, "mnumondaihozon")->trigger();

@@ -62,8 +62,8 @@ struct Quiz {
             s.position[size_t(i)] = set.at(i).position;
             s.reading_length[size_t(i)] = set.at(i).reading_length;
         }
-        t.fake.screens.show(QStringLiteral("frmkanjik"));
-        quiz = t.screen<frmkanjik>(QStringLiteral("frmkanjik"));
+        t.fake.screens.show(ui::screenNames::frmkanjik);
+        quiz = t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     }
 
     template <class T>
@@ -148,7 +148,7 @@ struct Quiz {
     {
         bool ran = false;
         QTimer::singleShot(0, quiz, [this, choose, &ran] {
-            auto* dialog = t.screen<writing::frmfutosa>(QStringLiteral("frmfutosa"));
+            auto* dialog = t.screen<writing::frmfutosa>(ui::screenNames::frmfutosa);
             QVERIFY(dialog);
             choose(dialog);
             ran = true;
@@ -158,7 +158,7 @@ struct Quiz {
         else
             action(opener)->trigger();
         QVERIFY(ran);
-        QVERIFY(!t.fake.screens.isLoaded(QStringLiteral("frmfutosa")));
+        QVERIFY(!t.fake.screens.isLoaded(ui::screenNames::frmfutosa));
     }
 
     // The width of a horizontal line drawn now across the pad, in pixels.
@@ -258,9 +258,9 @@ void TestFrmkanjik::everyLoadShufflesAgainWithAFreshSeed()
     }
     std::sort(seen.begin(), seen.end());
     QCOMPARE(seen, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    q.t.fake.screens.unload(QStringLiteral("frmkanjik"));
+    q.t.fake.screens.unload(ui::screenNames::frmkanjik);
     TestProgram::settle();
-    q.t.fake.screens.show(QStringLiteral("frmkanjik"));
+    q.t.fake.screens.show(ui::screenNames::frmkanjik);
     QCOMPARE(q.t.fake.random.reseeds, 2);
     QCOMPARE(q.t.fake.clock.seeds, quint64(2));
 }
@@ -440,14 +440,14 @@ void TestFrmkanjik::wholeRun()
     QVERIFY(q.panel()->isVisible());
     QCOMPARE(q.text("lblkai"), QStringLiteral("だい 10 もん"));
     QCOMPARE(q.text("lblkotae"), QStringLiteral("○"));
-    QVERIFY(q.t.fake.screens.isVisible(QStringLiteral("frmkanjik")));
-    QVERIFY(!q.t.fake.screens.isLoaded(QStringLiteral("frmtokuten")));
+    QVERIFY(q.t.fake.screens.isVisible(ui::screenNames::frmkanjik));
+    QVERIFY(!q.t.fake.screens.isLoaded(ui::screenNames::frmtokuten));
 
     // The next つぎ goes to the score screen without asking again.
     q.click("cmdtugi");
     QCOMPARE(q.t.fake.messages.shown.size(), 1);
-    QVERIFY(q.t.fake.screens.isVisible(QStringLiteral("frmtokuten")));
-    QVERIFY(!q.t.fake.screens.isLoaded(QStringLiteral("frmkanjik")));
+    QVERIFY(q.t.fake.screens.isVisible(ui::screenNames::frmtokuten));
+    QVERIFY(!q.t.fake.screens.isLoaded(ui::screenNames::frmkanjik));
     QCOMPARE(q.t.state.correct_count, qint16(6));
 }
 
@@ -462,8 +462,8 @@ void TestFrmkanjik::endOfferDeclinedGoesToTheScore()
     q.t.fake.messages.answerNext(ui::Answer::No);
     q.click("cmdtugi");
     QCOMPARE(q.t.fake.messages.prompts(), QStringList{QStringLiteral("今までの答えを見ますか")});
-    QVERIFY(q.t.fake.screens.isVisible(QStringLiteral("frmtokuten")));
-    QVERIFY(!q.t.fake.screens.isLoaded(QStringLiteral("frmkanjik")));
+    QVERIFY(q.t.fake.screens.isVisible(ui::screenNames::frmtokuten));
+    QVERIFY(!q.t.fake.screens.isLoaded(ui::screenNames::frmkanjik));
     QCOMPARE(q.t.state.correct_count, qint16(0));
 }
 
@@ -834,9 +834,9 @@ void TestFrmkanjik::backToTheCover()
     q.click("cmdtasikame");
     q.click("cmdmaru");
     q.action("mnumodoru")->trigger();
-    QVERIFY(q.t.fake.screens.isVisible(QStringLiteral("frmhyosi")));
-    QVERIFY(!q.t.fake.screens.isLoaded(QStringLiteral("frmkanjik")));
-    QVERIFY(!q.t.fake.screens.isLoaded(QStringLiteral("frmtokuten")));
+    QVERIFY(q.t.fake.screens.isVisible(ui::screenNames::frmhyosi));
+    QVERIFY(!q.t.fake.screens.isLoaded(ui::screenNames::frmkanjik));
+    QVERIFY(!q.t.fake.screens.isLoaded(ui::screenNames::frmtokuten));
     QCOMPARE(q.t.fake.endCount, 0);
 }
 

@@ -34,16 +34,16 @@ void TestWritingRoad::coverQuizScoreAndAgain()
         problems << TestProgram::Problem{QStringLiteral("もんだい%1").arg(i), answers.at(i), 1, 4};
     program.writeSet(QStringLiteral("かく.ka1"), problems);
     program.start();
-    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
-    auto* cover = program.fake.screens.find(QStringLiteral("frmhyosi"))->widget();
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
+    auto* cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
     QTest::mouseClick(cover->findChild<QPushButton*>(QStringLiteral("opkaki")), Qt::LeftButton);
     cover->findChild<QListWidget*>(QStringLiteral("File1"))->setCurrentRow(0);
     QTest::mouseClick(cover->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
     TestProgram::settle();
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
-    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmkanjik")));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmkanjik));
 
-    auto* quiz = program.screen<writing::frmkanjik>(QStringLiteral("frmkanjik"));
+    auto* quiz = program.screen<writing::frmkanjik>(ui::screenNames::frmkanjik);
     auto button = [&quiz](const char* name) {
         return quiz->findChild<QPushButton*>(QString::fromLatin1(name));
     };
@@ -66,9 +66,9 @@ void TestWritingRoad::coverQuizScoreAndAgain()
     program.fake.messages.answerNext(ui::Answer::No);
     button("cmdtugi")->click();
     TestProgram::settle();
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmkanjik")));
-    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmtokuten")));
-    auto* score = program.fake.screens.find(QStringLiteral("frmtokuten"))->widget();
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmkanjik));
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmtokuten));
+    auto* score = program.fake.screens.find(ui::screenNames::frmtokuten)->widget();
     QCOMPARE(score->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("40"));
 
     // Once more: a fresh writing quiz with a new order, no score, an empty panel, a white
@@ -76,9 +76,9 @@ void TestWritingRoad::coverQuizScoreAndAgain()
     program.state.pen_width = 4;
     QTest::mouseClick(score->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     TestProgram::settle();
-    QVERIFY(!program.fake.screens.isLoaded(QStringLiteral("frmtokuten")));
-    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmkanjik")));
-    quiz = program.screen<writing::frmkanjik>(QStringLiteral("frmkanjik"));
+    QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmtokuten));
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmkanjik));
+    quiz = program.screen<writing::frmkanjik>(ui::screenNames::frmkanjik);
     QCOMPARE(program.fake.random.reseeds, 2);
     QCOMPARE(program.state.correct_count, qint16(0));
     QCOMPARE(program.state.pen_width, qint16(2));
