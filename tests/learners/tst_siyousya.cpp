@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 #include "menuclick.h"
+#include "widgettesting.h"
 #include "testmain.h"
 
 #include "learners/frmsiyousya.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QAction>
 #include <QListView>
@@ -47,15 +47,6 @@ QMap<QString, QByteArray> folderContents(const TestProgram& p)
     return files;
 }
 
-// Text typed through the input method, as a child enters kana.
-void type(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(box, &event);
-}
-
 class Fixture
 {
 public:
@@ -72,23 +63,14 @@ public:
                     QStringLiteral("\"よむ,abc\""), QStringLiteral("\"50点\"") });
     }
 
-    frmsiyousya* dialog() { return p.screen<frmsiyousya>(QStringLiteral("frmsiyousya")); }
+    frmsiyousya* dialog() { return p.screen<frmsiyousya>(ui::screenNames::frmsiyousya); }
 
     // Shows the learner dialog modally and runs `act` while it is on display; the dialog is
-    // hidden afterwards if `act` left it open.
+    // closed afterwards if `act` left it open.
     void whileShown(const std::function<void(frmsiyousya*)>& act)
     {
-        QTimer::singleShot(0, [this, act] {
-            frmsiyousya* d = dialog();
-            if (d && d->isVisible())
-                act(d);
-            else
-                QFAIL("the learner dialog is not on display");
-            if (frmsiyousya* still = dialog(); still && still->isVisible())
-                still->hide();
-        });
-        p.fake.screens.showModal(QStringLiteral("frmsiyousya"));
-        TestProgram::settle();
+        testing::whileShown<frmsiyousya>(p, ui::screenNames::frmsiyousya,
+            [this] { p.fake.screens.showModal(ui::screenNames::frmsiyousya); }, act);
     }
 
     TestProgram p;
@@ -294,7 +276,7 @@ void TestSiyousya::optionsShowAndHide()
         QVERIFY(List1(d)->isVisible()); // the names stay in view while a new one is written
         QVERIFY(!Command2(d)->isEnabled());
         QVERIFY(!cmddel(d)->isEnabled());
-        type(Text1(d), QStringLiteral("じ"));
+        testing::typeInto(Text1(d), QStringLiteral("じ"));
         QVERIFY(Command2(d)->isEnabled());
 
         click(Option1(d));
@@ -335,7 +317,7 @@ void TestSiyousya::addingALearner()
     f.p.writeFile(kShared, { QStringLiteral("0") });
     f.whileShown([byMenu](frmsiyousya* d) {
         click(Option3(d));
-        type(Text1(d), QStringLiteral("たろう"));
+        testing::typeInto(Text1(d), QStringLiteral("たろう"));
         if (byMenu)
             testing::clickMenuEntry(menu_bar(d), mnugakusyu(d));
         else
@@ -359,7 +341,7 @@ void TestSiyousya::reopeningSelectsTheFirstName()
     f.learners({ QStringLiteral("じろう"), QStringLiteral("はなこ") });
     f.whileShown([](frmsiyousya* d) {
         click(Option3(d));
-        type(Text1(d), QStringLiteral("たろう"));
+        testing::typeInto(Text1(d), QStringLiteral("たろう"));
         click(Command2(d));
     });
     QCOMPARE(f.p.state.learner_name, QStringLiteral("たろう"));
@@ -381,7 +363,7 @@ void TestSiyousya::sameNameIsRefused()
     const auto before = folderContents(f.p);
     f.whileShown([&f](frmsiyousya* d) {
         click(Option3(d));
-        type(Text1(d), QStringLiteral("はなこ"));
+        testing::typeInto(Text1(d), QStringLiteral("はなこ"));
         click(Command2(d));
         QVERIFY(d->isVisible());
         QCOMPARE(
@@ -391,7 +373,7 @@ void TestSiyousya::sameNameIsRefused()
         QCOMPARE(d->focusWidget(), Text1(d));
         QVERIFY(!Command2(d)->isEnabled());
         QCOMPARE(f.p.state.learner_name, QString());
-        type(Text1(d), QStringLiteral("は"));
+        testing::typeInto(Text1(d), QStringLiteral("は"));
         QVERIFY(Command2(d)->isEnabled());
         d->close();
     });
@@ -406,7 +388,7 @@ void TestSiyousya::widthAndCaseMakeDifferentNames()
     for (const QString& name : { QStringLiteral("ＴＡＲＯ"), QStringLiteral("taro") }) {
         f.whileShown([name](frmsiyousya* d) {
             click(Option3(d));
-            type(Text1(d), name);
+            testing::typeInto(Text1(d), name);
             click(Command2(d));
         });
         QCOMPARE(f.p.state.learner_name, name);
@@ -443,7 +425,7 @@ void TestSiyousya::refusedNamesCreateNothing()
     const auto before = folderContents(f.p);
     f.whileShown([&f, name](frmsiyousya* d) {
         click(Option3(d));
-        type(Text1(d), name);
+        testing::typeInto(Text1(d), name);
         click(Command2(d));
         QVERIFY(d->isVisible());
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "widgettesting.h"
 #include "menuclick.h"
 #include "problemtext.h"
 #include "problems/frmmondai.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,14 +45,6 @@ const QByteArray kTenFile = QByteArray::fromHex("390d0a2282a982ed82c582a082bb82d
                                                 "0a2282a882a882ab82c882c282ab222c228c8e222c352c"
                                                 "320d0a");
 
-// Text as an input method hands it over when the teacher confirms what was typed.
-void commit(QWidget* field, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(field, &event);
-}
-
 // The program with the editor shown, its sets saved in the folder "sets".
 struct Editor {
     TestProgram p;
@@ -66,8 +58,8 @@ struct Editor {
     {
         QDir(p.dir.path()).mkdir(QStringLiteral("sets"));
         p.state.save_path = p.path(QStringLiteral("sets"));
-        p.fake.screens.show(QStringLiteral("frmmondai"));
-        return p.screen<frmmondai>(QStringLiteral("frmmondai"));
+        p.fake.screens.show(ui::screenNames::frmmondai);
+        return p.screen<frmmondai>(ui::screenNames::frmmondai);
     }
 
     // The controls, found by their names.
@@ -97,8 +89,8 @@ struct Editor {
     // Types a problem into the four fields (the numbers as keys) without pressing anything.
     void type(const Problem& problem) const
     {
-        commit(Text1, problem.sentence);
-        commit(Text2, problem.answer);
+        testing::typeInto(Text1, problem.sentence);
+        testing::typeInto(Text2, problem.answer);
         QTest::keyClicks(Text3, QString::number(problem.position));
         QTest::keyClicks(Text4, QString::number(problem.reading_length));
     }
@@ -232,14 +224,17 @@ void TestFrmmondai::windowSizedAndCentred()
 {
     TestProgram p;
     p.fake.display.geometry = QRect(100, 40, 1000, 700);
-    p.fake.screens.show(QStringLiteral("frmmondai"));
-    auto* f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
+    p.fake.screens.show(ui::screenNames::frmmondai);
+    auto* f = p.screen<frmmondai>(ui::screenNames::frmmondai);
     QCOMPARE(f->windowTitle(), u"もんだいを作ります。"_qs);
     QCOMPARE(f->inner()->size(), QSize(479, 233));
     QCOMPARE(f->width(), 479);
-    QCOMPARE(f->height(), 233 + f->menuBar()->sizeHint().height());
+    // The menu bar above the controls' area: "えらぶ", "問題", "位置と文字数について", "せつめい".
+    const int menuHeight = testing::menuHeight(
+        QStringList{u"えらぶ"_qs, u"問題"_qs, u"位置と文字数について"_qs, u"せつめい"_qs});
+    QCOMPARE(f->height(), 233 + menuHeight);
     QCOMPARE(f->minimumSize(), f->maximumSize());
-    QCOMPARE(f->pos(), QPoint(100 + (1000 - 479) / 2, 40 + (700 - f->height()) / 2));
+    QCOMPARE(f->pos(), QPoint(100 + (1000 - 479) / 2, 40 + (700 - (233 + menuHeight)) / 2));
     QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
 }
@@ -252,8 +247,8 @@ void TestFrmmondai::loadStartsEmpty()
     p.state.position[3] = 4;
     p.state.reading_length[9] = 2;
     p.state.last_index = 9;
-    p.fake.screens.show(QStringLiteral("frmmondai"));
-    auto* f = p.screen<frmmondai>(QStringLiteral("frmmondai"));
+    p.fake.screens.show(ui::screenNames::frmmondai);
+    auto* f = p.screen<frmmondai>(ui::screenNames::frmmondai);
     auto* Text1 = f->findChild<problems::SentenceBox*>(QStringLiteral("Text1"));
     QVERIFY(Text1);
     QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), u"第１問"_qs);
@@ -310,10 +305,10 @@ void TestFrmmondai::tabOrderStartsWithTheFields()
 void TestFrmmondai::fieldsHoldTheirLengths()
 {
     Editor e;
-    commit(e.Text1, u"あいうえおかきくけこさし"_qs);
+    testing::typeInto(e.Text1, u"あいうえおかきくけこさし"_qs);
     QCOMPARE(e.Text1->text(), u"あいうえおかきくけこ"_qs);
-    commit(e.Text2, u"川山"_qs);
-    commit(e.Text2, u"雨"_qs);
+    testing::typeInto(e.Text2, u"川山"_qs);
+    testing::typeInto(e.Text2, u"雨"_qs);
     QCOMPARE(e.Text2->text(), u"川山"_qs);
     QTest::keyClicks(e.Text3, u"12"_qs);
     QCOMPARE(e.Text3->text(), u"1"_qs);
@@ -418,7 +413,7 @@ void TestFrmmondai::backThenNext()
     QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs}));
     e.click(e.cmdmodoru);
     // What is typed for a problem that is left without storing it is given up.
-    commit(e.Text1, u"ああ"_qs);
+    testing::typeInto(e.Text1, u"ああ"_qs);
     e.enter();
     QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
     // A new set shows the numbers empty; a loaded set brings them back.
@@ -463,12 +458,12 @@ void TestFrmmondai::numberFields()
     QFETCH(bool, keys);
     QFETCH(int, stored);
     Editor e;
-    commit(e.Text1, kTen[0].sentence);
+    testing::typeInto(e.Text1, kTen[0].sentence);
     for (QWidget* field : {static_cast<QWidget*>(e.Text3), static_cast<QWidget*>(e.Text4)}) {
         if (keys)
             QTest::keyClicks(field, typed);
         else
-            commit(field, typed);
+            testing::typeInto(field, typed);
     }
     e.enter();
     QCOMPARE(int(e.p.state.position[0]), stored);
@@ -843,8 +838,8 @@ void TestFrmmondai::backToCover()
     e.enter();
     e.click(e.cmdcancel);
     TestProgram::settle();
-    QVERIFY(!e.p.fake.screens.isLoaded(QStringLiteral("frmmondai")));
-    QVERIFY(e.p.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+    QVERIFY(!e.p.fake.screens.isLoaded(ui::screenNames::frmmondai));
+    QVERIFY(e.p.fake.screens.isVisible(ui::screenNames::frmhyosi));
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
     QCOMPARE(e.p.fake.endCount, 0);
     // The cover's load gives up the problems that were not saved.

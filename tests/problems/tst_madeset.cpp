@@ -2,6 +2,7 @@
 
 #include "cover/frmhyosi.h"
 #include "fakeplatform.h"
+#include "widgettesting.h"
 #include "problems/frmmondai.h"
 #include "problems/limitedlineedit.h"
 #include "problems/sentencebox.h"
@@ -10,7 +11,6 @@
 #include "ui/pitchlabel.h"
 #include "writing/frmkanjik.h"
 
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,11 +19,11 @@ using testing::TestProgram;
 
 namespace {
 
-const QString kCover = QStringLiteral("frmhyosi");
-const QString kEditor = QStringLiteral("frmmondai");
-const QString kReading = QStringLiteral("frmkanjiy1");
-const QString kWriting = QStringLiteral("frmkanjik");
-const QString kScore = QStringLiteral("frmtokuten");
+const QString& kCover = ui::screenNames::frmhyosi;
+const QString& kEditor = ui::screenNames::frmmondai;
+const QString& kReading = ui::screenNames::frmkanjiy1;
+const QString& kWriting = ui::screenNames::frmkanjik;
+const QString& kScore = ui::screenNames::frmtokuten;
 
 using problems::Problem;
 
@@ -40,13 +40,6 @@ const QList<Problem> kSet = {
     {u"ちいさいいぬ"_qs, u"犬"_qs, 5, 2}, {u"そらがあおい"_qs, u"空"_qs, 1, 2},
     {u"きをうえる"_qs, u"木"_qs, 1, 1},   {u"おおきなつき"_qs, u"月"_qs, 5, 2},
 };
-
-void commit(QWidget* field, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(field, &event);
-}
 
 void click(QPushButton* button)
 {
@@ -86,8 +79,8 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     auto* editor = program.screen<problems::frmmondai>(kEditor);
     auto field = [editor](const char* name) { return editor->findChild<QWidget*>(QLatin1String(name)); };
     for (const Problem& p : kSet) {
-        commit(field("Text1"), p.sentence);
-        commit(field("Text2"), p.answer);
+        testing::typeInto(field("Text1"), p.sentence);
+        testing::typeInto(field("Text2"), p.answer);
         QTest::keyClicks(field("Text3"), QString::number(p.position));
         QTest::keyClicks(field("Text4"), QString::number(p.reading_length));
         QTest::keyClick(field("Text1"), Qt::Key_Return);

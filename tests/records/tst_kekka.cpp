@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 #include "menuclick.h"
+#include "widgettesting.h"
 #include "testmain.h"
 
 #include "records/frmkekka.h"
@@ -10,7 +11,6 @@
 #include "ui/grid.h"
 
 #include <QAction>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -76,35 +76,21 @@ public:
     frmkekka* loadFromScore()
     {
         p.state.from_score = true;
-        p.fake.screens.load(QStringLiteral("frmkekka"));
+        p.fake.screens.load(ui::screenNames::frmkekka);
         p.state.from_score = false;
         return kekka();
     }
 
-    frmkekka* kekka() { return p.screen<frmkekka>(QStringLiteral("frmkekka")); }
+    frmkekka* kekka() { return p.screen<frmkekka>(ui::screenNames::frmkekka); }
 
     // Shows the records screen modally (by `show`, else directly) and runs `act` while it is
-    // on display, after its own posted steps; the screen is hidden afterwards if `act` left
+    // on display, after its own posted steps; the screen is closed afterwards if `act` left
     // it open.
     void whileShown(
         const std::function<void(frmkekka*)>& act, const std::function<void()>& show = {})
     {
-        QTimer::singleShot(0, [this, act] {
-            QTimer::singleShot(0, [this, act] {
-                frmkekka* k = kekka();
-                if (k && k->isVisible())
-                    act(k);
-                else
-                    QFAIL("the records screen is not on display");
-                if (frmkekka* still = kekka(); still && still->isVisible())
-                    still->hide();
-            });
-        });
-        if (show)
-            show();
-        else
-            p.fake.screens.showModal(QStringLiteral("frmkekka"));
-        TestProgram::settle();
+        testing::whileShown<frmkekka>(p, ui::screenNames::frmkekka,
+            show ? show : [this] { p.fake.screens.showModal(ui::screenNames::frmkekka); }, act);
     }
 
     int fullMessages() const { return int(p.fake.messages.titles().count(kFullTitle)); }
@@ -159,9 +145,7 @@ void typeName(frmkekka* k, const QString& text)
     QLineEdit* box = nameBox(k);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(box, &event);
+    testing::typeInto(box, text);
     QCOMPARE(box->text(), text);
 }
 
@@ -205,7 +189,7 @@ void TestKekka::layout()
 {
     Fixture f;
     f.p.fake.display.geometry = QRect(0, 0, 1280, 800);
-    f.p.fake.screens.load(QStringLiteral("frmkekka"));
+    f.p.fake.screens.load(ui::screenNames::frmkekka);
     frmkekka* k = f.kekka();
     QVERIFY(k);
     QCOMPARE(k->windowTitle(), QStringLiteral("もじぴよ　１ねん　せいせきだよ"));
@@ -610,8 +594,8 @@ void TestKekka::scoreScreenRecordsTheRun()
     if (!learner.isEmpty())
         f.learner(learner);
     f.p.state.use_records = true;
-    f.p.fake.screens.show(QStringLiteral("frmtokuten"));
-    auto* score = f.p.screen<records::frmtokuten>(QStringLiteral("frmtokuten"));
+    f.p.fake.screens.show(ui::screenNames::frmtokuten);
+    auto* score = f.p.screen<records::frmtokuten>(ui::screenNames::frmtokuten);
     QVERIFY(score);
     QCOMPARE(f.p.state.from_score, false);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -46,13 +47,18 @@ void whileShown(TestProgram& p, const QString& name, const std::function<void()>
     TestProgram::settle();
 }
 
-// The menu bar's height in a main window with one menu of that title (a mnemonic such as
-// "(&F)" can change it), so that a display can be sized for a chosen inner area.
-inline int menuHeight(const QString& title = QStringLiteral("えらぶ"))
+// The menu bar's height in a main window with menus of those titles (a mnemonic such as "(&F)"
+// or a kanji title can change it), so that a display can be sized for a chosen inner area.
+inline int menuHeight(const QStringList& titles)
 {
     QMainWindow window;
-    window.menuBar()->addMenu(title);
+    for (const QString& title : titles)
+        window.menuBar()->addMenu(title);
     return window.menuBar()->sizeHint().height();
+}
+inline int menuHeight(const QString& title = QStringLiteral("えらぶ"))
+{
+    return menuHeight(QStringList{title});
 }
 
 } // namespace testing
