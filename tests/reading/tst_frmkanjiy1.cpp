@@ -2,6 +2,7 @@
 #include "widgettesting.h"
 
 #include "fakeplatform.h"
+#include "problems/problemset.h"
 #include "problems/questionorder.h"
 #include "reading/frmkanjiy1.h"
 #include "ui/pitchlabel.h"
@@ -27,38 +28,38 @@ namespace {
 
 const QString& kQuiz = ui::screenNames::frmkanjiy1;
 
-struct Problem {
-    QString sentence;
-    QString kanji;
-    int position;
-    int length;
-    QString reading;
-};
+using problems::Problem;
 
-// Ten problems with different readings; with a random source that always gives 0 they come
-// in the order 0, 2, 3, 4, 5, 6, 7, 8, 9, 1.
+// Ten problems with different readings (the answer is the kanji); with a random source that
+// always gives 0 they come in the order 0, 2, 3, 4, 5, 6, 7, 8, 9, 1.
 const QList<Problem> kSet = {
-    {u"やまにのぼる"_qs, u"山"_qs, 1, 2, u"やま"_qs},
-    {u"あかいはな"_qs, u"花"_qs, 4, 2, u"はな"_qs},
-    {u"かわであそぶ"_qs, u"川"_qs, 1, 2, u"かわ"_qs},
-    {u"そらがあおい"_qs, u"空"_qs, 1, 2, u"そら"_qs},
-    {u"おおきいいぬ"_qs, u"犬"_qs, 5, 2, u"いぬ"_qs},
-    {u"ひがのぼる"_qs, u"日"_qs, 1, 1, u"ひ"_qs},
-    {u"つきがでる"_qs, u"月"_qs, 1, 2, u"つき"_qs},
-    {u"いしをなげる"_qs, u"石"_qs, 1, 2, u"いし"_qs},
-    {u"ちいさいむし"_qs, u"虫"_qs, 5, 2, u"むし"_qs},
-    {u"あめがふる"_qs, u"雨"_qs, 1, 2, u"あめ"_qs},
+    {u"やまにのぼる"_qs, u"山"_qs, 1, 2},
+    {u"あかいはな"_qs, u"花"_qs, 4, 2},
+    {u"かわであそぶ"_qs, u"川"_qs, 1, 2},
+    {u"そらがあおい"_qs, u"空"_qs, 1, 2},
+    {u"おおきいいぬ"_qs, u"犬"_qs, 5, 2},
+    {u"ひがのぼる"_qs, u"日"_qs, 1, 1},
+    {u"つきがでる"_qs, u"月"_qs, 1, 2},
+    {u"いしをなげる"_qs, u"石"_qs, 1, 2},
+    {u"ちいさいむし"_qs, u"虫"_qs, 5, 2},
+    {u"あめがふる"_qs, u"雨"_qs, 1, 2},
 };
+// The kana the child types for each problem of kSet: the part of the sentence at its
+// position.
+const QStringList kReadings = {u"やま"_qs, u"はな"_qs, u"かわ"_qs, u"そら"_qs, u"いぬ"_qs,
+    u"ひ"_qs, u"つき"_qs, u"いし"_qs, u"むし"_qs, u"あめ"_qs};
 const QList<int> kOrderForZero = {0, 2, 3, 4, 5, 6, 7, 8, 9, 1};
 
+// The set as the cover screen's practice load leaves it for reading: the kanji in
+// `answer_kanji`, the readings still to be found.
 void putSet(app::SharedState& state, const QList<Problem>& set)
 {
     state.write_mode = false;
     for (int i = 0; i < 10; ++i) {
         state.problem_text[i] = set[i].sentence;
-        state.answer_kanji[i] = set[i].kanji;
-        state.position[i] = qint16(set[i].position);
-        state.reading_length[i] = qint16(set[i].length);
+        state.answer_kanji[i] = set[i].answer;
+        state.position[i] = set[i].position;
+        state.reading_length[i] = set[i].reading_length;
         state.answer[i].clear();
     }
 }
@@ -252,17 +253,18 @@ void TestFrmkanjiy1::wholeRunByKeys()
     QStringList marks;
     for (int place = 0; place < 10; ++place) {
         const Problem& problem = kSet[kOrderForZero[place]];
+        const QString& reading = kReadings[kOrderForZero[place]];
         QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(),
                  place == 0 ? u"だい１もん"_qs : QStringLiteral("だい%1もん").arg(place + 1));
         QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), state.display_text[kOrderForZero[place]]);
-        QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().contains(problem.kanji));
+        QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().contains(problem.answer));
         QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
-        quiz.press(right[place] ? problem.reading : problem.reading.left(1) + u"ん"_qs);
+        quiz.press(right[place] ? reading : reading.left(1) + u"ん"_qs);
         quiz.check();
 
         QVERIFY(quiz.judged());
         QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), right[place] ? u"○"_qs : u"×"_qs);
-        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), problem.reading);
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), reading);
         if (right[place])
             marks << QString::number(10 * (marks.size() + 1));
         QCOMPARE(quiz.visibleMarks(), marks);
@@ -341,7 +343,7 @@ void TestFrmkanjiy1::questionFromSentence()
     QFETCH(bool, overlay);
 
     QList<Problem> set = kSet;
-    set[0] = {sentence, kanji, position, length, reading};
+    set[0] = {sentence, kanji, qint16(position), qint16(length)};
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
     QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), display);
@@ -374,7 +376,7 @@ void TestFrmkanjiy1::unusableQuestion()
     QFETCH(int, length);
     QFETCH(QString, answer);
     QList<Problem> set = kSet;
-    set[2] = {u"あかいはな"_qs, u"花"_qs, position, length, QString()};
+    set[2] = {u"あかいはな"_qs, u"花"_qs, qint16(position), qint16(length)};
     Quiz quiz(set); // problem 2 comes second
     frmkanjiy1* s = quiz.screen;
     QVERIFY(quiz.program.fake.messages.shown.isEmpty());
@@ -394,7 +396,8 @@ void TestFrmkanjiy1::unusableQuestion()
     QCOMPARE(quiz.program.state.answer[2], answer);
     QVERIFY(quiz.program.state.display_text[2].isEmpty());
     // The question is judged like any other.
-    testing::control<QLineEdit>(quiz.screen, "txtkana")->setText(u"はな"_qs);
+    QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
+    quiz.press(u"はな"_qs);
     quiz.check();
     QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), answer == u"はな"_qs ? u"○"_qs : u"×"_qs);
 }
@@ -402,7 +405,7 @@ void TestFrmkanjiy1::unusableQuestion()
 void TestFrmkanjiy1::firstQuestionUnusable()
 {
     QList<Problem> set = kSet;
-    set[0] = {u"やま"_qs, u"山"_qs, 2, 2, QString()};
+    set[0] = {u"やま"_qs, u"山"_qs, 2, 2};
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
     QVERIFY(s->isVisible());
@@ -433,7 +436,7 @@ void TestFrmkanjiy1::overlayCoversTheKanji()
     QFETCH(QString, kanji);
     QList<Problem> set = kSet;
     const QString sentence = u"かかかかかかかかかか"_qs.left(8);
-    set[0] = {sentence, kanji, position, 1, u"か"_qs};
+    set[0] = {sentence, kanji, qint16(position), 1};
     Quiz quiz(set, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
     QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
@@ -471,7 +474,7 @@ void TestFrmkanjiy1::longSentenceShowsWhole()
     QFETCH(int, length);
     QList<Problem> set = kSet;
     const QString sentence = u"かかかかかかかかかか"_qs.left(length);
-    set[0] = {sentence, u"山"_qs, length, 1, u"か"_qs};
+    set[0] = {sentence, u"山"_qs, qint16(length), 1};
     Quiz quiz(set, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
     QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), sentence.left(length - 1) + u"山"_qs);
@@ -573,7 +576,7 @@ void TestFrmkanjiy1::pauseIgnoresInput()
 void TestFrmkanjiy1::hintShowsFirstKana()
 {
     QList<Problem> set = kSet;
-    set[2] = {u"あかいはな"_qs, u"赤"_qs, 2, 0, QString()};
+    set[2] = {u"あかいはな"_qs, u"赤"_qs, 2, 0};
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
     QTest::mouseClick(testing::control<QLabel>(s, "lblhinto"), Qt::LeftButton);
