@@ -117,9 +117,7 @@ frmsiyousya::frmsiyousya(app::Environment& env)
 void frmsiyousya::Form_Load()
 {
     centreWithSize(ui::twips(6840), ui::twips(3690));
-    const int menuHeight = menu_bar->sizeHint().height();
-    menu_bar->setGeometry(0, 0, width(), menuHeight);
-    area_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    ui::placeMenuBarAndArea(this, menu_bar, area_);
     ui::placeTwips(Option1, 2055, 495, 240, 120);
     ui::placeTwips(Option2, 2055, 495, 2400, 120);
     ui::placeTwips(Option3, 2055, 495, 4560, 120);

@@ -113,9 +113,7 @@ void frmkekka::Form_Load()
     const bool fromScore = env_.state.from_score;
     env_.folders.enterProgram();
     centreWithSize(640, 480);
-    const int menuHeight = menu_bar->sizeHint().height();
-    menu_bar->setGeometry(0, 0, width(), menuHeight);
-    area_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    ui::placeMenuBarAndArea(this, menu_bar, area_);
     set_layout();
     set_grid();
     load_results();

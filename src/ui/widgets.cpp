@@ -148,6 +148,13 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& text)
     return menu;
 }
 
+void placeMenuBarAndArea(QWidget* window, QMenuBar* bar, QWidget* area)
+{
+    const int menuHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, window->width(), menuHeight);
+    area->setGeometry(0, menuHeight, window->width(), window->height() - menuHeight);
+}
+
 void addMenuSeparator(QMenu* menu, const char* name)
 {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));

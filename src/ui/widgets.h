@@ -82,6 +82,9 @@ QAction* addMenuEntry(
     return entry;
 }
 
+// The menu bar across the top of `window` at its own height, `area` filling the rest.
+void placeMenuBarAndArea(QWidget* window, QMenuBar* bar, QWidget* area);
+
 // A separator line named `name`.
 void addMenuSeparator(QMenu* menu, const char* name);
 
