@@ -306,7 +306,9 @@ void TestFrmkanjiy1::exactComparison()
     QFETCH(QString, typed);
     QFETCH(QString, mark);
     Quiz quiz;
-    testing::control<QLineEdit>(quiz.screen, "txtkana")->setText(typed);
+    // Typed on the computer's keyboard through the input method, which any character can be.
+    testing::typeInto(testing::control<QLineEdit>(quiz.screen, "txtkana"), typed);
+    QCOMPARE(testing::control<QLineEdit>(quiz.screen, "txtkana")->text(), typed);
     quiz.check();
     QCOMPARE(testing::control<QLabel>(quiz.screen, "lblmaru")->text(), mark);
     QCOMPARE(quiz.program.state.correct_count, qint16(mark == u"○"_qs ? 1 : 0));

@@ -294,7 +294,7 @@ void TestKekka::showingAgainShowsTheRunOnce()
     f.p.writeFile(kShared, fileLines(someRecords(2)));
     f.loadFromScore();
     // "せいせきを見る": the hidden screen is shown; OK closes it.
-    f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdok"))->click(); });
+    f.whileShown([](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton); });
     QVERIFY(!f.kekka());
     QCOMPARE(stored(f.p, kShared).size(), 3);
     // Shown again it is loaded anew, without adding anything.
@@ -302,7 +302,7 @@ void TestKekka::showingAgainShowsTheRunOnce()
         QCOMPARE(recordCount(k), 3);
         QCOMPARE(grid(k)->text(3, 4), QStringLiteral("よむ,abc"));
         QCOMPARE(grid(k)->text(4, 4), QString());
-        button(k, QStringLiteral("cmdok"))->click();
+        QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
     });
     QCOMPARE(stored(f.p, kShared).size(), 3);
     QCOMPARE(f.fullMessages(), 0);
@@ -331,7 +331,7 @@ void TestKekka::emptyOrMissingFile()
         QVERIFY(op1(k, 0)->isChecked());
         QCOMPARE(checkedGrade(k), QStringLiteral("１年"));
         typeName(k, QStringLiteral("はなこ"));
-        button(k, QStringLiteral("cmdok"))->click();
+        QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
     });
     QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
 }
@@ -415,7 +415,7 @@ void TestKekka::okRefusesNamesTheFileCannotHold()
     const QByteArray before = f.p.readBytes(kShared);
     f.whileShown([&f, name](frmkekka* k) {
         typeName(k, name);
-        button(k, QStringLiteral("cmdok"))->click();
+        QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         QVERIFY(k->isVisible());
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
         QVERIFY(!f.p.fake.messages.prompts().first().isEmpty());
@@ -463,7 +463,7 @@ void TestKekka::fullTableKeepsTheFile()
             QStringLiteral("これ以上成績を保存できません。\r今までの成績を消してね。"));
         QCOMPARE(last.buttons, ui::Buttons::Ok);
         typeName(k, QStringLiteral("はなこ"));
-        button(k, QStringLiteral("cmdok"))->click();
+        QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
     });
     QVERIFY(!f.kekka());
     QCOMPARE(f.p.readBytes(kShared), before);
@@ -481,7 +481,7 @@ void TestKekka::overfullFileKeepsTheFile()
         QCOMPARE(grid(k)->text(100, 1), QStringLiteral("まえのひと100"));
         QCOMPARE(grid(k)->text(101, 1), QString());
         QCOMPARE(f.fullMessages(), 1);
-        button(k, QStringLiteral("cmdok"))->click();
+        QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
     });
     QCOMPARE(f.p.readBytes(kShared), before);
 }
@@ -554,12 +554,12 @@ void TestKekka::unreadableFileIsNotWrittenOver()
     QCOMPARE(f.p.readBytes(kShared), damaged);
     QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("エラー") });
     QCOMPARE(recordCount(k), 1);
-    f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdok"))->click(); });
+    f.whileShown([](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton); });
     QCOMPARE(f.p.readBytes(kShared), damaged);
 
     // Erasing, asked for and confirmed, replaces it.
     f.p.fake.messages.answerNext(ui::Answer::Yes);
-    f.whileShown([](frmkekka* k) { button(k, QStringLiteral("cmdkesu"))->click(); });
+    f.whileShown([](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdkesu")), Qt::LeftButton); });
     QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
 }
 
@@ -609,7 +609,7 @@ void TestKekka::scoreScreenRecordsTheRun()
     f.whileShown(
         [](frmkekka* k) {
             QCOMPARE(recordCount(k), 3);
-            button(k, QStringLiteral("cmdok"))->click();
+            QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         },
         pressRecords);
     f.whileShown(
@@ -619,7 +619,7 @@ void TestKekka::scoreScreenRecordsTheRun()
                 grid(k)->text(3, 1), learner.isEmpty() ? someRecords(2).last().name : learner);
             QCOMPARE(grid(k)->text(3, 5), QStringLiteral("70点"));
             QCOMPARE(grid(k)->text(4, 5), QString());
-            button(k, QStringLiteral("cmdok"))->click();
+            QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         },
         pressRecords);
     // Everyone together, OK stores the name left in the name box: the previous record's.
