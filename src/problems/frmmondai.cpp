@@ -173,8 +173,8 @@ void frmmondai::build()
         mnumondai, "mnukesu", QStringLiteral("けす"), this, &frmmondai::cmdkesu_Click);
 
     // Two entries of the menu bar itself: each shows its help at once.
-    mnusetumei2 = ui::addMenuEntry(menuBar(), "mnusetumei2",
-        QStringLiteral("位置と文字数について"), this, &frmmondai::mnusetumei2_Click);
+    mnusetumei2 = ui::addMenuEntry(menuBar(), "mnusetumei2", QStringLiteral("位置と文字数について"),
+        this, &frmmondai::mnusetumei2_Click);
     mnusetumei = ui::addMenuEntry(
         menuBar(), "mnusetumei", QStringLiteral("せつめい"), this, &frmmondai::mnusetumei_Click);
 }

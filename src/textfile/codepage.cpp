@@ -146,7 +146,7 @@ QString firstNotKept(const QString& text)
 
 QString lineBreakIn(const QString& text)
 {
-    for (QChar c : {QChar('\r'), QChar('\n')})
+    for (QChar c : { QChar('\r'), QChar('\n') })
         if (text.contains(c))
             return QString(c);
     return QString();
@@ -157,7 +157,7 @@ FieldProblem quotedFieldProblem(const QString& text, bool mustComeBack)
     if (text.contains(QLatin1Char('"')))
         return {FieldProblem::DoubleQuote, QStringLiteral("\"")};
     if (const QString lineBreak = lineBreakIn(text); !lineBreak.isEmpty())
-        return {FieldProblem::LineBreak, lineBreak};
+        return { FieldProblem::LineBreak, lineBreak };
     const QString bad = mustComeBack ? firstNotKept(text) : firstUnrepresentable(text);
     if (!bad.isEmpty())
         return {FieldProblem::BadCharacter, bad};
