@@ -123,7 +123,8 @@ void TestQtFileColourDialogs::openFileReturnsTheChosenFile()
     });
     const auto chosen = dialogs.openFile({ folder(), kSetFilter, QString(), QString(), false });
     QVERIFY(found);
-    QCOMPARE(chosen, std::optional<QString>(in(QStringLiteral("a.ka1"))));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, in(QStringLiteral("a.ka1")));
     QCOMPARE(shownFolder, folder());
     QCOMPARE(filters,
         (QStringList {
@@ -143,7 +144,7 @@ void TestQtFileColourDialogs::openFileCancelledGivesNothing()
     });
     const auto chosen = dialogs.openFile({ folder(), kSetFilter, QString(), QString(), false });
     QVERIFY(found);
-    QCOMPARE(chosen, std::optional<QString>());
+    QVERIFY(!chosen.has_value());
 }
 
 void TestQtFileColourDialogs::saveFileAddsTheExtension()
@@ -159,7 +160,8 @@ void TestQtFileColourDialogs::saveFileAddsTheExtension()
         QStringLiteral("もんだい"), QStringLiteral("ka1"), true });
     QVERIFY(found);
     QCOMPARE(offeredName, QStringLiteral("もんだい"));
-    QCOMPARE(chosen, std::optional<QString>(in(QStringLiteral("やま.ka1"))));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, in(QStringLiteral("やま.ka1")));
     // Choosing is not saving: the dialog writes nothing.
     QCOMPARE(testing::filesIn(folder()),
         (QStringList {
@@ -203,9 +205,9 @@ void TestQtFileColourDialogs::saveFileOverExistingAsksOnlyWhenTold()
     QVERIFY(found);
     QCOMPARE(asked, confirm);
     const bool chosenFile = !confirm || replace;
-    QCOMPARE(chosen,
-        chosenFile ? std::optional<QString>(in(QStringLiteral("a.ka1")))
-                   : std::optional<QString>());
+    QCOMPARE(chosen.has_value(), chosenFile);
+    if (chosen)
+        QCOMPARE(*chosen, in(QStringLiteral("a.ka1")));
     QCOMPARE(testing::fileBytes(in(QStringLiteral("a.ka1"))), QByteArray("1\r\n"));
 }
 
@@ -217,7 +219,7 @@ void TestQtFileColourDialogs::saveFileCancelledGivesNothing()
     const auto chosen = dialogs.saveFile({ folder(), QStringLiteral("漢字問題１年|*.ka1"),
         QStringLiteral("もんだい"), QStringLiteral("ka1"), true });
     QVERIFY(found);
-    QCOMPARE(chosen, std::optional<QString>());
+    QVERIFY(!chosen.has_value());
 }
 
 void TestQtFileColourDialogs::chooseColorReturnsTheChosenColour()
@@ -238,7 +240,8 @@ void TestQtFileColourDialogs::chooseColorReturnsTheChosenColour()
     QVERIFY(found);
     QCOMPARE(shown, QColor(0x11, 0x22, 0x33));
     QVERIFY(!native);
-    QCOMPARE(chosen, std::optional<ui::Rgba>(0xFF4080C0u));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, ui::Rgba(0xFF4080C0u));
 }
 
 void TestQtFileColourDialogs::chooseColorCancelledGivesNothing()
@@ -251,7 +254,7 @@ void TestQtFileColourDialogs::chooseColorCancelledGivesNothing()
     });
     const auto chosen = dialogs.chooseColor(0xFF112233u);
     QVERIFY(found);
-    QCOMPARE(chosen, std::optional<ui::Rgba>());
+    QVERIFY(!chosen.has_value());
 }
 
 MOJIPIYO_TEST_MAIN(TestQtFileColourDialogs)

@@ -10,6 +10,22 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+namespace
+{
+
+const QString kNothing = QStringLiteral("<nothing>");
+
+// The stored value, or kNothing when there is none.
+QString stored(
+    ui::SettingsStore& store, const char* application, const char* section, const char* key)
+{
+    return store
+        .value(QString::fromUtf8(application), QString::fromUtf8(section), QString::fromUtf8(key))
+        .value_or(kNothing);
+}
+
+} // namespace
+
 class TestQtSettingsStore : public QObject
 {
     Q_OBJECT
@@ -35,9 +51,7 @@ void TestQtSettingsStore::init()
 void TestQtSettingsStore::missingKeyGivesNothing()
 {
     ui::QtSettingsStore store;
-    QCOMPARE(store.value(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                 QStringLiteral("seiseki_siyou")),
-        std::optional<QString>());
+    QCOMPARE(stored(store, "mojipiyo", "password", "seiseki_siyou"), kNothing);
     // Asking writes nothing.
     QCOMPARE(QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
@@ -61,15 +75,12 @@ void TestQtSettingsStore::valuesReadBackAsTheyWere()
             QStringLiteral("seiseki_siyou"), value);
     }
     ui::QtSettingsStore next; // as at the next start
-    QCOMPARE(next.value(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                 QStringLiteral("seiseki_siyou")),
-        std::optional<QString>(value));
+    QCOMPARE(stored(next, "mojipiyo", "password", "seiseki_siyou"), value);
     // Set again, the new value replaces the old one.
     next.setValue(QStringLiteral("mojipiyo"), QStringLiteral("password"),
         QStringLiteral("seiseki_siyou"), QStringLiteral("False"));
-    QCOMPARE(ui::QtSettingsStore().value(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                 QStringLiteral("seiseki_siyou")),
-        std::optional<QString>(QStringLiteral("False")));
+    ui::QtSettingsStore fresh;
+    QCOMPARE(stored(fresh, "mojipiyo", "password", "seiseki_siyou"), QStringLiteral("False"));
 }
 
 void TestQtSettingsStore::applicationsAndSectionsAreApart()
@@ -77,15 +88,9 @@ void TestQtSettingsStore::applicationsAndSectionsAreApart()
     ui::QtSettingsStore store;
     store.setValue(QStringLiteral("mojipiyo"), QStringLiteral("password"),
         QStringLiteral("seiseki_siyou"), QStringLiteral("True"));
-    QCOMPARE(store.value(QStringLiteral("other"), QStringLiteral("password"),
-                 QStringLiteral("seiseki_siyou")),
-        std::optional<QString>());
-    QCOMPARE(store.value(QStringLiteral("mojipiyo"), QStringLiteral("other"),
-                 QStringLiteral("seiseki_siyou")),
-        std::optional<QString>());
-    QCOMPARE(store.value(
-                 QStringLiteral("mojipiyo"), QStringLiteral("password"), QStringLiteral("other")),
-        std::optional<QString>());
+    QCOMPARE(stored(store, "other", "password", "seiseki_siyou"), kNothing);
+    QCOMPARE(stored(store, "mojipiyo", "other", "seiseki_siyou"), kNothing);
+    QCOMPARE(stored(store, "mojipiyo", "password", "other"), kNothing);
 }
 
 void TestQtSettingsStore::storedAsAnIniFileOfTheApplication()
