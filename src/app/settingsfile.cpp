@@ -43,6 +43,44 @@ textfile::SaveResult write_settings_file(const SharedState& state, Folders& fold
     return writer.save(folders.inProgram(kSettingsFileName));
 }
 
+static Settings settingsOf(const SharedState& state)
+{
+    return Settings{state.save_path, state.font_name, state.font_bold, state.font_italic};
+}
+
+static textfile::UpdateResult changeSettings(const SharedState& state, Folders& folders,
+                                             const std::function<void(Settings&)>& apply)
+{
+    folders.enterProgram();
+    return textfile::updateSharedFile(
+        folders.inProgram(kSettingsFileName), [&](const textfile::Found& found) {
+            std::optional<Settings> settings;
+            if (found.text)
+                settings = parseSettings(*found.text);
+            Settings changed = settings.value_or(settingsOf(state));
+            apply(changed);
+            textfile::Writer writer;
+            writer.writeQuoted({changed.save_path, changed.font_name, changed.font_bold,
+                                changed.font_italic});
+            return textfile::Decision::write(writer);
+        });
+}
+
+textfile::UpdateResult store_save_location(const SharedState& state, Folders& folders,
+                                           const QString& location)
+{
+    return changeSettings(state, folders, [&location](Settings& s) { s.save_path = location; });
+}
+
+textfile::UpdateResult store_font(const SharedState& state, Folders& folders)
+{
+    return changeSettings(state, folders, [&state](Settings& s) {
+        s.font_name = state.font_name;
+        s.font_bold = state.font_bold;
+        s.font_italic = state.font_italic;
+    });
+}
+
 QString settingsValueProblem(const QString& value)
 {
     const textfile::FieldProblem problem = textfile::quotedFieldProblem(value, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "textfile/sharedfile.h"
 #include "textfile/writer.h"
 
 #include <QString>
@@ -32,6 +33,15 @@ bool read_settings_file(SharedState& state, Folders& folders);
 // three font fields.
 textfile::SaveResult write_settings_file(const SharedState& state, Folders& folders,
                                          const QString& location);
+
+// The option changes, each made under the settings file's lock: the file is read again and
+// only this option changes in it, so an option that another computer stored meanwhile is
+// kept. When the file is missing or cannot be read, the other items are taken from the state.
+// Stores `location` as the save location.
+textfile::UpdateResult store_save_location(const SharedState& state, Folders& folders,
+                                           const QString& location);
+// Stores the state's font face, bold and italic.
+textfile::UpdateResult store_font(const SharedState& state, Folders& folders);
 
 // A save location or font face that the settings file cannot hold (a double quote, a line
 // break, a character outside code page 932): the message that says so, or an empty text.

@@ -3,6 +3,8 @@
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
 
+#include <QFileInfo>
+
 namespace learners
 {
 
@@ -57,6 +59,43 @@ QStringList LearnerList::read(const QString& path)
 {
     const auto content = textfile::readFile(path);
     return content ? parse(*content) : QStringList();
+}
+
+LearnersRead LearnerList::inspect(const QString& content)
+{
+    LearnersRead result;
+    result.state = ListState::Read;
+    if (content.trimmed().isEmpty())
+        return result;
+    textfile::FieldReader reader(content);
+    int count = 0;
+    if (!reader.readInteger(count) || count < 0) {
+        result.state = ListState::Unreadable;
+        return result;
+    }
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        if (!reader.readText(name)) {
+            result.unaccounted = true;
+            break;
+        }
+    }
+    // Anything but blank lines after the announced names is a name the count leaves out.
+    QString more;
+    while (!result.unaccounted && !reader.atEnd())
+        result.unaccounted = !reader.readText(more) || !more.trimmed().isEmpty();
+    result.names = parse(content);
+    return result;
+}
+
+LearnersRead LearnerList::load(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const auto content = textfile::readFile(path);
+    if (!content)
+        return {ListState::Unreadable, {}, false};
+    return inspect(*content);
 }
 
 textfile::Writer LearnerList::writer(const QStringList& names)

@@ -24,6 +24,23 @@ QString learnerResultsFileName(const QString& name);
 // would be the list itself).
 QString learnerNameProblem(const QString& name);
 
+enum class ListState {
+    Read, // the list was read (see LearnersRead::unaccounted)
+    Missing, // there is no list yet: no learners; the first new learner creates it
+    Unreadable, // the file is there but is not a learner list; it must not be written over
+};
+
+struct LearnersRead {
+    ListState state = ListState::Missing;
+    QStringList names; // as parse() gives them
+    // The file announced fewer names than it holds, or more than it holds (it was cut short):
+    // a list written from these names would lose some.
+    bool unaccounted = false;
+    // Whether a list written from `names` (plus or minus this change) loses nothing the file
+    // held but names that could never be used.
+    bool writable() const { return state != ListState::Unreadable && !unaccounted; }
+};
+
 // The learner list file: the number of learners (plain form, " 3 "), then one name a line,
 // without quotes, in list order.
 class LearnerList
@@ -37,6 +54,12 @@ public:
     static QStringList parse(const QString& content);
     // The names of the file at `path`; a missing or unreadable file is an empty list.
     static QStringList read(const QString& path);
+    // The list text as parse() reads it, and whether it can be written over: a text whose
+    // first item is not a count of zero or more is Unreadable; an empty text is an empty list.
+    static LearnersRead inspect(const QString& content);
+    // A missing file is Missing; one that cannot be read, is not valid code page 932 or is
+    // not a list is Unreadable.
+    static LearnersRead load(const QString& path);
 
     static textfile::Writer writer(const QStringList& names);
     // Writes the whole list, replacing the old file only once the new one is complete.

@@ -177,7 +177,7 @@ void frmkekka::load_results()
 {
     const auto path = results_path();
     const ResultsRead read = path ? ResultsFile::read(*path)
-                                  : ResultsRead { ResultsState::Unreadable, {}, false, false };
+                                  : ResultsRead { ResultsState::Unreadable, {}, false, false, false };
     file_state_ = read.state;
     file_overfull_ = read.overfull;
     table_->setRecords(read.records);

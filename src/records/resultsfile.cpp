@@ -85,6 +85,10 @@ ResultsRead ResultsFile::parse(const QString& content)
         }
         result.records << record;
     }
+    // Anything but blank lines after the counted records is a record the count leaves out.
+    QString more;
+    while (!result.overfull && !result.unaccounted && !reader.atEnd())
+        result.unaccounted = !reader.readText(more) || !more.trimmed().isEmpty();
     return result;
 }
 
@@ -92,10 +96,10 @@ ResultsRead ResultsFile::read(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return ResultsRead { ResultsState::Missing, {}, false, false };
+        return ResultsRead { ResultsState::Missing, {}, false, false, false };
     const auto content = textfile::readFile(path);
     if (!content)
-        return ResultsRead { ResultsState::Unreadable, {}, false, false };
+        return ResultsRead { ResultsState::Unreadable, {}, false, false, false };
     return parse(*content);
 }
 

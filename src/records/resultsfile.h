@@ -45,6 +45,14 @@ struct ResultsRead {
     bool overfull = false;
     // The file ended before the records it announced; the complete ones were read.
     bool truncated = false;
+    // The file holds more after the records it announced (a count lower than its records).
+    bool unaccounted = false;
+
+    // Whether a file written from `records` (plus this change) keeps everything the file held.
+    bool writable() const
+    {
+        return state != ResultsState::Unreadable && !overfull && !truncated && !unaccounted;
+    }
 };
 
 // The results file: the number of records n, then each record as its five fields in column

@@ -25,7 +25,8 @@ FieldReader::FieldReader(QString content)
 
 std::optional<QString> readFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -105,7 +106,7 @@ std::optional<FieldReader::RawItem> FieldReader::next()
 bool FieldReader::readText(QString& out)
 {
     auto item = next();
-    if (!item)
+    if (!item || item->text.size() > kMaxItemLength)
         return false;
     out = item->text;
     return true;

@@ -5,8 +5,14 @@
 
 namespace textfile {
 
+// No file of the program is anywhere near this big; a bigger one is not read at all.
+inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+// No item of the program's files is longer than this (a folder path of a few thousand
+// characters is the longest); reading a longer one fails, so such a file counts as unreadable.
+inline constexpr qsizetype kMaxItemLength = 4096;
+
 // A whole file decoded from code page 932; nothing when it is missing, unreadable, not a
-// plain file, or not valid code page 932.
+// plain file, bigger than kMaxFileBytes, or not valid code page 932.
 std::optional<QString> readFile(const QString& path);
 
 // Reads the items of a program text file one after another, as its caller asks, without
@@ -23,6 +29,7 @@ public:
     // code page 932.
     static std::optional<FieldReader> open(const QString& path);
 
+    // Fails on an item longer than kMaxItemLength.
     bool readText(QString& out);
     // A whole number in the 16-bit range.
     bool readInteger(int& out);

@@ -2,6 +2,7 @@
 
 #include "textfile/codepage.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace textfile {
@@ -76,8 +77,27 @@ SaveResult Writer::save(const QString& path) const
     return writeAtomically(path, *bytes);
 }
 
+// Why a save through the symbolic link `path` is refused, or an empty text when it is not a
+// link or leads to a file inside its own folder.
+static QString linkProblem(const QString& path)
+{
+    const QFileInfo link(path);
+    if (!link.isSymLink())
+        return QString();
+    const QString target = link.canonicalFilePath(); // empty when it leads to nothing
+    if (target.isEmpty())
+        return QStringLiteral("リンクの先にファイルがありません。");
+    const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
+    const QString inside = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (folder.isEmpty() || !target.startsWith(inside))
+        return QStringLiteral("リンクの先がフォルダの外です。");
+    return QString();
+}
+
 SaveResult writeAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (const QString problem = linkProblem(path); !problem.isEmpty())
+        return {SaveStatus::LinkRefused, problem};
     QSaveFile file(path);
     // Unbuffered: a write that stops short (a full disk) shows in write()'s count. Through
     // the buffer it would show only when commit() flushes, and commit() does not notice it:

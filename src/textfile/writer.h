@@ -16,6 +16,8 @@ enum class SaveStatus {
     Unquotable,      // a quoted text holds a double quote or a line break, or a plain text a
                      // line break; nothing was written
     WriteFailed,     // the folder or disk refused the file; the old file is untouched
+    LinkRefused,     // the name is a symbolic link that leads out of its folder, or to
+                     // nothing; nothing was written
 };
 
 struct SaveResult {
@@ -54,7 +56,10 @@ private:
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder that is renamed over
-// the old file only when everything was written.
+// the old file only when everything was written. When `path` is a symbolic link, the file it
+// leads to is written only when that file exists and lies inside the folder that holds the
+// link (or a folder below it); a link that leads elsewhere, or to nothing, is refused, so a
+// save never writes or creates a file outside its folder.
 SaveResult writeAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace textfile

@@ -1,0 +1,45 @@
+#include "textfile/leftovers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace textfile {
+
+bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = suffix.match(fileName);
+    if (!match.hasMatch())
+        return false;
+    const QString saved = fileName.left(match.capturedStart());
+    for (const QString& pattern : ownFiles) {
+        const QRegularExpression own(QRegularExpression::fromWildcard(
+            pattern, Qt::CaseSensitive));
+        if (own.match(saved).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+QStringList removeStaleTemporaryFiles(const QString& folder, const QStringList& ownFiles,
+                                      int minimumAgeSeconds)
+{
+    QStringList removed;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() || !isTemporaryOf(entry.fileName(), ownFiles))
+            continue;
+        if (entry.lastModified().toUTC().secsTo(now) < minimumAgeSeconds)
+            continue;
+        if (QFile::remove(entry.filePath()))
+            removed << entry.fileName();
+    }
+    return removed;
+}
+
+} // namespace textfile
