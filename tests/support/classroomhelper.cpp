@@ -1,0 +1,98 @@
+// One classroom computer for the tests of shared folders: a small program built on the
+// program's own libraries that changes the files of a program folder as the program does.
+//
+//   classroomhelper work <folder> <id> <runs>
+//       adds the learner "<id>", then stores <runs> practice runs, each both in the shared
+//       results file and in the learner's own one, and stores the save location "<id>".
+//       Prints one line for every change once it is stored: "learner <id>",
+//       "run <id>-<n>" (both results files), "location <id>".
+//   classroomhelper hold <file>
+//       takes the lock of <file>, prints "held" and waits to be killed.
+#include "app/folders.h"
+#include "app/settingsfile.h"
+#include "app/sharedstate.h"
+#include "learners/learnerupdates.h"
+#include "records/resultsupdates.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Stores the run in one results file; false when it could not be stored. A lock that a
+// killed process left before it could write its process id into it is taken over only once
+// it is older than the stale-lock time, so a run may have to wait that long.
+bool store(const QString& path, const records::ResultRecord& run)
+{
+    for (int waited = 0; waited <= textfile::kStaleLockMs * 2; waited += textfile::kLockWaitMs) {
+        const textfile::UpdateResult result = records::appendRun(path, run);
+        if (result.status != textfile::UpdateStatus::Busy)
+            return result.status == textfile::UpdateStatus::Written;
+        std::fprintf(stderr, "busy: %s\n", qPrintable(path));
+        QFile lock(textfile::lockPathOf(path));
+        if (lock.open(QIODevice::ReadOnly))
+            std::fprintf(stderr, "lock holds: %s\n", lock.readAll().toHex(' ').constData());
+    }
+    return false;
+}
+
+int work(const QString& folder, const QString& id, int runs)
+{
+    if (!learners::addLearner(folder, id).ok())
+        return 2;
+    say(QStringLiteral("learner ") + id);
+    const QDir dir(folder);
+    const QString shared = dir.filePath(records::kSharedResultsFile);
+    const QString own = dir.filePath(learners::learnerResultsFileName(id));
+    for (int n = 0; n < runs; ++n) {
+        const QString tag = QStringLiteral("%1-%2").arg(id).arg(n);
+        const records::ResultRecord run{id, QStringLiteral("26/12/20"), QStringLiteral("１年"),
+                                        QStringLiteral("よむ,") + tag, QStringLiteral("100点")};
+        if (!store(shared, run) || !store(own, run))
+            return 3;
+        say(QStringLiteral("run ") + tag);
+    }
+    app::SharedState state;
+    state.save_path = app::kAppPath;
+    state.font_name = QStringLiteral("ＭＳ ゴシック");
+    app::Folders folders(folder);
+    if (!app::store_save_location(state, folders, id).ok())
+        return 4;
+    say(QStringLiteral("location ") + id);
+    return 0;
+}
+
+int hold(const QString& file)
+{
+    QLockFile lock(textfile::lockPathOf(file));
+    lock.setStaleLockTime(textfile::kStaleLockMs);
+    if (!lock.tryLock(0))
+        return 2;
+    say(QStringLiteral("held"));
+    for (;;)
+        QThread::sleep(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("work"))
+        return work(args[2], args[3], args[4].toInt());
+    if (args.size() == 3 && args[1] == QLatin1String("hold"))
+        return hold(args[2]);
+    std::fputs("usage: classroomhelper work <folder> <id> <runs> | hold <file>\n", stderr);
+    return 1;
+}
