@@ -31,8 +31,8 @@ std::optional<int> refusalFor(const LearnersRead& read)
 
 // Changes the list under its lock; `apply` changes the names found and says whether there
 // is anything to write.
-LearnerChange changeList(const QString& listPath,
-                         const std::function<std::optional<int>(QStringList&, bool&)>& apply)
+LearnerChange changeList(
+    const QString& listPath, const std::function<std::optional<int>(QStringList&, bool&)>& apply)
 {
     LearnerChange change;
     change.list = textfile::updateSharedFile(listPath, [&](const Found& found) {
@@ -119,8 +119,8 @@ QString learnerUpdateProblem(const textfile::UpdateResult& result)
         return QStringLiteral("学習者のリスト（k1siyou.dat）が読めないので、") + QChar(13)
             + QStringLiteral("学習者をふやしたり消したりできません。");
     case kListUnaccounted:
-        return QStringLiteral("学習者のリスト（k1siyou.dat）の名前の数が合わないので、")
-            + QChar(13) + QStringLiteral("学習者をふやしたり消したりできません。");
+        return QStringLiteral("学習者のリスト（k1siyou.dat）の名前の数が合わないので、") + QChar(13)
+            + QStringLiteral("学習者をふやしたり消したりできません。");
     case kNameTaken:
         return QStringLiteral("同じ名前はだめです。");
     }

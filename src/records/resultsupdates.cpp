@@ -46,7 +46,7 @@ textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record
 }
 
 textfile::UpdateResult changeRecord(const QString& path, int index, const ResultRecord& shown,
-                                    const QString& name, const QString& grade)
+    const QString& name, const QString& grade)
 {
     return textfile::updateSharedFile(path, [&](const Found& found) {
         ResultsRead read = readFound(found);

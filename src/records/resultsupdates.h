@@ -24,7 +24,7 @@ textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record
 // Gives the record at `index` (0 for the oldest) the name and school year, provided it is
 // still `shown`; nothing is written when it has them already.
 textfile::UpdateResult changeRecord(const QString& path, int index, const ResultRecord& shown,
-                                    const QString& name, const QString& grade);
+    const QString& name, const QString& grade);
 
 // Empties the table: the file holds only the count 0, whatever it held before (an explicit
 // erase, asked for and confirmed).

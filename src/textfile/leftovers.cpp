@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace textfile {
+namespace textfile
+{
 
 bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles)
 {
@@ -16,16 +17,15 @@ bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles)
         return false;
     const QString saved = fileName.left(match.capturedStart());
     for (const QString& pattern : ownFiles) {
-        const QRegularExpression own(QRegularExpression::fromWildcard(
-            pattern, Qt::CaseSensitive));
+        const QRegularExpression own(QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive));
         if (own.match(saved).hasMatch())
             return true;
     }
     return false;
 }
 
-QStringList removeStaleTemporaryFiles(const QString& folder, const QStringList& ownFiles,
-                                      int minimumAgeSeconds)
+QStringList removeStaleTemporaryFiles(
+    const QString& folder, const QStringList& ownFiles, int minimumAgeSeconds)
 {
     QStringList removed;
     const QDateTime now = QDateTime::currentDateTimeUtc();

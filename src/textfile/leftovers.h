@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace textfile {
+namespace textfile
+{
 
 // A save writes a temporary file "<name>.XXXXXX" (six letters or digits) beside the file and
 // renames it over the file when it is complete. A program that is killed at the wrong moment
@@ -17,7 +18,7 @@ bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles);
 // `minimumAgeSeconds` (a save in progress on another computer that shares the folder is
 // younger than that). Only plain files are removed; links, folders and every other name are
 // left alone. Returns the names removed.
-QStringList removeStaleTemporaryFiles(const QString& folder, const QStringList& ownFiles,
-                                      int minimumAgeSeconds);
+QStringList removeStaleTemporaryFiles(
+    const QString& folder, const QStringList& ownFiles, int minimumAgeSeconds);
 
 } // namespace textfile

@@ -6,17 +6,20 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-namespace textfile {
+namespace textfile
+{
 
 QString lockPathOf(const QString& path)
 {
     return path + QStringLiteral(".lock");
 }
 
-namespace {
+namespace
+{
 
 // Holds the lock of one file for one change; releases it when it goes.
-class HeldLock {
+class HeldLock
+{
 public:
     HeldLock(const QString& path, const LockTimes& times)
         : lock_(lockPathOf(path))
@@ -42,7 +45,7 @@ UpdateResult updateSharedFile(const QString& path, const Change& change, const L
 {
     HeldLock lock(path, times);
     if (!lock.held())
-        return {lock.failure(), 0, {}};
+        return { lock.failure(), 0, {} };
     Found found;
     found.exists = QFileInfo::exists(path);
     if (found.exists)
@@ -50,30 +53,30 @@ UpdateResult updateSharedFile(const QString& path, const Change& change, const L
     Decision decision = change(found);
     switch (decision.kind) {
     case Decision::Kind::Keep:
-        return {UpdateStatus::Kept, 0, {}};
+        return { UpdateStatus::Kept, 0, {} };
     case Decision::Kind::Refuse:
-        return {UpdateStatus::Refused, decision.reason, {}};
+        return { UpdateStatus::Refused, decision.reason, {} };
     case Decision::Kind::Write:
         break;
     }
     const SaveResult saved = decision.writer.save(path);
     if (!saved.ok())
-        return {UpdateStatus::SaveFailed, 0, saved};
-    return {UpdateStatus::Written, 0, saved};
+        return { UpdateStatus::SaveFailed, 0, saved };
+    return { UpdateStatus::Written, 0, saved };
 }
 
 UpdateResult removeSharedFile(const QString& path, const LockTimes& times)
 {
     HeldLock lock(path, times);
     if (!lock.held())
-        return {lock.failure(), 0, {}};
+        return { lock.failure(), 0, {} };
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return {UpdateStatus::Kept, 0, {}};
+        return { UpdateStatus::Kept, 0, {} };
     QFile file(path);
     if (!file.remove())
-        return {UpdateStatus::SaveFailed, 0, {SaveStatus::WriteFailed, file.errorString()}};
-    return {UpdateStatus::Written, 0, {}};
+        return { UpdateStatus::SaveFailed, 0, { SaveStatus::WriteFailed, file.errorString() } };
+    return { UpdateStatus::Written, 0, {} };
 }
 
 QString updateProblem(const UpdateResult& result)
@@ -91,7 +94,8 @@ QString updateProblem(const UpdateResult& result)
             + QStringLiteral("ネットワークやフォルダを見てください。");
     case UpdateStatus::SaveFailed:
         if (result.save.status == SaveStatus::LinkRefused)
-            return QStringLiteral("ファイルがもじぴよのフォルダの外を指しているので、書きませんでした。");
+            return QStringLiteral(
+                "ファイルがもじぴよのフォルダの外を指しているので、書きませんでした。");
         return QStringLiteral("ファイルを書けませんでした（ディスクがいっぱいかもしれません）。");
     }
     return QString();

@@ -6,7 +6,8 @@
 #include <functional>
 #include <optional>
 
-namespace textfile {
+namespace textfile
+{
 
 // Files that several copies of the program share (a class may run one program folder from a
 // file server) are changed under a lock file beside them, "<file>.lock": take the lock, read
@@ -44,9 +45,9 @@ struct Decision {
     Writer writer; // the whole new file, for Write
     int reason = 0; // the change's own reason, for Refuse
 
-    static Decision write(Writer writer) { return {Kind::Write, std::move(writer), 0}; }
+    static Decision write(Writer writer) { return { Kind::Write, std::move(writer), 0 }; }
     static Decision keep() { return {}; }
-    static Decision refuse(int reason) { return {Kind::Refuse, Writer(), reason}; }
+    static Decision refuse(int reason) { return { Kind::Refuse, Writer(), reason }; }
 };
 
 enum class UpdateStatus {
@@ -70,7 +71,8 @@ using Change = std::function<Decision(const Found&)>;
 
 // Reads the file at `path` under its lock, lets `change` decide, and writes what it decides
 // before the lock is released.
-UpdateResult updateSharedFile(const QString& path, const Change& change, const LockTimes& times = {});
+UpdateResult updateSharedFile(
+    const QString& path, const Change& change, const LockTimes& times = {});
 
 // Removes the file at `path` under its lock; a missing file counts as removed.
 UpdateResult removeSharedFile(const QString& path, const LockTimes& times = {});

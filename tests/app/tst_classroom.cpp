@@ -19,7 +19,8 @@
 
 using records::ResultsFile;
 
-namespace {
+namespace
+{
 
 constexpr int kComputers = 8;
 constexpr int kRunsEach = 10; // 80 runs in the shared file: below its limit of 100
@@ -44,7 +45,7 @@ QStringList runsIn(const QString& path)
     const records::ResultsRead read = ResultsFile::read(path);
     if (read.state != records::ResultsState::Read || !read.writable()) {
         qWarning("%s does not read as a complete results file", qPrintable(path));
-        return {QStringLiteral("<broken>")};
+        return { QStringLiteral("<broken>") };
     }
     QStringList runs;
     for (const records::ResultRecord& record : read.records)
@@ -54,7 +55,8 @@ QStringList runsIn(const QString& path)
 
 } // namespace
 
-class TestClassroom : public QObject {
+class TestClassroom : public QObject
+{
     Q_OBJECT
 private slots:
     void computersShareOneFolder();
@@ -75,7 +77,8 @@ void TestClassroom::computersShareOneFolder()
         c.id = QStringLiteral("pc%1").arg(i);
         c.process = std::make_unique<QProcess>();
         c.process->setProgram(QStringLiteral(MOJIPIYO_CLASSROOM_HELPER));
-        c.process->setArguments({QStringLiteral("work"), dir.path(), c.id, QString::number(kRunsEach)});
+        c.process->setArguments(
+            { QStringLiteral("work"), dir.path(), c.id, QString::number(kRunsEach) });
         c.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         c.process->start();
     }

@@ -21,7 +21,8 @@
 #include <QThread>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void say(const QString& line)
 {
@@ -56,8 +57,8 @@ int work(const QString& folder, const QString& id, int runs)
     const QString own = dir.filePath(learners::learnerResultsFileName(id));
     for (int n = 0; n < runs; ++n) {
         const QString tag = QStringLiteral("%1-%2").arg(id).arg(n);
-        const records::ResultRecord run{id, QStringLiteral("26/12/20"), QStringLiteral("１年"),
-                                        QStringLiteral("よむ,") + tag, QStringLiteral("100点")};
+        const records::ResultRecord run { id, QStringLiteral("26/12/20"), QStringLiteral("１年"),
+            QStringLiteral("よむ,") + tag, QStringLiteral("100点") };
         if (!store(shared, run) || !store(own, run))
             return 3;
         say(QStringLiteral("run ") + tag);
