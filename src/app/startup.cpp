@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/folders.h"
+#include "app/leftoversaves.h"
 #include "app/sharedstate.h"
 #include "app/settingsfile.h"
 #include "app/storedoptions.h"
@@ -41,6 +42,7 @@ void defineScreens(Environment& env)
 void startUp(Environment& env)
 {
     env.folders.enterProgram();
+    removeStaleSaves(env.folders);
     read_settings_file(env.state, env.folders);
     load_stored_options(env.state, env.ui.settings);
     env.ui.screens.show(ui::screenNames::frmhyosi);

@@ -112,6 +112,11 @@ void TestSettings::defaultsWhenTheFileCannotBeUsed_data()
     QTest::newRow("truth value unreadable")
         << true << QByteArray("\"/tmp\",\"IPAGothic\",True,False\r\n");
     QTest::newRow("not code page 932") << true << hex("22 2f 81 20 22 2c 22 61 22 2c 23");
+    // A folder path longer than any real one: the file counts as unreadable.
+    QTest::newRow("save path of 4097 characters")
+        << true << "\"/" + QByteArray(4096, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n";
+    QTest::newRow("save path of 10 MB")
+        << true << "\"/" + QByteArray(10 * 1024 * 1024, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n";
 }
 
 void TestSettings::defaultsWhenTheFileCannotBeUsed()
