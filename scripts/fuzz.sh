@@ -6,6 +6,22 @@
 # folder, never among the seeds. Exits non-zero when a target finds a fault or fails to build;
 # the input that found it is written as <build>/findings/<name>/crash-*.
 #   bash scripts/fuzz.sh [seconds] [target...]
+#
+# CI runs every target for a few seconds (.ci/run). A longer run, worth doing before a release
+# or after a change to a file format or to a read-modify-write path, gives each target an hour
+# (six targets: six hours; pass target names to run fewer), keeping what it learns in
+# build-fuzz/corpus/ for the next run:
+#   bash scripts/fuzz.sh 3600
+#   bash scripts/fuzz.sh 3600 readmodifywrite learnerlist
+#
+# Memory. A fuzzer's resident memory grows during a run without any leak: AddressSanitizer
+# keeps freed memory in quarantine (to catch a use after free) and in its allocator caches,
+# and Qt's caches fill up once; after a few minutes it levels off below 1 GB. libFuzzer's own
+# limit (-rss_limit_mb) is therefore set well above that, at 3 GB, so that a long run does not
+# end in a false out-of-memory report; the quarantine is kept at 128 MB (half the default) to
+# keep the level lower. A real runaway allocation is still caught at once by the limit on a
+# single allocation (-malloc_limit_mb=512): no file the program reads is bigger than 4 MB, so
+# no legitimate allocation comes near it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MOJIPIYO_FUZZ_BUILD_DIR:-$top/build-fuzz}
@@ -25,8 +41,13 @@ if [[ ${#targets[@]} -eq 0 ]]; then
   done
 fi
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:quarantine_size_mb=128}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The read-modify-write target makes a program folder for every input and saves into it; each
+# save waits for the disk unless the folder is in memory.
+scratch=$(mktemp -d "${MOJIPIYO_FUZZ_TMP:-/dev/shm}/mojipiyo-fuzz.XXXXXX" 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 failed=()
 for name in "${targets[@]}"; do
   exe="$build/fuzz/fuzz_$name"
@@ -40,13 +61,16 @@ for name in "${targets[@]}"; do
     cp "$top"/data/shipped/*.ka1 "$seeds"/ 2>/dev/null || true
   fi
   echo "fuzz: $name for ${seconds}s"
-  if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -malloc_limit_mb=512 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" "$seeds" 2>"$build/fuzz-$name.log"; then
     failed+=("$name")
     tail -n 40 "$build/fuzz-$name.log" >&2
   fi
   # The last status line and the final statistics.
   grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$build/fuzz-$name.log" | tail -n 1 || true
+  # How resident memory grew: the first and the last figures of libFuzzer's status lines.
+  grep -oE 'rss: [0-9]+Mb' "$build/fuzz-$name.log" | sed -n '1p;$p' | tr '\n' ' ' || true
+  echo
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$build/fuzz-$name.log" || true
 done
 if [[ ${#failed[@]} -gt 0 ]]; then

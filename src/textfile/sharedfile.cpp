@@ -90,8 +90,8 @@ QString updateProblem(const UpdateResult& result)
         return QStringLiteral("ほかのコンピューターがファイルを使っています。") + QChar(13)
             + QStringLiteral("しばらくしてから、もういちどしてください。");
     case UpdateStatus::NoLock:
-        return QStringLiteral("ファイルのある場所につながりません。") + QChar(13)
-            + QStringLiteral("ネットワークやフォルダを見てください。");
+        return QStringLiteral("ファイルのある場所に書きこめません。") + QChar(13)
+            + QStringLiteral("ネットワークとフォルダ、ディスクのあきを見てください。");
     case UpdateStatus::SaveFailed:
         if (result.save.status == SaveStatus::LinkRefused)
             return QStringLiteral(

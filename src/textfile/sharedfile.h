@@ -56,7 +56,7 @@ enum class UpdateStatus {
     Refused, // the change refused (see UpdateResult::reason); the file was not touched
     Busy, // another copy of the program held the lock all the while; nothing was done
     NoLock, // the lock file could not be made (the folder or the server cannot be reached,
-            // or the folder cannot be written); nothing was done
+            // the folder cannot be written or the disk is full); nothing was done
     SaveFailed, // the write failed (see UpdateResult::save); the old file is untouched
 };
 

@@ -9,19 +9,21 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 void age(const QString& path, int seconds)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
-                             QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(
+        QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
 } // namespace
 
-class TestStartup : public QObject {
+class TestStartup : public QObject
+{
     Q_OBJECT
 private slots:
     void staleTemporaryFilesAreRemoved();
@@ -30,13 +32,14 @@ private slots:
 void TestStartup::staleTemporaryFilesAreRemoved()
 {
     TestProgram program;
-    program.writeFile(QStringLiteral("k1siyou.dat"), {QStringLiteral(" 1 "), QStringLiteral("たろう")});
-    const QStringList stale{QStringLiteral("k1siyou.dat.Rjfhrt"), QStringLiteral("k1たろう.dat.xYzAbC"),
-                            QStringLiteral("piyokiroku.dat.QqWwEe"), QStringLiteral("yomisettei.dat.a1b2c3"),
-                            QStringLiteral("1かず.ka1.ZZZZZZ")};
-    const QStringList kept{QStringLiteral("k1siyou.dat.Young1"), // a save in progress elsewhere
-                           QStringLiteral("notes.txt.Rjfhrt"), QStringLiteral("k1siyou.dat.backup1"),
-                           QStringLiteral("k1siyou.dat.lock")};
+    program.writeFile(
+        QStringLiteral("k1siyou.dat"), { QStringLiteral(" 1 "), QStringLiteral("たろう") });
+    const QStringList stale { QStringLiteral("k1siyou.dat.Rjfhrt"),
+        QStringLiteral("k1たろう.dat.xYzAbC"), QStringLiteral("piyokiroku.dat.QqWwEe"),
+        QStringLiteral("yomisettei.dat.a1b2c3"), QStringLiteral("1かず.ka1.ZZZZZZ") };
+    const QStringList kept { QStringLiteral("k1siyou.dat.Young1"), // a save in progress elsewhere
+        QStringLiteral("notes.txt.Rjfhrt"), QStringLiteral("k1siyou.dat.backup1"),
+        QStringLiteral("k1siyou.dat.lock") };
     for (const QString& name : stale + kept) {
         program.writeBytes(name, " 0 \r\n");
         if (name != QLatin1String("k1siyou.dat.Young1"))
@@ -47,7 +50,8 @@ void TestStartup::staleTemporaryFilesAreRemoved()
         QVERIFY2(!QFile::exists(program.path(name)), qPrintable(name));
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(program.path(name)), qPrintable(name));
-    QCOMPARE(program.readBytes(QStringLiteral("k1siyou.dat")), QByteArray(" 1 \r\n\x82\xbd\x82\xeb\x82\xa4\r\n"));
+    QCOMPARE(program.readBytes(QStringLiteral("k1siyou.dat")),
+        QByteArray(" 1 \r\n\x82\xbd\x82\xeb\x82\xa4\r\n"));
 }
 
 MOJIPIYO_TEST_MAIN(TestStartup)
