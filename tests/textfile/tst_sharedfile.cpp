@@ -153,7 +153,7 @@ void TestSharedFile::unreachableFolderHasNoLock()
     QCOMPARE(calls, 0);
     QCOMPARE(updateProblem(result),
         QStringLiteral(
-            "ファイルのある場所につながりません。\rネットワークやフォルダを見てください。"));
+            "ファイルのある場所に書きこめません。\rネットワークとフォルダ、ディスクのあきを見てください。"));
 }
 
 void TestSharedFile::lockOfAKilledProcessIsTakenOver()
