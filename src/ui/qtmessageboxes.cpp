@@ -1,5 +1,7 @@
 #include "ui/qtmessageboxes.h"
 
+#include "ui/messagetext.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,7 +11,9 @@ namespace ui {
 Answer QtMessageBoxes::show(const QString& prompt, const QString& title, Buttons buttons)
 {
     QString text = prompt;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    text.replace(QChar(10), QChar(13));
+    text = fitMessage(text);
     text.replace(QChar(13), QChar(10));
 
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
