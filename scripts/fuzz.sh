@@ -15,13 +15,17 @@
 #   bash scripts/fuzz.sh 3600 readmodifywrite learnerlist
 #
 # Memory. A fuzzer's resident memory grows during a run without any leak: AddressSanitizer
-# keeps freed memory in quarantine (to catch a use after free) and in its allocator caches,
-# and Qt's caches fill up once; after a few minutes it levels off below 1 GB. libFuzzer's own
-# limit (-rss_limit_mb) is therefore set well above that, at 3 GB, so that a long run does not
-# end in a false out-of-memory report; the quarantine is kept at 128 MB (half the default) to
-# keep the level lower. A real runaway allocation is still caught at once by the limit on a
-# single allocation (-malloc_limit_mb=512): no file the program reads is bigger than 4 MB, so
-# no legitimate allocation comes near it.
+# keeps freed memory in quarantine (to catch a use after free), and memory that left the
+# quarantine stays with the allocator's size classes. With the default quarantine of 256 MB
+# the field-reader fuzzer passed 700 MB in eight minutes and was still growing, and with
+# libFuzzer's old limit of 2 GB a run of an hour ended in an out-of-memory report that was
+# no fault of the program. So the quarantine is 32 MB here (one input's whole work frees a few
+# hundred kilobytes: a use after free within an input is still caught), which keeps a long
+# run at a few hundred megabytes, and libFuzzer's limit is 3 GB (-rss_limit_mb), far above
+# that. A real runaway allocation is still caught at once by the limit on one allocation
+# (-malloc_limit_mb=512): no file the program reads is bigger than 4 MB, so no legitimate
+# allocation comes near it. Each target's last line gives its first and last resident
+# memory figures and the peak.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MOJIPIYO_FUZZ_BUILD_DIR:-$top/build-fuzz}
@@ -41,7 +45,7 @@ if [[ ${#targets[@]} -eq 0 ]]; then
   done
 fi
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:quarantine_size_mb=128}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:quarantine_size_mb=32}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The read-modify-write target makes a program folder for every input and saves into it; each
 # save waits for the disk unless the folder is in memory.
