@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "records/resultsupdates.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
@@ -181,6 +182,8 @@ void frmkekka::load_results()
     file_state_ = read.state;
     file_overfull_ = read.overfull;
     table_->setRecords(read.records);
+    file_index_ = int(read.records.size()) - 1;
+    file_record_ = read.records.isEmpty() ? ResultRecord {} : read.records.last();
     if (!read.records.isEmpty()) {
         txtnamae->setText(read.records.last().name);
         grade_text = read.records.last().grade;
@@ -200,11 +203,22 @@ void frmkekka::add_record()
     const app::SharedState& s = env_.state;
     table_->append({s.learner_name, study_date, grade_text, s.study_content,
                     QString::number(s.correct_count * 10) + QStringLiteral("点")});
+    run_pending_ = true;
 }
 
 bool frmkekka::table_full() const
 {
     return record_count() > kMaxRecords || file_overfull_;
+}
+
+bool frmkekka::report(const textfile::UpdateResult& result)
+{
+    if (result.ok())
+        return true;
+    const bool full = result.status == textfile::UpdateStatus::Refused && result.reason == kResultsFull;
+    env_.ui.messages.ok(resultsUpdateProblem(result),
+                        full ? QStringLiteral("いっぱいだよ") : QStringLiteral("エラー"));
+    return false;
 }
 
 void frmkekka::save_results()
@@ -219,11 +233,25 @@ void frmkekka::save_results()
             QStringLiteral("エラー"));
         return;
     }
-    const textfile::SaveResult result = ResultsFile::save(*path, table_->records());
-    if (!result.ok()) {
-        env_.ui.messages.ok(
-            QStringLiteral("成績を保存できませんでした。"), QStringLiteral("エラー"));
+    // Only this screen's own change goes into the file as it is now, under its lock: the
+    // run just finished, or the name and school year of the latest record it shows. Runs
+    // that other computers stored meanwhile stay.
+    if (run_pending_) {
+        QList<ResultRecord> stored;
+        if (!report(appendRun(*path, table_->records().last(), &stored)))
+            return;
+        run_pending_ = false;
+        table_->setRecords(stored);
+        file_index_ = int(stored.size()) - 1;
+        file_record_ = stored.last();
         return;
+    }
+    const ResultRecord latest = record_count() == 0 ? ResultRecord {} : table_->records().last();
+    if (!report(changeRecord(*path, file_index_, file_record_, latest.name, latest.grade)))
+        return;
+    if (file_index_ >= 0) {
+        file_record_.name = latest.name;
+        file_record_.grade = latest.grade;
     }
     file_state_ = ResultsState::Read;
 }
@@ -267,8 +295,12 @@ void frmkekka::cmdkesu_Click()
         return;
     table_->setRecords({});
     const auto path = results_path();
-    if (!path || !ResultsFile::save(*path, {}).ok())
-        env_.ui.messages.ok(QStringLiteral("成績を消せませんでした。"), QStringLiteral("エラー"));
+    const textfile::UpdateResult erased
+        = path ? eraseResults(*path) : textfile::UpdateResult { textfile::UpdateStatus::Refused, 0, {} };
+    if (!erased.ok())
+        env_.ui.messages.ok(QStringLiteral("成績を消せませんでした。")
+                + (path ? QChar(13) + textfile::updateProblem(erased) : QString()),
+            QStringLiteral("エラー"));
     env_.state.from_score = false;
     env_.ui.screens.unload(kScreenName);
 }

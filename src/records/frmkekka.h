@@ -3,6 +3,7 @@
 #include "app/environment.h"
 #include "records/resultsfile.h"
 #include "records/resultstable.h"
+#include "textfile/sharedfile.h"
 #include "ui/modalscreen.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ private:
     void load_results();
     void add_record();
     void save_results();
+    // Tells why the file could not be changed; true when it could.
+    bool report(const textfile::UpdateResult& result);
 
     // Handlers, named after the controls they belong to.
     void op1_Click(int index);
@@ -89,6 +92,12 @@ private:
     // written over except by an erase the user asked for.
     ResultsState file_state_ = ResultsState::Missing;
     bool file_overfull_ = false;
+    // The latest record of the table as the file holds it, and its place there (0 for the
+    // oldest): the record that OK names. -1 while the file holds none of the table.
+    int file_index_ = -1;
+    ResultRecord file_record_;
+    // The latest record of the table is a run that the file does not hold yet.
+    bool run_pending_ = false;
 };
 
 } // namespace records

@@ -32,17 +32,25 @@ ResultsRead readFound(const Found& found)
 
 } // namespace
 
-textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record)
+textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record,
+                                 QList<ResultRecord>* stored)
 {
-    return textfile::updateSharedFile(path, [&record](const Found& found) {
-        ResultsRead read = readFound(found);
-        if (const auto refusal = refusalFor(read))
-            return Decision::refuse(*refusal);
-        if (read.records.size() >= kMaxRecords)
-            return Decision::refuse(kResultsFull);
-        read.records << record;
-        return Decision::write(ResultsFile::writer(read.records));
-    });
+    QList<ResultRecord> after;
+    const textfile::UpdateResult result
+        = textfile::updateSharedFile(path, [&record, &after](const Found& found) {
+              ResultsRead read = readFound(found);
+              if (const auto refusal = refusalFor(read))
+                  return Decision::refuse(*refusal);
+              if (read.records.size() >= kMaxRecords)
+                  return Decision::refuse(kResultsFull);
+              read.records << record;
+              textfile::Writer writer = ResultsFile::writer(read.records);
+              after = ResultsFile::parse(writer.content()).records;
+              return Decision::write(writer);
+          });
+    if (stored && result.status == textfile::UpdateStatus::Written)
+        *stored = after;
+    return result;
 }
 
 textfile::UpdateResult changeRecord(const QString& path, int index, const ResultRecord& shown,
@@ -52,7 +60,10 @@ textfile::UpdateResult changeRecord(const QString& path, int index, const Result
         ResultsRead read = readFound(found);
         if (const auto refusal = refusalFor(read))
             return Decision::refuse(*refusal);
-        if (index < 0 || index >= read.records.size() || read.records[index] != shown)
+        if (index < 0)
+            return read.records.isEmpty() ? Decision::write(ResultsFile::writer({}))
+                                          : Decision::keep();
+        if (index >= read.records.size() || read.records[index] != shown)
             return Decision::refuse(kResultsChanged);
         ResultRecord& record = read.records[index];
         if (record.name == name && record.grade == grade)

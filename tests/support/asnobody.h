@@ -1,7 +1,8 @@
 #pragma once
 
 // The tests run as root, for whom permission bits do not stop reading a folder. While an
-// AsNobody lives, the process acts as the user "nobody" for file access (its effective user),
+// AsNobody lives, the process acts as the user "nobody" and the group "nogroup" for file access (its effective
+// user and group),
 // so a folder without read permission is unreadable as it is for any user; it acts as itself
 // again when the AsNobody goes. Not as root: nothing changes, and the caller is told.
 #include <QDir>
@@ -18,20 +19,24 @@ class AsNobody
 public:
     AsNobody()
         : saved_(geteuid())
+        , savedGroup_(getegid())
     {
-        if (saved_ == 0)
+        // The group first: once the user is not root, the group can no longer be changed.
+        if (saved_ == 0 && setegid(65534) == 0)
             active_ = seteuid(65534) == 0;
     }
     ~AsNobody()
     {
         if (active_)
             (void)!seteuid(saved_);
+        (void)!setegid(savedGroup_);
     }
     // Whether access is now checked as for an ordinary user.
     bool active() const { return active_ || saved_ != 0; }
 
 private:
     uid_t saved_;
+    gid_t savedGroup_;
     bool active_ = false;
 };
 

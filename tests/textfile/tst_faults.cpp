@@ -484,7 +484,9 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
             QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
         });
     QCOMPARE(folderContents(p), before);
-    QCOMPARE(p.fake.messages.prompts(), QStringList{QStringLiteral("成績を保存できませんでした。")});
+    // The file is read again before it is changed: what is there now is no results file.
+    QCOMPARE(p.fake.messages.prompts(),
+             QStringList{QStringLiteral("成績のファイルが読めないので、\r成績を保存できません。")});
     QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
 }
 
