@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "app/sharedstate.h"
 #include "learners/learnerlist.h"
+#include "learners/learnerupdates.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
@@ -12,8 +13,6 @@
 #include "ui/widgets.h"
 
 #include <QButtonGroup>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -127,8 +126,13 @@ void frmsiyousya::Form_Load()
     ui::placeTwips(Command2, 2295, 1575, 3960, 1560);
 
     env_.folders.enterProgram();
-    const QStringList learners = LearnerList::read(env_.folders.inProgram(kLearnerListFile));
+    // A list that cannot be read whole is shown as far as it reads, and said so; no change
+    // will write over it.
+    const LearnersRead read = LearnerList::load(env_.folders.inProgram(kLearnerListFile));
+    const QStringList learners = read.names;
     names_->setNames(learners);
+    if (const QString problem = listProblem(read); !problem.isEmpty())
+        env_.ui.messages.ok(problem, QStringLiteral("エラー"));
 
     app::SharedState& s = env_.state;
     select_option(Option1);
@@ -271,37 +275,41 @@ void frmsiyousya::decide_new_learner()
     }
 
     env_.folders.enterProgram();
-    // A results file already there under this name (left by an earlier learner list) keeps
-    // its records; otherwise the learner starts with an empty table.
-    const QString resultsPath = env_.folders.inProgram(learnerResultsFileName(name));
-    const bool created = !QFileInfo::exists(resultsPath);
-    if (created && !createEmptyResultsFile(resultsPath).ok()) {
-        env_.ui.messages.ok(
-            ui::joinLines({ QStringLiteral("この名前では学習者のファイルを作れません。"),
-                QStringLiteral("ちがう名前にしてください。") }),
-            kRenameTitle);
+    // Added to the list as it is now, under its lock: learners that other computers added
+    // meanwhile stay. A results file already there under this name (left by an earlier
+    // learner list) keeps its records; otherwise the learner starts with an empty table.
+    const LearnerChange added = addLearner(env_.folders.program(), name);
+    if (!added.ok()) {
+        s.learner_name.clear();
         Text1->setFocus();
-        s.learner_name.clear();
+        if (added.resultsFailed) {
+            env_.ui.messages.ok(added.list.status == textfile::UpdateStatus::SaveFailed
+                    ? ui::joinLines({ QStringLiteral("この名前では学習者のファイルを作れません。"),
+                        QStringLiteral("ちがう名前にしてください。") })
+                    : QStringLiteral("学習者のファイルを作れませんでした。") + QChar(13)
+                        + textfile::updateProblem(added.list),
+                kRenameTitle);
+            return;
+        }
+        if (added.list.status == textfile::UpdateStatus::Refused && added.list.reason == kNameTaken) {
+            // Another computer added the same name a moment ago.
+            names_->setNames(added.names);
+            env_.ui.messages.ok(QStringLiteral("同じ名前はだめです。"), kRenameTitle);
+            Text1->clear();
+            Text1->setFocus();
+            Command2->setEnabled(false);
+            return;
+        }
+        report(added.list);
         return;
     }
-    names_->append(name);
-    if (!save_list()) {
-        names_->removeAt(names_->count() - 1);
-        if (created)
-            QFile::remove(resultsPath);
-        s.learner_name.clear();
-        return;
-    }
+    names_->setNames(added.names);
     env_.ui.screens.unload(kScreenName);
 }
 
-bool frmsiyousya::save_list()
+void frmsiyousya::report(const textfile::UpdateResult& result)
 {
-    if (LearnerList::save(env_.folders.inProgram(kLearnerListFile), names_->names()).ok())
-        return true;
-    env_.ui.messages.ok(
-        QStringLiteral("学習者のリストを保存できませんでした。"), QStringLiteral("エラー"));
-    return false;
+    env_.ui.messages.ok(learnerUpdateProblem(result), QStringLiteral("エラー"));
 }
 
 void frmsiyousya::cmddel_Click()
@@ -312,11 +320,14 @@ void frmsiyousya::cmddel_Click()
         return;
     if (!env_.ui.messages.yes(QStringLiteral("消していいですか。"), QStringLiteral("学習者の削除")))
         return;
-    // Exactly that one file; only names that can stand in a file name are ever listed.
-    if (learnerNameProblem(name).isEmpty())
-        QFile::remove(env_.folders.inProgram(learnerResultsFileName(name)));
-    names_->removeAt(List1->selectionModel()->selectedIndexes().first().row());
-    save_list();
+    // The list first, then exactly that one results file: when the list cannot be written,
+    // both stay as they were.
+    const LearnerChange removed = removeLearners(env_.folders.program(), { name });
+    if (!removed.ok()) {
+        report(removed.list);
+        return;
+    }
+    names_->setNames(removed.names);
     if (names_->count() == 0) {
         List1->setVisible(false);
         select_option(Option1);
@@ -332,11 +343,17 @@ void frmsiyousya::mnuallclear_Click()
     if (!env_.ui.messages.yes(
             QStringLiteral("消していいですか。"), QStringLiteral("学習者をすべて削除")))
         return;
-    for (const QString& name : names_->names())
-        if (learnerNameProblem(name).isEmpty())
-            QFile::remove(env_.folders.inProgram(learnerResultsFileName(name)));
-    names_->clear();
-    save_list();
+    // Every learner shown; one that another computer added meanwhile stays.
+    const LearnerChange removed = removeLearners(env_.folders.program(), names_->names());
+    if (!removed.ok()) {
+        report(removed.list);
+        return;
+    }
+    names_->setNames(removed.names);
+    if (names_->count() > 0) {
+        select_row(names_->count() - 1);
+        return;
+    }
     List1->setVisible(false);
     select_option(Option1);
     Option2->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "app/environment.h"
 #include "learners/learnernames.h"
+#include "textfile/sharedfile.h"
 #include "ui/modalscreen.h"
 
 #include <QString>
@@ -63,7 +64,8 @@ private:
     void select_row(int row);
     QString selected_name() const;
     void decide_new_learner();
-    bool save_list();
+    // Tells why the learner list could not be changed.
+    void report(const textfile::UpdateResult& result);
 
     app::Environment& env_;
     // The learner names, drawn by the list box.

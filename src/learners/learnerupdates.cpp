@@ -69,7 +69,7 @@ LearnerChange addLearner(const QString& folder, const QString& name)
               return Decision::write(writer);
           });
     if (!results.ok())
-        return { results, {} };
+        return { results, true, {} };
 
     LearnerChange change
         = changeList(dir.filePath(kLearnerListFile), [&name](QStringList& names, bool& changed) {
@@ -105,6 +105,13 @@ LearnerChange removeLearners(const QString& folder, const QStringList& names)
         if (learnerNameProblem(name).isEmpty())
             textfile::removeSharedFile(dir.filePath(learnerResultsFileName(name)));
     return change;
+}
+
+QString listProblem(const LearnersRead& read)
+{
+    if (const auto refusal = refusalFor(read))
+        return learnerUpdateProblem({ textfile::UpdateStatus::Refused, *refusal, {} });
+    return QString();
 }
 
 QString learnerUpdateProblem(const textfile::UpdateResult& result)

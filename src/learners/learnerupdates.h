@@ -21,8 +21,10 @@ enum LearnerRefusal {
 };
 
 struct LearnerChange {
-    // The list's update; when it failed, nothing was changed.
+    // The list's update, or the results file's when that failed first (resultsFailed); when
+    // it failed, nothing was changed.
     textfile::UpdateResult list;
+    bool resultsFailed = false;
     // The names of the list as it was written (or found, when nothing was written).
     QStringList names;
     bool ok() const { return list.ok(); }
@@ -36,6 +38,10 @@ LearnerChange addLearner(const QString& folder, const QString& name);
 // Removes `names` from the list in `folder`, then their results files, in that order: when
 // the list cannot be written, every file stays as it was.
 LearnerChange removeLearners(const QString& folder, const QStringList& names);
+
+// Why a list as it was read cannot be changed, as the message for the user; an empty text
+// when it can.
+QString listProblem(const LearnersRead& read);
 
 // The message for a change that did not go through, as lines joined by a carriage return; an
 // empty text when it went through.

@@ -245,21 +245,27 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         QCOMPARE(p.state.problem_text[9], QStringLiteral("かわであそぶ"));
     }) << 20 << QStringLiteral("ファイルに保存できませんでした。");
 
-    const auto addLearner = Action([](TestProgram& p) {
-        testing::whileShown<learners::frmsiyousya>(
-            p, ui::screenNames::frmsiyousya, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton); },
-            [&p](learners::frmsiyousya* d) {
-                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
-                testing::typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("たろう"));
-                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-                QVERIFY(d->isVisible()); // not decided: the dialog stays
-                QCOMPARE(d->findChild<QAbstractItemView*>(QStringLiteral("List1"))->model()->rowCount(), 1);
-                QCOMPARE(p.state.learner_name, QString());
-            });
-    });
-    QTest::newRow("new learner: no room for the results file") << addLearner << 2 << QStringLiteral("作れません");
-    QTest::newRow("new learner: no room for the list") << addLearner << 6
-                                                        << QStringLiteral("学習者のリストを保存できませんでした。");
+    const auto addLearner = [](const QString& name) {
+        return Action([name](TestProgram& p) {
+            testing::whileShown<learners::frmsiyousya>(
+                p, ui::screenNames::frmsiyousya, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton); },
+                [&p, name](learners::frmsiyousya* d) {
+                    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
+                    testing::typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), name);
+                    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+                    QVERIFY(d->isVisible()); // not decided: the dialog stays
+                    QCOMPARE(d->findChild<QAbstractItemView*>(QStringLiteral("List1"))->model()->rowCount(), 1);
+                    QCOMPARE(p.state.learner_name, QString());
+                });
+        });
+    };
+    QTest::newRow("new learner: no room for the results file")
+        << addLearner(QStringLiteral("たろう")) << 2 << QStringLiteral("作れません");
+    // Every change first writes its lock file (about 100 bytes). A name of 80 kana makes the
+    // new list (167 bytes) bigger than the lock and the new results file (5 bytes): with room
+    // for 150 bytes the results file is made, the list fails, and the results file goes again.
+    QTest::newRow("new learner: no room for the list")
+        << addLearner(QString(80, QChar(u'あ'))) << 150 << QStringLiteral("学習者のリストを保存できませんでした。");
 }
 
 void TestFaults::fullDiskKeepsEveryFile()
