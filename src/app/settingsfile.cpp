@@ -81,6 +81,14 @@ textfile::UpdateResult store_font(const SharedState& state, Folders& folders)
     });
 }
 
+QString settingsProblem(const textfile::UpdateResult& result)
+{
+    if (result.status == textfile::UpdateStatus::SaveFailed
+        && result.save.status != textfile::SaveStatus::LinkRefused)
+        return result.save.detail;
+    return textfile::updateProblem(result);
+}
+
 QString settingsValueProblem(const QString& value)
 {
     const textfile::FieldProblem problem = textfile::quotedFieldProblem(value, true);

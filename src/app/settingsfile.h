@@ -42,6 +42,9 @@ textfile::UpdateResult store_save_location(const SharedState& state, Folders& fo
                                            const QString& location);
 // Stores the state's font face, bold and italic.
 textfile::UpdateResult store_font(const SharedState& state, Folders& folders);
+// Why a change of the settings file failed, for the user: the system's reason for a failed
+// write, or what kept the lock.
+QString settingsProblem(const textfile::UpdateResult& result);
 
 // A save location or font face that the settings file cannot hold (a double quote, a line
 // break, a character outside code page 932): the message that says so, or an empty text.

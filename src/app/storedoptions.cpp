@@ -15,9 +15,9 @@ void load_stored_options(SharedState& state, ui::SettingsStore& store)
     state.use_records = value.has_value() && *value == QLatin1String("True");
 }
 
-void save_stored_options(const SharedState& state, ui::SettingsStore& store)
+bool save_stored_options(const SharedState& state, ui::SettingsStore& store)
 {
-    store.setValue(kApplication, kSection, kKey,
+    return store.setValue(kApplication, kSection, kKey,
                    state.use_records ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

@@ -144,9 +144,11 @@ void frmfile::cmdhenko_Click()
         return;
     }
     env_.state.save_path = location;
-    const auto result = app::write_settings_file(env_.state, env_.folders, location);
+    // Only the save location changes in the file as it is now (under its lock): a font that
+    // another computer stored meanwhile stays.
+    const auto result = app::store_save_location(env_.state, env_.folders, location);
     if (!result.ok())
-        reportUnwritable(result.detail);
+        reportUnwritable(app::settingsProblem(result));
     env_.ui.screens.unload(screenName());
 }
 
@@ -157,10 +159,10 @@ void frmfile::CMDCANCEL_Click()
 
 void frmfile::cmdmodoru_Click()
 {
-    const auto result = app::write_settings_file(env_.state, env_.folders, app::kAppPath);
+    const auto result = app::store_save_location(env_.state, env_.folders, app::kAppPath);
     env_.state.save_path = app::kAppPath;
     if (!result.ok())
-        reportUnwritable(result.detail);
+        reportUnwritable(app::settingsProblem(result));
     env_.ui.screens.unload(screenName());
 }
 

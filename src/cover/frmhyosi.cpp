@@ -1,5 +1,6 @@
 #include "cover/frmhyosi.h"
 
+#include "app/folderaccess.h"
 #include "app/folders.h"
 #include "app/sharedstate.h"
 #include "app/settingsfile.h"
@@ -216,6 +217,14 @@ void frmhyosi::fill_problem_list()
                                 QStringLiteral("保存場所は「オプション」で変えられます。") }),
             QStringLiteral("問題の保存場所"));
         env_.folders.enterProgram();
+    } else if (!app::canListFolder(env_.folders.working())) {
+        // A folder without read permission lists nothing: it must not pass for an empty one.
+        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("問題の保存場所の中を読めません。"),
+                                env_.folders.saveFolder(savePath),
+                                QStringLiteral("いまは、もじぴよのフォルダの問題を出します。"),
+                                QStringLiteral("保存場所は「オプション」で変えられます。") }),
+            QStringLiteral("問題の保存場所"));
+        env_.folders.enterProgram();
     }
     file1_folder_ = env_.folders.working();
 
@@ -258,6 +267,14 @@ void frmhyosi::cmdok_Click()
     env_.folders.enter(file1_folder_);
     if (!problems::load_set_file(env_.state, env_.folders, name)) {
         env_.ui.messages.ok(problems::kCannotReadSet, problems::kCannotReadSetTitle);
+        return;
+    }
+    // A set of other than ten problems (a first line other than 9) is refused: the quizzes
+    // always ask ten questions, and a slot the set does not fill must never score.
+    if (env_.state.last_index != 9) {
+        env_.ui.messages.ok(ui::joinLines({ problems::kCannotReadSet,
+                                QStringLiteral("問題が１０問そろっていません。") }),
+            problems::kCannotReadSetTitle);
         return;
     }
     const bool writing = env_.state.write_mode;
@@ -312,14 +329,25 @@ void frmhyosi::mnuonsiyou_Click()
         return;
     env_.state.use_records = true;
     show_records_use(true);
-    app::save_stored_options(env_.state, env_.ui.settings);
+    store_records_use();
 }
 
 void frmhyosi::mnunosiyou_Click()
 {
     env_.state.use_records = false;
     show_records_use(false);
-    app::save_stored_options(env_.state, env_.ui.settings);
+    store_records_use();
+}
+
+void frmhyosi::store_records_use()
+{
+    if (app::save_stored_options(env_.state, env_.ui.settings))
+        return;
+    // In force until the program ends, but the next start would not know it.
+    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("成績表を使うかどうかを保存できませんでした。"),
+                            QStringLiteral("ディスクがいっぱいか、設定のファイルに書きこめません。"),
+                            QStringLiteral("つぎにもじぴよを始めたときは、もとのままです。") }),
+        QStringLiteral("成績表について"));
 }
 
 void frmhyosi::mnumondaihozon_Click()
@@ -352,8 +380,15 @@ void frmhyosi::mnufont_Click()
     env_.state.font_name = chosen->face;
     env_.state.font_bold = chosen->bold;
     env_.state.font_italic = chosen->italic;
-    // A failed write ends the command silently; the new font stays in effect for this run.
-    app::write_settings_file(env_.state, env_.folders, env_.state.save_path);
+    // Only the font changes in the file as it is now (under its lock): a save location that
+    // another computer stored meanwhile stays. A failed write ends the command silently; the
+    // new font stays in effect for this run. Only when another computer kept the file's lock
+    // all the while is the user told.
+    const textfile::UpdateResult stored = app::store_font(env_.state, env_.folders);
+    if (stored.status == textfile::UpdateStatus::Busy)
+        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("フォントを保存できませんでした。"),
+                                textfile::updateProblem(stored) }),
+            QStringLiteral("フォントの変更"));
 }
 
 void frmhyosi::Form_KeyDown(int key)

@@ -92,6 +92,8 @@ private:
     // reported and the program's own folder is listed instead (the setting is kept).
     void fill_problem_list();
     void show_records_use(bool on);
+    // Stores use_records, and says so when it cannot.
+    void store_records_use();
 
     app::Environment& env_;
     QButtonGroup* mode_group_;

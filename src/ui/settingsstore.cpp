@@ -14,12 +14,13 @@ std::optional<QString> QtSettingsStore::value(const QString& application, const 
     return settings.value(path).toString();
 }
 
-void QtSettingsStore::setValue(const QString& application, const QString& section,
+bool QtSettingsStore::setValue(const QString& application, const QString& section,
                                const QString& key, const QString& value)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace ui

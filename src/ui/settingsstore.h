@@ -11,7 +11,8 @@ public:
     virtual ~SettingsStore() = default;
     virtual std::optional<QString> value(const QString& application, const QString& section,
                                          const QString& key) = 0;
-    virtual void setValue(const QString& application, const QString& section, const QString& key,
+    // Returns false when the value could not be stored (the store's file cannot be written).
+    virtual bool setValue(const QString& application, const QString& section, const QString& key,
                           const QString& value) = 0;
 };
 
@@ -21,7 +22,7 @@ class QtSettingsStore : public SettingsStore {
 public:
     std::optional<QString> value(const QString& application, const QString& section,
                                  const QString& key) override;
-    void setValue(const QString& application, const QString& section, const QString& key,
+    bool setValue(const QString& application, const QString& section, const QString& key,
                   const QString& value) override;
 };
 

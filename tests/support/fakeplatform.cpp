@@ -79,10 +79,13 @@ std::optional<QString> MemorySettingsStore::value(const QString& application,
     return *it;
 }
 
-void MemorySettingsStore::setValue(const QString& application, const QString& section,
+bool MemorySettingsStore::setValue(const QString& application, const QString& section,
                                    const QString& key, const QString& value)
 {
+    if (refuseWrites)
+        return false;
     values.insert(settingsKey(application, section, key), value);
+    return true;
 }
 
 QStringList RecordingSoundPlayer::names() const

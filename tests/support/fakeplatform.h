@@ -75,9 +75,10 @@ class MemorySettingsStore : public ui::SettingsStore {
 public:
     std::optional<QString> value(const QString& application, const QString& section,
                                  const QString& key) override;
-    void setValue(const QString& application, const QString& section, const QString& key,
+    bool setValue(const QString& application, const QString& section, const QString& key,
                   const QString& value) override;
     QMap<QString, QString> values; // "application/section/key" -> text
+    bool refuseWrites = false; // as a store whose file cannot be written
 };
 
 class RecordingSoundPlayer : public ui::SoundPlayer {
