@@ -266,6 +266,7 @@ void frmkanjiy1::show_question()
         prepareQuestion(s.problem_text[k], s.position[k], s.reading_length[k], s.answer_kanji[k]);
     if (q.answer)
         s.answer[k] = *q.answer;
+    question_usable = q.usable();
     if (!q.usable()) {
         env_.ui.messages.ok(QStringLiteral("この問題は使えません。"), QStringLiteral("問題の変更"));
         return;
@@ -361,7 +362,9 @@ void frmkanjiy1::judge_answer()
     lblmondai->hide();
     set_overlay_caption(s.answer[k]);
     QString sound;
-    if (txtkana->text() == s.answer[k]) {
+    // A question that could not be prepared never scores, whatever was typed (an empty slot
+    // would otherwise take an empty answer as right).
+    if (question_usable && txtkana->text() == s.answer[k]) {
         lblmaru->setText(QStringLiteral("○"));
         if (s.correct_count >= 0 && s.correct_count < kMarkCount)
             lblten[s.correct_count]->show();
@@ -381,7 +384,8 @@ void frmkanjiy1::judge_again()
     lblmaru->show();
     txtkana->hide();
     lblmondai->hide();
-    lblmaru->setText(txtkana->text() != s.answer[k] ? QStringLiteral("×") : QStringLiteral("○"));
+    lblmaru->setText(!question_usable || txtkana->text() != s.answer[k] ? QStringLiteral("×")
+                                                                         : QStringLiteral("○"));
     set_overlay_caption(s.answer[k]);
 }
 

@@ -345,9 +345,14 @@ void frmkanjik::cmdmaru_Click()
         return;
     setGrading(false);
     lblkotae->setText(QStringLiteral("○"));
-    if (env_.state.sound_on && !practice_used)
+    // A question with nothing to write (an empty sentence or answer, as a slot that the set
+    // did not fill) never scores.
+    const int k = currentProblem();
+    const bool scores = !practice_used && !env_.state.problem_text[k].isEmpty()
+                        && !env_.state.answer[k].isEmpty();
+    if (env_.state.sound_on && scores)
         play("seikai.wav");
-    if (!practice_used)
+    if (scores)
         env_.state.correct_count = qint16(env_.state.correct_count + 1);
     lblten->setText(QString::number(env_.state.correct_count * 10) + QStringLiteral("点"));
 }

@@ -142,6 +142,7 @@ private slots:
     void unusableQuestion_data();
     void unusableQuestion();
     void firstQuestionUnusable();
+    void emptySlotsNeverScore();
     void overlayCoversTheKanji_data();
     void overlayCoversTheKanji();
     void longSentenceShowsWhole_data();
@@ -397,11 +398,15 @@ void TestFrmkanjiy1::unusableQuestion()
     QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), u"やま"_qs);
     QCOMPARE(quiz.program.state.answer[2], answer);
     QVERIFY(quiz.program.state.display_text[2].isEmpty());
-    // The question is judged like any other.
+    // The question is judged, and never scores: not even the part of the reading that the
+    // sentence holds counts as right.
+    const qint16 before = quiz.program.state.correct_count;
     QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
     quiz.press(u"はな"_qs);
     quiz.check();
-    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), answer == u"はな"_qs ? u"○"_qs : u"×"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), u"×"_qs);
+    QCOMPARE(quiz.program.state.correct_count, before);
+    QCOMPARE(quiz.program.fake.sound.names().last(), u"matigai.wav"_qs);
 }
 
 void TestFrmkanjiy1::firstQuestionUnusable()
@@ -415,6 +420,23 @@ void TestFrmkanjiy1::firstQuestionUnusable()
     QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().isEmpty());
     QVERIFY(!testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
     QCOMPARE(quiz.program.state.answer[0], u"ま"_qs);
+}
+
+void TestFrmkanjiy1::emptySlotsNeverScore()
+{
+    // The slots of a set whose first line was 3 or -1 (as the state holds them once the cover
+    // has emptied them): ten presses of たしかめる without any answer score nothing.
+    QList<Problem> set = kSet;
+    for (int i = 0; i < 10; ++i)
+        set[i] = {QString(), QString(), 0, 0, QString()};
+    Quiz quiz(set);
+    for (int place = 0; place < 10; ++place) {
+        quiz.check();
+        QCOMPARE(testing::control<QLabel>(quiz.screen, "lblmaru")->text(), u"×"_qs);
+        quiz.program.fake.clock.advance();
+    }
+    QCOMPARE(quiz.program.state.correct_count, qint16(0));
+    QVERIFY(quiz.program.fake.screens.isLoaded(QStringLiteral("frmtokuten")));
 }
 
 void TestFrmkanjiy1::overlayCoversTheKanji_data()

@@ -186,6 +186,7 @@ class TestFrmkanjik : public QObject {
     Q_OBJECT
 private slots:
     void loadShowsTheFirstQuestion();
+    void emptySlotsNeverScore();
     void everyLoadShufflesAgainWithAFreshSeed();
     void markerCoversTheTargetCharacters();
     void controlsStayOnTheScreen_data();
@@ -211,6 +212,29 @@ private slots:
     void backToTheCover();
     void endCommandEndsTheProgram();
 };
+
+void TestFrmkanjik::emptySlotsNeverScore()
+{
+    // Slots that a set did not fill (an empty sentence or answer): ○ given to each of them
+    // scores nothing and plays no sound; a filled slot still scores.
+    QList<Problem> set = kSet;
+    for (int i = 1; i < 10; ++i)
+        set[i] = Problem{i % 2 ? QString() : QStringLiteral("あめがふる"), i % 2 ? QStringLiteral("雨") : QString(), 0, 0};
+    Quiz q(set);
+    int filled = 0;
+    for (int place = 0; place < 10; ++place) {
+        if (q.problem() == 0)
+            ++filled;
+        q.stroke(QPoint(50, 300), QPoint(450, 320));
+        q.click("cmdtasikame");
+        q.click("cmdmaru");
+        QCOMPARE(q.text("lblkotae"), QStringLiteral("○"));
+        QCOMPARE(q.t.state.correct_count, qint16(filled));
+        q.click("cmdtugi");
+    }
+    QCOMPARE(q.t.state.correct_count, qint16(1));
+    QCOMPARE(q.t.fake.sound.names(), QStringList{QStringLiteral("seikai.wav")});
+}
 
 void TestFrmkanjik::loadShowsTheFirstQuestion()
 {
