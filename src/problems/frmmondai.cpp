@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "app/sharedstate.h"
 #include "problems/fieldtext.h"
+#include "problems/keyboardkana.h"
 #include "problems/limitedlineedit.h"
 #include "problems/problemset.h"
 #include "problems/sentencebox.h"
@@ -269,6 +270,8 @@ void frmmondai::cmdtugi_Click()
         Label1->setText(QStringLiteral("第10問"));
         return;
     }
+    if (!keep_untypable())
+        return;
     store_fields();
     ++current_slot;
     Text1->setFieldText(s.problem_text[current_slot]);
@@ -353,6 +356,29 @@ void frmmondai::mnuhajimekara_Click()
     Text1->setFocus();
 }
 
+bool frmmondai::keep_untypable()
+{
+    const QString reading
+        = targetOf(Text1->text(), field_number(Text3->text()), field_number(Text4->text()));
+    const QString missing = untypableOnKeyboard(reading);
+    if (missing.isEmpty())
+        return true;
+    QString named;
+    for (qsizetype i = 0; i < missing.size(); ++i) {
+        const qsizetype length = missing[i].isHighSurrogate() && i + 1 < missing.size() ? 2 : 1;
+        named += QStringLiteral("「%1」").arg(missing.mid(i, length));
+        i += length - 1;
+    }
+    // A child with a real keyboard can still type them, so the set may keep them.
+    if (env_.ui.messages.yes(
+            ui::joinLines({ QStringLiteral("よみの%1は、がめんのキーボードにない文字です。").arg(named),
+                QStringLiteral("キーボードでは入力できませんが、このまま使いますか。") }),
+            QStringLiteral("問題の確認")))
+        return true;
+    Text1->setFocus();
+    return false;
+}
+
 bool frmmondai::refuse_unsavable()
 {
     const auto bad = first_unsavable(problemSetOf(env_.state));
@@ -379,6 +405,8 @@ void frmmondai::cmdhozon_Click()
             QStringLiteral("問題数がたりません。"));
         return;
     }
+    if (!keep_untypable())
+        return;
     store_fields();
     if (refuse_unsavable())
         return;

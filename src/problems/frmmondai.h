@@ -88,6 +88,10 @@ private:
     QString count_caption() const;
     // Tells the teacher which problem holds a text a set file cannot hold; true when one does.
     bool refuse_unsavable();
+    // When the reading on screen holds kana that the reading quiz's keyboard cannot type,
+    // says which and asks whether to keep them; false when the teacher would rather change
+    // the problem.
+    bool keep_untypable();
 
     app::Environment& env_;
 };
