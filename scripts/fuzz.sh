@@ -14,18 +14,22 @@
 #   bash scripts/fuzz.sh 3600
 #   bash scripts/fuzz.sh 3600 readmodifywrite learnerlist
 #
-# Memory. A fuzzer's resident memory grows during a run without any leak: AddressSanitizer
-# keeps freed memory in quarantine (to catch a use after free), and memory that left the
-# quarantine stays with the allocator's size classes. With the default quarantine of 256 MB
-# the field-reader fuzzer passed 700 MB in eight minutes and was still growing, and with
-# libFuzzer's old limit of 2 GB a run of an hour ended in an out-of-memory report that was
-# no fault of the program. So the quarantine is 32 MB here (one input's whole work frees a few
-# hundred kilobytes: a use after free within an input is still caught), which keeps a long
-# run at a few hundred megabytes, and libFuzzer's limit is 3 GB (-rss_limit_mb), far above
-# that. A real runaway allocation is still caught at once by the limit on one allocation
-# (-malloc_limit_mb=512): no file the program reads is bigger than 4 MB, so no legitimate
-# allocation comes near it. Each target's last line gives its first and last resident
-# memory figures and the peak.
+# Memory. A fuzzer's resident memory grows for as long as it runs, without any leak of the
+# program (the same input run a million times stays flat): AddressSanitizer keeps freed memory
+# in quarantine and in its size classes, and more of it is touched as the inputs vary. The
+# field-reader fuzzer, with the default quarantine of 256 MB, passed 700 MB in eight minutes
+# (3 million inputs); with the quarantine at 32 MB it stood at 400 MB after the same run, still
+# growing by about 85 MB for each further million inputs, so an hour's run would pass any
+# fixed limit of 2 GB and end in an out-of-memory report that is no fault of the program. So:
+# - the quarantine is 32 MB (one input's whole work frees far less, so a use after free within
+#   an input is still caught);
+# - a run longer than ten minutes runs in libFuzzer's fork mode (-fork=1): the fuzzing goes on
+#   in a fresh child process after each job of a few seconds to minutes, sharing the corpus,
+#   so memory starts again from the bottom with each job;
+# - libFuzzer's limit on resident memory (-rss_limit_mb=3072) is far above what one job
+#   reaches, and a single allocation above 512 MB (-malloc_limit_mb) is reported at once: no
+#   file the program reads is bigger than 4 MB, so no legitimate allocation comes near it.
+# Each target's last lines give its first and last resident memory figures and the peak.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MOJIPIYO_FUZZ_BUILD_DIR:-$top/build-fuzz}
@@ -65,7 +69,9 @@ for name in "${targets[@]}"; do
     cp "$top"/data/shipped/*.ka1 "$seeds"/ 2>/dev/null || true
   fi
   echo "fuzz: $name for ${seconds}s"
-  if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -malloc_limit_mb=512 -print_final_stats=1 \
+  long=()
+  (( seconds > 600 )) && long=(-fork=1)
+  if ! "$exe" "${long[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -malloc_limit_mb=512 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" "$seeds" 2>"$build/fuzz-$name.log"; then
     failed+=("$name")
     tail -n 40 "$build/fuzz-$name.log" >&2
