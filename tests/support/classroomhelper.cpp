@@ -16,10 +16,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLockFile>
 #include <QThread>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -30,26 +30,23 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-// Stores the run in one results file; false when it could not be stored. A lock that a
-// killed process left before it could write its process id into it is taken over only once
-// it is older than the stale-lock time, so a run may have to wait that long.
-bool store(const QString& path, const records::ResultRecord& run)
+// Makes one change, waiting while another process holds the file's lock. A lock that a
+// killed process left before it could write its process id into it is taken over only once it
+// is older than the stale-lock time, so a change may have to wait that long.
+bool patiently(const std::function<textfile::UpdateResult()>& change, const char* what)
 {
     for (int waited = 0; waited <= textfile::kStaleLockMs * 2; waited += textfile::kLockWaitMs) {
-        const textfile::UpdateResult result = records::appendRun(path, run);
+        const textfile::UpdateResult result = change();
         if (result.status != textfile::UpdateStatus::Busy)
-            return result.status == textfile::UpdateStatus::Written;
-        std::fprintf(stderr, "busy: %s\n", qPrintable(path));
-        QFile lock(textfile::lockPathOf(path));
-        if (lock.open(QIODevice::ReadOnly))
-            std::fprintf(stderr, "lock holds: %s\n", lock.readAll().toHex(' ').constData());
+            return result.ok();
+        std::fprintf(stderr, "classroomhelper: %s waits for a lock\n", what);
     }
     return false;
 }
 
 int work(const QString& folder, const QString& id, int runs)
 {
-    if (!learners::addLearner(folder, id).ok())
+    if (!patiently([&] { return learners::addLearner(folder, id).list; }, "adding a learner"))
         return 2;
     say(QStringLiteral("learner ") + id);
     const QDir dir(folder);
@@ -59,7 +56,8 @@ int work(const QString& folder, const QString& id, int runs)
         const QString tag = QStringLiteral("%1-%2").arg(id).arg(n);
         const records::ResultRecord run { id, QStringLiteral("26/12/20"), QStringLiteral("１年"),
             QStringLiteral("よむ,") + tag, QStringLiteral("100点") };
-        if (!store(shared, run) || !store(own, run))
+        if (!patiently([&] { return records::appendRun(shared, run); }, "a run")
+            || !patiently([&] { return records::appendRun(own, run); }, "a run"))
             return 3;
         say(QStringLiteral("run ") + tag);
     }
@@ -67,7 +65,7 @@ int work(const QString& folder, const QString& id, int runs)
     state.save_path = app::kAppPath;
     state.font_name = QStringLiteral("ＭＳ ゴシック");
     app::Folders folders(folder);
-    if (!app::store_save_location(state, folders, id).ok())
+    if (!patiently([&] { return app::store_save_location(state, folders, id); }, "an option"))
         return 4;
     say(QStringLiteral("location ") + id);
     return 0;
