@@ -428,7 +428,7 @@ void TestFrmkanjiy1::emptySlotsNeverScore()
     // has emptied them): ten presses of たしかめる without any answer score nothing.
     QList<Problem> set = kSet;
     for (int i = 0; i < 10; ++i)
-        set[i] = {QString(), QString(), 0, 0, QString()};
+        set[i] = {QString(), QString(), 0, 0};
     Quiz quiz(set);
     for (int place = 0; place < 10; ++place) {
         quiz.check();
