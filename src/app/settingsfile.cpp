@@ -29,8 +29,17 @@ bool read_settings_file(SharedState& state, Folders& folders)
     state.font_name = chosen.font_name;
     state.font_bold = chosen.font_bold;
     state.font_italic = chosen.font_italic;
-    if (!found)
-        write_settings_file(state, folders, state.save_path);
+    if (!found) {
+        // Under the file's lock, and only when the file still holds no settings: another
+        // computer sharing the folder may have written it a moment ago.
+        textfile::updateSharedFile(folders.inProgram(kSettingsFileName), [&state](const textfile::Found& now) {
+            if (now.text && parseSettings(*now.text))
+                return textfile::Decision::keep();
+            textfile::Writer writer;
+            writer.writeQuoted({state.save_path, state.font_name, state.font_bold, state.font_italic});
+            return textfile::Decision::write(writer);
+        });
+    }
     return found;
 }
 
