@@ -118,7 +118,7 @@ private slots:
     void runOfTheScoreScreenIsNamedAfterAnotherRun();
     void miscountedFileIsKept_data();
     void miscountedFileIsKept();
-    void unwritableFolderSaysSoAndKeepsTheRunOnScreen();
+    void unwritableFolderKeepsTheRunOnScreenUntilOk();
 };
 
 void TestKekkaShared::viewingAndOkKeepsARunStoredMeanwhile()
@@ -197,7 +197,7 @@ void TestKekkaShared::miscountedFileIsKept()
     QCOMPARE(f.p.fake.messages.prompts().count(kUnaccounted), 2);
 }
 
-void TestKekkaShared::unwritableFolderSaysSoAndKeepsTheRunOnScreen()
+void TestKekkaShared::unwritableFolderKeepsTheRunOnScreenUntilOk()
 {
     // The program folder on a file server that lets the computer read but not write: the lock
     // cannot be made, the run stays in the table on screen, and nothing is written.
@@ -222,6 +222,18 @@ void TestKekkaShared::unwritableFolderSaysSoAndKeepsTheRunOnScreen()
         QStringLiteral("よむ,abc"));
     QFile::setPermissions(
         f.p.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // The folder can be written again: OK on the table stores the run, with the name given.
+    f.whileShown([&](frmkekka* k) {
+        typeName(k, QStringLiteral("えいた"));
+        clickOk(k);
+    });
+    const QList<ResultRecord> after = stored(f.p, kShared);
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.mid(0, 2), someRecords(2));
+    QCOMPARE(after[2].content, QStringLiteral("よむ,abc"));
+    QCOMPARE(after[2].name, QStringLiteral("えいた"));
+    QCOMPARE(f.p.fake.messages.prompts().size(), 1);
 }
 
 MOJIPIYO_TEST_MAIN(TestKekkaShared)
