@@ -7,11 +7,15 @@ namespace app {
 
 // Where the program keeps its own files. When the executable's own folder holds
 // yomisettei.dat, that folder (a portable installation). Otherwise the per-user folder
-// `userFolder`, created when missing and filled on its first start with the shipped files of
-// the first folder of `shippedFolders` that exists; later starts put back only a missing
-// sound. Files already there are never overwritten.
+// `userFolder`, created when missing. The first folder of `shippedFolders` that exists gives
+// it a missing sound on every start, and its ready-made problem sets on a start that finds
+// the folder has never had them (hasHadShippedSets); once it has had them, a deleted set stays
+// deleted. Files already there are never overwritten.
 QString chooseProgramFolder(const QString& executableFolder, const QString& userFolder,
                             const QStringList& shippedFolders);
+
+// Whether the ready-made sets have been put into the per-user folder `userFolder` before.
+bool hasHadShippedSets(const QString& userFolder);
 
 // Copies every plain file of `from` (matching `patterns`, all when empty) into `to` that `to`
 // does not hold yet.
