@@ -18,11 +18,16 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCollator>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSvgWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cover
 {
@@ -76,6 +81,15 @@ void frmhyosi::build()
     });
     connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
+
+    empty_notice_ = new QLabel(File1->viewport());
+    empty_notice_->setObjectName(QStringLiteral("empty_notice"));
+    empty_notice_->setWordWrap(true);
+    empty_notice_->setAlignment(Qt::AlignCenter);
+    empty_notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    empty_notice_->hide();
+    auto* noticeLayout = new QVBoxLayout(File1->viewport());
+    noticeLayout->addWidget(empty_notice_);
 
     imghyosi = new QSvgWidget(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
     imghyosi->setObjectName(QStringLiteral("imghyosi"));
@@ -175,6 +189,8 @@ void frmhyosi::layOut()
     opyomi->setFont(ui::makeFont(ui::kPGothic, 16.0 * cover_scale, true));
     opkaki->setFont(ui::makeFont(ui::kPGothic, 16.0 * cover_scale, true));
     cmdmondai->setFont(ui::makeFont(ui::kGothic, 16.0 * cover_scale));
+    empty_notice_->setFont(ui::makeFont(ui::kGothic, 12.0 * cover_scale));
+    show_empty_notice();
 }
 
 void frmhyosi::Form_Load()
@@ -230,11 +246,31 @@ void frmhyosi::fill_problem_list()
 
     File1->clear();
     QDir dir(file1_folder_);
-    const QStringList names
-        = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files | QDir::Readable, QDir::Name);
+    QStringList names
+        = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files | QDir::Readable, QDir::Unsorted);
+    // Natural order: numbers by their value, so "2ようび" comes before "10たしざん".
+    QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
     File1->addItems(names);
     File1->setCurrentRow(-1);
     File1->clearSelection();
+    show_empty_notice();
+}
+
+void frmhyosi::show_empty_notice()
+{
+    if (File1->count() > 0) {
+        empty_notice_->hide();
+        return;
+    }
+    empty_notice_->setText(QStringLiteral("もんだい（.ka1 の ファイル）が ありません。\n"
+                                          "さがした ところ：\n%1")
+                               .arg(QDir::toNativeSeparators(file1_folder_)));
+    empty_notice_->show();
 }
 
 void frmhyosi::File1_Click()

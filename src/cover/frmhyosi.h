@@ -7,6 +7,7 @@
 
 class QAction;
 class QButtonGroup;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -94,10 +95,13 @@ private:
     void show_records_use(bool on);
     // Stores use_records, and says so when it cannot.
     void store_records_use();
+    // Over an empty list: says that there are no sets and names the folder searched.
+    void show_empty_notice();
 
     app::Environment& env_;
     QButtonGroup* mode_group_;
     QString file1_folder_;
+    QLabel* empty_notice_ = nullptr;
 };
 
 } // namespace cover

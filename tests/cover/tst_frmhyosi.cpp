@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -45,6 +46,8 @@ private slots:
     void layoutOnScreen_data();
     void layoutOnScreen();
     void loadResetsStateAndListsSortedSets();
+    void setsInNaturalOrder();
+    void emptyListSaysWhereItLooked();
     void recordsMenuFollowsStoredOption_data();
     void recordsMenuFollowsStoredOption();
     void recordsOnAsksFirst_data();
@@ -157,6 +160,57 @@ void TestFrmhyosi::loadResetsStateAndListsSortedSets()
     QVERIFY(!testing::control<QPushButton>(cover, "cmdok")->isEnabled());
     QVERIFY(!testing::control<QAction>(cover, "mnugakusyu")->isEnabled());
     QCOMPARE(program.folders.working(), program.folders.program());
+}
+
+void TestFrmhyosi::setsInNaturalOrder()
+{
+    TestProgram program;
+    program.state.save_path = app::kAppPath;
+    for (const char* name : {"10たしざん.ka1", "2ようび.ka1", "1かず.ka1", "ふゆ.ka1", "11ひく.ka1"})
+        program.writeSet(QString::fromUtf8(name), tenProblems());
+    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* list = cover->findChild<QListWidget*>(QStringLiteral("File1"));
+    QVERIFY(list);
+
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    QCOMPARE(listed, (QStringList{QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
+                                  QStringLiteral("10たしざん.ka1"), QStringLiteral("11ひく.ka1"),
+                                  QStringLiteral("ふゆ.ka1")}));
+    auto* notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+}
+
+void TestFrmhyosi::emptyListSaysWhereItLooked()
+{
+    TestProgram program;
+    program.state.save_path = app::kAppPath;
+    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    auto* list = cover->findChild<QListWidget*>(QStringLiteral("File1"));
+    auto* notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
+    QVERIFY(list && notice);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().startsWith(QStringLiteral("もんだい（.ka1 の ファイル）が ありません。")));
+    QVERIFY(notice->text().contains(program.folders.program()));
+    // Inside the list, where the sets would be.
+    QVERIFY(list->rect().contains(QRect(notice->mapTo(list, QPoint(0, 0)), notice->size())));
+    QVERIFY(notice->width() > list->width() / 2);
+    QVERIFY(program.fake.messages.shown.isEmpty());
+
+    // Once a set is there, the cover built anew lists it and says nothing more.
+    program.writeSet(QStringLiteral("1かず.ka1"), tenProblems());
+    program.fake.screens.unload(QStringLiteral("frmhyosi"));
+    TestProgram::settle();
+    program.fake.screens.show(QStringLiteral("frmhyosi"));
+    cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
+    QCOMPARE(cover->findChild<QListWidget*>(QStringLiteral("File1"))->count(), 1);
+    QVERIFY(!notice->isVisible());
 }
 
 void TestFrmhyosi::recordsMenuFollowsStoredOption_data()
