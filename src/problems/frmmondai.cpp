@@ -95,20 +95,24 @@ void frmmondai::build()
     Text1 = new SentenceBox(10, area);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(mincho20);
+    Text1->setAccessibleName(QStringLiteral("問題"));
     ui::placeTwips(Text1, 6855, 735, 120, 1200);
 
     Label4 = label("Label4", QStringLiteral("答え（２文字まで）"), gothic14, Qt::AlignHCenter);
     ui::placeTwips(Label4, 2295, 375, 0, 2280);
     Text2 = field("Text2", 2, mincho20);
+    Text2->setAccessibleName(QStringLiteral("答え"));
     ui::placeTwips(Text2, 1335, 735, 2280, 2040);
     Label5 = label("Label5", QStringLiteral("位置"), gothic12, Qt::AlignHCenter);
     ui::placeTwips(Label5, 855, 495, 3840, 2280);
     Text3 = field("Text3", 1, gothic12);
+    Text3->setAccessibleName(QStringLiteral("位置"));
     Text3->setToolTip(QStringLiteral("答えが前から何文字めかを書く"));
     ui::placeTwips(Text3, 495, 495, 4560, 2160);
     Label6 = label("Label6", QStringLiteral("文字数"), gothic12, Qt::AlignLeft);
     ui::placeTwips(Label6, 855, 495, 5520, 2280);
     Text4 = field("Text4", 1, gothic12);
+    Text4->setAccessibleName(QStringLiteral("文字数"));
     Text4->setToolTip(QStringLiteral("答えの文字数を書く"));
     ui::placeTwips(Text4, 495, 495, 6360, 2160);
 

@@ -67,6 +67,7 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
     lblhinto->setFont(ui::makeFont(ui::kGothic, 0, true));
     lblhinto->setAlignment(Qt::AlignCenter);
     ui::setTextColour(lblhinto, QColor(0xFF00FF));
+    lblhinto->setAccessibleName(QStringLiteral("ヒント"));
     connect(lblhinto, &ui::Label::clicked, this, [this] { lblhinto_Click(); });
 
     lblmaru = new QLabel(QStringLiteral("○"), area);
@@ -88,6 +89,7 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
     txtkana->setObjectName(QStringLiteral("txtkana"));
     txtkana->setFrame(false);
     txtkana->setFont(ui::makeFont(ui::kGothic, 0));
+    txtkana->setAccessibleName(QStringLiteral("こたえ"));
 
     cmdmodoru = makeButton(QStringLiteral("cmdmodoru"), QStringLiteral("もどる"), 0x8080FF, area);
     cmdmodoru->setEnabled(false);

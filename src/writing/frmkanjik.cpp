@@ -36,15 +36,11 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kModelGrey(0x80, 0x80, 0x80);
 
-// A button picture drawn from one of the program's SVG files.
+// A button picture from one of the program's SVG files, drawn afresh at the size and device
+// pixel ratio it is shown at, so that it stays sharp at any scale.
 QIcon picture(const QString& name)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/mojipiyo/") + name);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return QIcon(pixmap);
+    return QIcon(QStringLiteral(":/mojipiyo/") + name);
 }
 
 } // namespace
@@ -94,6 +90,7 @@ void frmkanjik::build()
     pickotae->setObjectName(QStringLiteral("pickotae"));
     pickotae->setUndoCopy(picback);
     pickotae->setPenColour(kWhite);
+    pickotae->setAccessibleName(QStringLiteral("かんじを かく ところ"));
     pictool = new QWidget(area);
     pictool->setObjectName(QStringLiteral("pictool"));
     ui::setBackground(pictool, QColor(0x00, 0xFF, 0x00));
