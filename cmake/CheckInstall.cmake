@@ -19,7 +19,7 @@ endforeach()
 # Every shipped sound and problem set, where the installed program looks for them.
 file(GLOB shipped RELATIVE ${SOURCE_DIR}/data/shipped ${SOURCE_DIR}/data/shipped/*)
 foreach(name IN LISTS shipped)
-  list(APPEND expected ${PREFIX}/share/mojipiyo/${name})
+  list(APPEND expected ${PREFIX}/share/mojipiyo-shipped/${name})
 endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${path})
@@ -38,6 +38,13 @@ if(NOT icon STREQUAL "Icon=${APP_ID}")
   message(FATAL_ERROR "the menu entry names the icon '${icon}', not ${APP_ID}")
 endif()
 
+# Docks tie the window to its launcher by the window's class, which the program sets to its
+# own name "mojipiyo".
+file(STRINGS ${desktop} wmclass REGEX "^StartupWMClass=")
+if(NOT wmclass STREQUAL "StartupWMClass=mojipiyo")
+  message(FATAL_ERROR "the menu entry names the window class '${wmclass}', not mojipiyo")
+endif()
+
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop}
     RESULT_VARIABLE failed OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints)
@@ -46,7 +53,7 @@ if(DESKTOP_FILE_VALIDATE)
   endif()
 endif()
 if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo}
+  execute_process(COMMAND ${APPSTREAMCLI} validate --pedantic --no-net ${metainfo}
     RESULT_VARIABLE failed OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints)
   if(failed)
     message(FATAL_ERROR "appstreamcli validate: ${complaints}")

@@ -3,7 +3,7 @@
 # description that software centres show. The program and its shipped sounds and problem
 # sets have their own install rules.
 
-set(MOJIPIYO_APP_ID io.github.mojipiyo.Mojipiyo)
+set(MOJIPIYO_APP_ID io.github.mojipiyo.mojipiyo)
 set(mojipiyo_icon_svg ${PROJECT_SOURCE_DIR}/data/pictures/icon.svg)
 
 set(mojipiyo_icon_pngs)
@@ -39,4 +39,11 @@ if(BUILD_TESTING)
             -DPREFIX=${PROJECT_BINARY_DIR}/install-check -DAPP_ID=${MOJIPIYO_APP_ID}
             -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
+  add_test(NAME install_keeps_user_files
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DSCRATCH=${PROJECT_BINARY_DIR}/reinstall-check
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckReinstall.cmake)
+  # Both install from the same build folder and write its install manifest.
+  set_tests_properties(install_desktop install_keeps_user_files PROPERTIES
+    RESOURCE_LOCK mojipiyo_install TIMEOUT 300)
 endif()

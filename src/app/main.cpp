@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mojipiyo"));
     QApplication::setApplicationDisplayName(QStringLiteral("もじぴよ。"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.mojipiyo.Mojipiyo"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.mojipiyo.mojipiyo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     QTranslator qtTranslator;
@@ -53,10 +53,12 @@ int main(int argc, char* argv[])
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/mojipiyo");
-    // An installed program takes the shipped files of its own installation before those of
-    // the build tree it was made in.
+    // An installed program takes the shipped files of its own installation (kept apart from
+    // every user's files, also when installed into ~/.local) before those of the build tree
+    // it was made in.
     const QStringList shipped{QDir(executableFolder).filePath(QStringLiteral("data")),
-                              QDir(executableFolder).filePath(QStringLiteral("../share/mojipiyo")),
+                              QDir(executableFolder).filePath(
+                                  QStringLiteral("../share/mojipiyo-shipped")),
                               QStringLiteral(MOJIPIYO_BUILD_DATA_DIR),
                               QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR)};
     const QString programFolder = app::chooseProgramFolder(executableFolder, userFolder, shipped);
