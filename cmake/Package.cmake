@@ -13,13 +13,28 @@ add_custom_command(OUTPUT ${mojipiyo_changelog}
 add_custom_target(mojipiyo_changelog ALL DEPENDS ${mojipiyo_changelog})
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${mojipiyo_changelog}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(mojipiyo_manual ${PROJECT_BINARY_DIR}/debian/mojipiyo.1.gz)
+add_custom_command(OUTPUT ${mojipiyo_manual}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/debian
+  COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/data/mojipiyo.1 > ${mojipiyo_manual}
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/mojipiyo.1
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(mojipiyo_manual ALL DEPENDS ${mojipiyo_manual})
+install(FILES ${mojipiyo_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mojipiyo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Mojipiyo team <mojipiyo@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kanji reading and writing practice for first-year pupils")
-set(CPACK_PACKAGE_DESCRIPTION "A kanji practice program for children in their first year at a Japanese school; every text it shows is Japanese. A teacher or parent makes problem sets of ten short kana sentences, each with one word to be read or written in kanji. The child practises reading on an on-screen kana keyboard, or writing with the mouse on a drawing pad, and gets a score; a records table keeps the scores, shared or one for each learner.
+# The long description, in lines that a package list shows as they are.
+set(CPACK_PACKAGE_DESCRIPTION "A kanji practice program for children in their first year at a Japanese
+school; every text it shows is Japanese. A teacher or parent makes problem
+sets of ten short kana sentences, each with one word to be read or written
+in kanji. The child practises reading on an on-screen kana keyboard, or
+writing with the mouse on a drawing pad, and gets a score; a records table
+keeps the scores, shared or one for each learner.
 
 Eight ready-made sets ask all 80 kanji of the first school year.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

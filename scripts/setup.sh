@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and looking at the program need
-# (with --fuzz, also those of the fuzz targets).
-# Runs apt-get only for what is missing, as root or through sudo.
+# Installs the Debian packages that building and looking at the program need; with --test
+# also those that the tests use, with --fuzz those of the fuzz targets, with --package those
+# that make and check the Debian package. Runs apt-get only for what is missing, as root or
+# through sudo.
 set -euo pipefail
 
 packages=(
@@ -13,9 +14,18 @@ packages=(
 )
 # Fuzzing (scripts/fuzz.sh passes --fuzz): clang, and its libFuzzer and sanitizer runtimes,
 # which the clang package only recommends.
-if [[ "${1:-}" == "--fuzz" ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+# Tests (scripts/test.sh passes --test): the checkers of the installed menu entry and
+# software-centre description.
+# Packaging (scripts/package.sh passes --package): dpkg-shlibdeps (dpkg-dev) for the
+# package's dependencies on the Qt libraries, fakeroot, lintian, and the checkers.
+for flag in "$@"; do
+  case $flag in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --test) packages+=(desktop-file-utils appstream) ;;
+    --package) packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream) ;;
+    *) echo "setup: unknown option $flag" >&2; exit 2 ;;
+  esac
+done
 if [[ "${MOJIPIYO_EXTRA_PACKAGES:-}" != "" ]]; then
   read -r -a extra <<<"$MOJIPIYO_EXTRA_PACKAGES"
   packages+=("${extra[@]}")

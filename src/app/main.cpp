@@ -53,13 +53,11 @@ int main(int argc, char* argv[])
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/mojipiyo");
-    // An installed program takes the shipped files of its own installation (kept apart from
-    // every user's files, also when installed into ~/.local) before those of the build tree
-    // it was made in.
+    // The shipped files: beside the program in its build tree, or those of its installation,
+    // which are kept apart from every user's files (also when installed into ~/.local).
     const QStringList shipped{QDir(executableFolder).filePath(QStringLiteral("data")),
                               QDir(executableFolder).filePath(
                                   QStringLiteral("../share/mojipiyo-shipped")),
-                              QStringLiteral(MOJIPIYO_BUILD_DATA_DIR),
                               QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR)};
     const QString programFolder = app::chooseProgramFolder(executableFolder, userFolder, shipped);
 
