@@ -46,4 +46,15 @@ if(BUILD_TESTING)
   # Both install from the same build folder and write its install manifest.
   set_tests_properties(install_desktop install_keeps_user_files PROPERTIES
     RESOURCE_LOCK mojipiyo_install TIMEOUT 300)
+  # The Debian package, where its tools are installed (scripts/setup.sh --package).
+  find_program(LINTIAN lintian)
+  find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(LINTIAN AND DPKG_SHLIBDEPS AND NOT MOJIPIYO_SANITIZE)
+    add_test(NAME install_package
+      COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+              -DSCRATCH=${PROJECT_BINARY_DIR}/package-check -DAPP_ID=${MOJIPIYO_APP_ID}
+              -DCPACK=${CMAKE_CPACK_COMMAND} -DLINTIAN=${LINTIAN}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckPackage.cmake)
+    set_tests_properties(install_package PROPERTIES RESOURCE_LOCK mojipiyo_install TIMEOUT 300)
+  endif()
 endif()

@@ -14,15 +14,14 @@ packages=(
 )
 # Fuzzing (scripts/fuzz.sh passes --fuzz): clang, and its libFuzzer and sanitizer runtimes,
 # which the clang package only recommends.
-# Tests (scripts/test.sh passes --test): the checkers of the installed menu entry and
-# software-centre description.
-# Packaging (scripts/package.sh passes --package): dpkg-shlibdeps (dpkg-dev) for the
-# package's dependencies on the Qt libraries, fakeroot, lintian, and the checkers.
+# Tests and packaging (scripts/test.sh passes --test, scripts/package.sh --package): the
+# checkers of the installed menu entry and software-centre description, and what makes and
+# checks the Debian package: dpkg-shlibdeps (dpkg-dev) for its dependencies on the Qt
+# libraries, fakeroot, file and lintian.
 for flag in "$@"; do
   case $flag in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --test) packages+=(desktop-file-utils appstream) ;;
-    --package) packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream) ;;
+    --test | --package) packages+=(desktop-file-utils appstream dpkg-dev fakeroot file lintian) ;;
     *) echo "setup: unknown option $flag" >&2; exit 2 ;;
   esac
 done

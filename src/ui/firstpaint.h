@@ -41,11 +41,11 @@ private:
     bool seen_ = false;
 };
 
-// Start-up measurement for bench/startup: with the environment variable
-// MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1, the program prints "first-paint-ns <t>" on its standard
-// output, t being CLOCK_MONOTONIC in nanoseconds once the first paint of the window named
-// `windowName` has been done, and then ends. Without the variable nothing is installed and
-// nothing changes.
+// Start-up measurement for bench/startup, also used by the install test to start the
+// installed program once: with the environment variable MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1,
+// the program prints "first-paint-ns <t>" on its standard output, t being CLOCK_MONOTONIC
+// in nanoseconds once the first paint of the window named `windowName` has been done, and
+// then ends. Without the variable nothing is installed and nothing changes.
 inline void exitAfterFirstPaintIfAsked(const QString& windowName)
 {
     if (qEnvironmentVariable("MOJIPIYO_BENCH_EXIT_AFTER_PAINT") != QLatin1String("1"))
