@@ -152,7 +152,7 @@ void TestDesktop::controlsHaveAccessibleNames()
 void TestDesktop::everyPictureButtonHasAName_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const char* name : {"frmhyosi", "frmkanjiy1", "frmkanjik", "frmmondai"})
+    for (const char* name : {"frmhyosi", "frmkanjiy1", "frmkanjik", "frmmondai", "frmtokuten"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
