@@ -6,6 +6,14 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 export MOJIPIYO_BUILD_DIR=${MOJIPIYO_DEB_BUILD_DIR:-$top/build-deb}
 export MOJIPIYO_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr"
+# Debian's hardening flags (read when build-deb/ is first configured); dpkg-buildflags comes
+# with dpkg-dev.
+if command -v dpkg-buildflags >/dev/null; then
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+  LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+  export CXXFLAGS LDFLAGS
+fi
 source "$top/scripts/build.sh" package "the program for the package" --package
 build=$MOJIPIYO_BUILD_DIR
 start=$SECONDS
