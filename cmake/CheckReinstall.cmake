@@ -20,12 +20,13 @@ function(install_into_home)
 endfunction()
 
 # Starts the installed program with the scratch home, on Qt's offscreen platform, and ends it
-# once its cover screen has been painted.
+# once its cover screen has been painted. (In a sanitizer build, the leak check of the system
+# libraries is the tests' business, not this one's.)
 function(start_installed_program)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME --unset=XDG_CONFIG_HOME
             --unset=XDG_DATA_DIRS HOME=${home} QT_QPA_PLATFORM=offscreen
-            MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1 ${prefix}/bin/mojipiyo
+            MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1 ASAN_OPTIONS=detect_leaks=0 ${prefix}/bin/mojipiyo
     RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
   if(failed OR NOT output MATCHES "first-paint-ns")
     message(FATAL_ERROR "the installed program did not show its cover screen: ${failed}\n${output}\n${errors}")
