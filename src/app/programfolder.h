@@ -14,7 +14,9 @@ namespace app {
 QString chooseProgramFolder(const QString& executableFolder, const QString& userFolder,
                             const QStringList& shippedFolders);
 
-// Whether the ready-made sets have been put into the per-user folder `userFolder` before.
+// Whether the ready-made sets have been put into the per-user folder `userFolder` before: it
+// holds the mark written then, or it is a folder of an earlier version (a settings file and
+// at least one set, but no mark), which gets the mark now.
 bool hasHadShippedSets(const QString& userFolder);
 
 // Copies every plain file of `from` (matching `patterns`, all when empty) into `to` that `to`
