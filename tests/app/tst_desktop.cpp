@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "app/sharedstate.h"
+#include "ui/screennames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,8 +37,8 @@ QWidget* showScreen(TestProgram& program, const QString& name)
 {
     program.fake.display.geometry = QRect(0, 0, 1024, 768);
     program.fake.random.setValues({0.5f});
-    if (name != QLatin1String("frmmondai"))
-        putSet(program.state, name == QLatin1String("frmkanjik"));
+    if (name != ui::screenNames::frmmondai)
+        putSet(program.state, name == ui::screenNames::frmkanjik);
     program.fake.screens.show(name);
     return program.screen<QWidget>(name);
 }
@@ -101,7 +102,7 @@ void TestDesktop::gradeButtonsAreSharpAtScaleTwo()
     QFETCH(QString, button);
     QFETCH(QString, svg);
     TestProgram program;
-    QWidget* quiz = showScreen(program, QStringLiteral("frmkanjik"));
+    QWidget* quiz = showScreen(program, ui::screenNames::frmkanjik);
     auto* pictured = quiz->findChild<QPushButton*>(button);
     QVERIFY(pictured);
     const QSize logical = pictured->iconSize();
@@ -122,18 +123,19 @@ void TestDesktop::gradeButtonsAreSharpAtScaleTwo()
 
 void TestDesktop::controlsHaveAccessibleNames_data()
 {
+    using namespace ui::screenNames;
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("drawing pad") << "frmkanjik" << "pickotae" << "かんじを かく ところ";
-    QTest::newRow("right") << "frmkanjik" << "cmdmaru" << "○";
-    QTest::newRow("wrong") << "frmkanjik" << "cmdbatu" << "×";
-    QTest::newRow("reading answer") << "frmkanjiy1" << "txtkana" << "こたえ";
-    QTest::newRow("hint") << "frmkanjiy1" << "lblhinto" << "ヒント";
-    QTest::newRow("sentence") << "frmmondai" << "Text1" << "問題";
-    QTest::newRow("kanji answer") << "frmmondai" << "Text2" << "答え";
-    QTest::newRow("position") << "frmmondai" << "Text3" << "位置";
-    QTest::newRow("length") << "frmmondai" << "Text4" << "文字数";
+    QTest::newRow("drawing pad") << frmkanjik << "pickotae" << "かんじを かく ところ";
+    QTest::newRow("right") << frmkanjik << "cmdmaru" << "○";
+    QTest::newRow("wrong") << frmkanjik << "cmdbatu" << "×";
+    QTest::newRow("reading answer") << frmkanjiy1 << "txtkana" << "こたえ";
+    QTest::newRow("hint") << frmkanjiy1 << "lblhinto" << "ヒント";
+    QTest::newRow("sentence") << frmmondai << "Text1" << "問題";
+    QTest::newRow("kanji answer") << frmmondai << "Text2" << "答え";
+    QTest::newRow("position") << frmmondai << "Text3" << "位置";
+    QTest::newRow("length") << frmmondai << "Text4" << "文字数";
 }
 
 void TestDesktop::controlsHaveAccessibleNames()
@@ -151,9 +153,10 @@ void TestDesktop::controlsHaveAccessibleNames()
 
 void TestDesktop::everyPictureButtonHasAName_data()
 {
+    using namespace ui::screenNames;
     QTest::addColumn<QString>("screen");
-    for (const char* name : {"frmhyosi", "frmkanjiy1", "frmkanjik", "frmmondai", "frmtokuten"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QString& name : {frmhyosi, frmkanjiy1, frmkanjik, frmmondai, frmtokuten})
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestDesktop::everyPictureButtonHasAName()

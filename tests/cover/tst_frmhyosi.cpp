@@ -168,8 +168,8 @@ void TestFrmhyosi::setsInNaturalOrder()
     program.state.save_path = app::kAppPath;
     for (const char* name : {"10たしざん.ka1", "2ようび.ka1", "1かず.ka1", "ふゆ.ka1", "11ひく.ka1"})
         program.writeSet(QString::fromUtf8(name), tenProblems());
-    program.fake.screens.show(QStringLiteral("frmhyosi"));
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     auto* list = cover->findChild<QListWidget*>(QStringLiteral("File1"));
     QVERIFY(list);
 
@@ -188,8 +188,8 @@ void TestFrmhyosi::emptyListSaysWhereItLooked()
 {
     TestProgram program;
     program.state.save_path = app::kAppPath;
-    program.fake.screens.show(QStringLiteral("frmhyosi"));
-    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     auto* list = cover->findChild<QListWidget*>(QStringLiteral("File1"));
     auto* notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
     QVERIFY(list && notice);
@@ -204,10 +204,10 @@ void TestFrmhyosi::emptyListSaysWhereItLooked()
 
     // Once a set is there, the cover built anew lists it and says nothing more.
     program.writeSet(QStringLiteral("1かず.ka1"), tenProblems());
-    program.fake.screens.unload(QStringLiteral("frmhyosi"));
+    program.fake.screens.unload(ui::screenNames::frmhyosi);
     TestProgram::settle();
-    program.fake.screens.show(QStringLiteral("frmhyosi"));
-    cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
     QCOMPARE(cover->findChild<QListWidget*>(QStringLiteral("File1"))->count(), 1);
     QVERIFY(!notice->isVisible());
