@@ -55,10 +55,9 @@ int main(int argc, char* argv[])
         + QStringLiteral("/mojipiyo");
     // The shipped files: beside the program in its build tree, or those of its installation,
     // which are kept apart from every user's files (also when installed into ~/.local).
-    const QStringList shipped{QDir(executableFolder).filePath(QStringLiteral("data")),
-                              QDir(executableFolder).filePath(
-                                  QStringLiteral("../share/mojipiyo-shipped")),
-                              QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR)};
+    const QStringList shipped { QDir(executableFolder).filePath(QStringLiteral("data")),
+        QDir(executableFolder).filePath(QStringLiteral("../share/mojipiyo-shipped")),
+        QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR) };
     const QString programFolder = app::chooseProgramFolder(executableFolder, userFolder, shipped);
 
     ui::QtPlatform platform;

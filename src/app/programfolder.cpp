@@ -8,7 +8,8 @@
 
 namespace app {
 
-namespace {
+namespace
+{
 
 // Written into the per-user folder once the ready-made sets have been put in.
 const QString kShippedSetsMark = QStringLiteral(".shipped-sets");
@@ -36,7 +37,7 @@ bool hasHadShippedSets(const QString& userFolder)
     // settings file was written) without the mark: when it holds any set, it has had them.
     const QDir folder(userFolder);
     if (QFileInfo(folder.filePath(kSettingsFileName)).exists()
-        && !folder.entryList({QStringLiteral("*.ka1")}, QDir::Files).isEmpty()) {
+        && !folder.entryList({ QStringLiteral("*.ka1") }, QDir::Files).isEmpty()) {
         markShippedSetsGiven(userFolder);
         return true;
     }
@@ -55,10 +56,10 @@ QString chooseProgramFolder(const QString& executableFolder, const QString& user
                    != QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath())) {
             // A missing sound always comes back. The ready-made sets come in once, when the
             // folder has never had them, so a set the teacher deleted stays deleted.
-            copyMissingFiles(shipped, userFolder, {QStringLiteral("*.wav")});
+            copyMissingFiles(shipped, userFolder, { QStringLiteral("*.wav") });
             if (!hasHadShippedSets(userFolder)
-                && !QDir(shipped).entryList({QStringLiteral("*.ka1")}, QDir::Files).isEmpty()) {
-                copyMissingFiles(shipped, userFolder, {QStringLiteral("*.ka1")});
+                && !QDir(shipped).entryList({ QStringLiteral("*.ka1") }, QDir::Files).isEmpty()) {
+                copyMissingFiles(shipped, userFolder, { QStringLiteral("*.ka1") });
                 markShippedSetsGiven(userFolder);
             }
             break;

@@ -16,7 +16,8 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 void putSet(app::SharedState& s, bool writing)
 {
@@ -36,7 +37,7 @@ void putSet(app::SharedState& s, bool writing)
 QWidget* showScreen(TestProgram& program, const QString& name)
 {
     program.fake.display.geometry = QRect(0, 0, 1024, 768);
-    program.fake.random.setValues({0.5f});
+    program.fake.random.setValues({ 0.5f });
     if (name != ui::screenNames::frmmondai)
         putSet(program.state, name == ui::screenNames::frmkanjik);
     program.fake.screens.show(name);
@@ -71,14 +72,15 @@ double meanDifference(const QImage& a, const QImage& b)
             const QRgb p = x.pixel(column, row);
             const QRgb q = y.pixel(column, row);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                   + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+                + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
         }
     return sum / (4.0 * x.width() * x.height());
 }
 
 } // namespace
 
-class TestDesktop : public QObject {
+class TestDesktop : public QObject
+{
     Q_OBJECT
 private slots:
     void gradeButtonsAreSharpAtScaleTwo_data();
@@ -118,7 +120,7 @@ void TestDesktop::gradeButtonsAreSharpAtScaleTwo()
     const double fromRaster = meanDifference(shown.toImage(), blown);
     QVERIFY2(fromSvg < 0.5, qPrintable(QString::number(fromSvg)));
     QVERIFY2(fromRaster > 2 * fromSvg + 0.5,
-             qPrintable(QStringLiteral("%1 %2").arg(fromSvg).arg(fromRaster)));
+        qPrintable(QStringLiteral("%1 %2").arg(fromSvg).arg(fromRaster)));
 }
 
 void TestDesktop::controlsHaveAccessibleNames_data()
@@ -127,15 +129,24 @@ void TestDesktop::controlsHaveAccessibleNames_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("drawing pad") << frmkanjik << "pickotae" << "かんじを かく ところ";
-    QTest::newRow("right") << frmkanjik << "cmdmaru" << "○";
-    QTest::newRow("wrong") << frmkanjik << "cmdbatu" << "×";
-    QTest::newRow("reading answer") << frmkanjiy1 << "txtkana" << "こたえ";
-    QTest::newRow("hint") << frmkanjiy1 << "lblhinto" << "ヒント";
-    QTest::newRow("sentence") << frmmondai << "Text1" << "問題";
-    QTest::newRow("kanji answer") << frmmondai << "Text2" << "答え";
-    QTest::newRow("position") << frmmondai << "Text3" << "位置";
-    QTest::newRow("length") << frmmondai << "Text4" << "文字数";
+    QTest::newRow("drawing pad") << frmkanjik << "pickotae"
+                                 << "かんじを かく ところ";
+    QTest::newRow("right") << frmkanjik << "cmdmaru"
+                           << "○";
+    QTest::newRow("wrong") << frmkanjik << "cmdbatu"
+                           << "×";
+    QTest::newRow("reading answer") << frmkanjiy1 << "txtkana"
+                                    << "こたえ";
+    QTest::newRow("hint") << frmkanjiy1 << "lblhinto"
+                          << "ヒント";
+    QTest::newRow("sentence") << frmmondai << "Text1"
+                              << "問題";
+    QTest::newRow("kanji answer") << frmmondai << "Text2"
+                                  << "答え";
+    QTest::newRow("position") << frmmondai << "Text3"
+                              << "位置";
+    QTest::newRow("length") << frmmondai << "Text4"
+                            << "文字数";
 }
 
 void TestDesktop::controlsHaveAccessibleNames()
@@ -155,7 +166,7 @@ void TestDesktop::everyPictureButtonHasAName_data()
 {
     using namespace ui::screenNames;
     QTest::addColumn<QString>("screen");
-    for (const QString& name : {frmhyosi, frmkanjiy1, frmkanjik, frmmondai, frmtokuten})
+    for (const QString& name : { frmhyosi, frmkanjiy1, frmkanjik, frmmondai, frmtokuten })
         QTest::newRow(qPrintable(name)) << name;
 }
 

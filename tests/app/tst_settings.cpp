@@ -382,30 +382,30 @@ void TestSettings::setsArriveOnceWhenTheFolderNeverHadThem()
     const QString exe = root.filePath(QStringLiteral("bin"));
     const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
     const QString shipped = root.filePath(QStringLiteral("shipped"));
-    for (const QString& folder : {exe, shipped})
+    for (const QString& folder : { exe, shipped })
         QVERIFY(QDir().mkpath(folder));
     putBytes(QDir(shipped).filePath(QStringLiteral("seikai.wav")), QByteArray("RIFF-right"));
 
     // A start that finds no shipped sets brings the sound only, and the settings file is
     // written as on every first start.
-    QCOMPARE(app::chooseProgramFolder(exe, user, {shipped}), user);
-    QCOMPARE(testing::filesIn(user), QStringList{QStringLiteral("seikai.wav")});
+    QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), user);
+    QCOMPARE(testing::filesIn(user), QStringList { QStringLiteral("seikai.wav") });
     putBytes(QDir(user).filePath(QStringLiteral("yomisettei.dat")), kDefaultFile);
 
     // A later start that finds them puts them in: the folder has never had them.
     putBytes(QDir(shipped).filePath(QStringLiteral("1かず.ka1")), QByteArray("9\r\n"));
     putBytes(QDir(shipped).filePath(QStringLiteral("2ようび.ka1")), QByteArray("9\r\n"));
-    QCOMPARE(app::chooseProgramFolder(exe, user, {shipped}), user);
-    QCOMPARE(testing::filesIn(user), (QStringList{QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
-                                         QStringLiteral("seikai.wav"),
-                                         QStringLiteral("yomisettei.dat")}));
+    QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), user);
+    QCOMPARE(testing::filesIn(user),
+        (QStringList { QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
+            QStringLiteral("seikai.wav"), QStringLiteral("yomisettei.dat") }));
 
     // Once it has had them, deleting every set keeps them deleted.
     QVERIFY(QFile::remove(QDir(user).filePath(QStringLiteral("1かず.ka1"))));
     QVERIFY(QFile::remove(QDir(user).filePath(QStringLiteral("2ようび.ka1"))));
-    QCOMPARE(app::chooseProgramFolder(exe, user, {shipped}), user);
+    QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), user);
     QCOMPARE(testing::filesIn(user),
-             (QStringList{QStringLiteral("seikai.wav"), QStringLiteral("yomisettei.dat")}));
+        (QStringList { QStringLiteral("seikai.wav"), QStringLiteral("yomisettei.dat") }));
     QVERIFY(app::hasHadShippedSets(user));
 }
 
@@ -415,12 +415,12 @@ void TestSettings::folderOfAnEarlierVersion_data()
     QTest::addColumn<QStringList>("after");
     // Settings file and a set: the earlier version put the sets in; "abc" was deleted.
     QTest::newRow("has had the sets")
-        << QStringList{QStringLiteral("mine.ka1"), QStringLiteral("yomisettei.dat")}
-        << QStringList{QStringLiteral("mine.ka1"), QStringLiteral("yomisettei.dat")};
+        << QStringList { QStringLiteral("mine.ka1"), QStringLiteral("yomisettei.dat") }
+        << QStringList { QStringLiteral("mine.ka1"), QStringLiteral("yomisettei.dat") };
     // Settings file and no set: its first start found none, so they come now.
     QTest::newRow("never had them")
-        << QStringList{QStringLiteral("yomisettei.dat")}
-        << QStringList{QStringLiteral("abc.ka1"), QStringLiteral("yomisettei.dat")};
+        << QStringList { QStringLiteral("yomisettei.dat") }
+        << QStringList { QStringLiteral("abc.ka1"), QStringLiteral("yomisettei.dat") };
 }
 
 void TestSettings::folderOfAnEarlierVersion()
@@ -431,13 +431,13 @@ void TestSettings::folderOfAnEarlierVersion()
     const QString exe = root.filePath(QStringLiteral("bin"));
     const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
     const QString shipped = root.filePath(QStringLiteral("shipped"));
-    for (const QString& folder : {exe, shipped, user})
+    for (const QString& folder : { exe, shipped, user })
         QVERIFY(QDir().mkpath(folder));
     putBytes(QDir(shipped).filePath(QStringLiteral("abc.ka1")), QByteArray("9\r\n"));
     for (const QString& name : before)
         putBytes(QDir(user).filePath(name), QByteArray("kept"));
 
-    QCOMPARE(app::chooseProgramFolder(exe, user, {shipped}), user);
+    QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), user);
     QCOMPARE(testing::filesIn(user), after);
     for (const QString& name : before)
         QCOMPARE(fileBytes(QDir(user).filePath(name)), QByteArray("kept"));

@@ -166,7 +166,8 @@ void TestFrmhyosi::setsInNaturalOrder()
 {
     TestProgram program;
     program.state.save_path = app::kAppPath;
-    for (const char* name : {"10たしざん.ka1", "2ようび.ka1", "1かず.ka1", "ふゆ.ka1", "11ひく.ka1"})
+    for (const char* name :
+        { "10たしざん.ka1", "2ようび.ka1", "1かず.ka1", "ふゆ.ka1", "11ひく.ka1" })
         program.writeSet(QString::fromUtf8(name), tenProblems());
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
@@ -176,9 +177,10 @@ void TestFrmhyosi::setsInNaturalOrder()
     QStringList listed;
     for (int i = 0; i < list->count(); ++i)
         listed << list->item(i)->text();
-    QCOMPARE(listed, (QStringList{QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
-                                  QStringLiteral("10たしざん.ka1"), QStringLiteral("11ひく.ka1"),
-                                  QStringLiteral("ふゆ.ka1")}));
+    QCOMPARE(listed,
+        (QStringList { QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
+            QStringLiteral("10たしざん.ka1"), QStringLiteral("11ひく.ka1"),
+            QStringLiteral("ふゆ.ka1") }));
     auto* notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
     QVERIFY(notice);
     QVERIFY(!notice->isVisible());
@@ -195,7 +197,8 @@ void TestFrmhyosi::emptyListSaysWhereItLooked()
     QVERIFY(list && notice);
     QCOMPARE(list->count(), 0);
     QVERIFY(notice->isVisible());
-    QVERIFY(notice->text().startsWith(QStringLiteral("もんだい（.ka1 の ファイル）が ありません。")));
+    QVERIFY(
+        notice->text().startsWith(QStringLiteral("もんだい（.ka1 の ファイル）が ありません。")));
     QVERIFY(notice->text().contains(program.folders.program()));
     // Inside the list, where the sets would be.
     QVERIFY(list->rect().contains(QRect(notice->mapTo(list, QPoint(0, 0)), notice->size())));
