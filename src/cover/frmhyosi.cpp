@@ -419,10 +419,13 @@ void frmhyosi::Form_KeyDown(int key)
 
 bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // Every key press reaches the focused control first as a shortcut override, before any
+    // shortcut (the default button's Enter) may take it and before the key press itself:
+    // keys are counted there, so that no shortcut hides a key from the screen.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this && isVisible()) {
-            // A key goes first to the focused control (or to the window when none has the
+            // It goes first to the focused control (or to the window when none has the
             // focus); it is counted there only, not again as it travels up to the parents.
             QWidget* focus = QApplication::focusWidget();
             const bool first

@@ -58,6 +58,8 @@ private slots:
     void soundMenu();
     void creditKeys_data();
     void creditKeys();
+    void creditKeysThroughTheApplication_data();
+    void creditKeysThroughTheApplication();
     void missingSaveLocationListsProgramFolder();
     void saveLocationDialogButtons_data();
     void saveLocationDialogButtons();
@@ -374,6 +376,52 @@ void TestFrmhyosi::creditKeys()
     QCOMPARE(program.fake.messages.titles().contains(QStringLiteral("制作")), shown);
     if (shown)
         QCOMPARE(program.fake.messages.shown.last().prompt, QStringLiteral("もじぴよ。　１ねん Ver 1.31\rつくったひと：もじぴよ せいさくチーム"));
+}
+
+void TestFrmhyosi::creditKeysThroughTheApplication_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the word, focus on a button")
+        << QStringLiteral("cmdmondai") << QStringLiteral("hiyoko") << true;
+    QTest::newRow("Enter inside, focus on a button")
+        << QStringLiteral("cmdmondai") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("Enter inside, focus on the list")
+        << QStringLiteral("File1") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("Enter inside, focus on an option button")
+        << QStringLiteral("opyomi") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("retyped after Enter")
+        << QStringLiteral("opkaki") << QStringLiteral("hi\nhiyoko") << true;
+    QTest::newRow("a digit inside") << QStringLiteral("cmdmondai") << QStringLiteral("hiy1oko")
+                                    << false;
+}
+
+void TestFrmhyosi::creditKeysThroughTheApplication()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(bool, shown);
+    TestProgram program;
+    program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(cover));
+    auto* target = cover->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    // Real key events through the application, to the control with the focus: the default
+    // button's Enter shortcut sees them as the window's key preview does.
+    for (QChar c : typed) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QCOMPARE(program.fake.messages.titles().contains(QStringLiteral("制作")), shown);
 }
 
 void TestFrmhyosi::missingSaveLocationListsProgramFolder()
