@@ -322,10 +322,8 @@ void frmhyosi::mnuend_Click()
 
 void frmhyosi::mnuonsiyou_Click()
 {
-    const QString prompt = ui::joinLines({ QStringLiteral("成績表を使用するにはMsflxgrd.ocxという"),
-        QStringLiteral("ファイルがシステムに必要です。"),
-        QStringLiteral("成績表を使用しますか。") });
-    if (!env_.ui.messages.yes(prompt, QStringLiteral("成績表について")))
+    // The records table needs no extra file on this platform: only the question is asked.
+    if (!env_.ui.messages.yes(QStringLiteral("成績表を使用しますか。"), QStringLiteral("成績表について")))
         return;
     env_.state.use_records = true;
     show_records_use(true);

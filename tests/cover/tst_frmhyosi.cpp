@@ -208,7 +208,7 @@ void TestFrmhyosi::recordsOnAsksFirst()
 
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QCOMPARE(program.fake.messages.shown[0].prompt,
-             QStringLiteral("成績表を使用するにはMsflxgrd.ocxという\rファイルがシステムに必要です。\r成績表を使用しますか。"));
+             QStringLiteral("成績表を使用しますか。"));
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("成績表について"));
     QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::YesNo);
     QCOMPARE(program.state.use_records, yes);
