@@ -68,6 +68,7 @@ private slots:
     void fontOption();
     void fontOptionCancelAndRefusal();
     void startUpWritesDefaultSettings();
+    void startUpKeepsDamagedSettingsAndSaysSoOnce();
     void editorButtonHandsOver();
 };
 
@@ -591,6 +592,30 @@ void TestFrmhyosi::startUpWritesDefaultSettings()
     QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
     QCOMPARE(program.state.font_name, QStringLiteral("ＭＳ ゴシック"));
     QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
+}
+
+void TestFrmhyosi::startUpKeepsDamagedSettingsAndSaysSoOnce()
+{
+    TestProgram program;
+    const QByteArray damaged("\"/home/sensei/kyozai\",\"IPAGothic\",yes\r\n");
+    program.writeBytes(app::kSettingsFileName, damaged);
+    program.start();
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("設定ファイル"));
+    QCOMPARE(program.fake.messages.shown[0].prompt,
+             QStringLiteral("設定ファイル（yomisettei.dat）が読めませんでした。\r"
+                            "yomisettei.dat.bad という名前でのこし、はじめの設定でつづけます。"));
+    QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::Ok);
+    QCOMPARE(program.readBytes(QStringLiteral("yomisettei.dat.bad")), damaged);
+    QCOMPARE(program.readBytes(app::kSettingsFileName), kDefaultSettings);
+    QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
+    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+
+    // The next start reads the fresh file and says nothing more.
+    program.fake.screens.unload(QStringLiteral("frmhyosi"));
+    program.start();
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QCOMPARE(program.readBytes(QStringLiteral("yomisettei.dat.bad")), damaged);
 }
 
 void TestFrmhyosi::editorButtonHandsOver()

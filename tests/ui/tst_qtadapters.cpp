@@ -247,7 +247,7 @@ void TestQtAdapters::fontDialogChoiceRoundTrips()
     state.font_italic = chosen->italic;
     QVERIFY(app::write_settings_file(state, folders, QStringLiteral("app_path")).ok());
     app::SharedState read;
-    QVERIFY(app::read_settings_file(read, folders));
+    QCOMPARE(app::read_settings_file(read, folders), app::SettingsRead::Read);
     QCOMPARE(read.font_name, storedFace);
     QCOMPARE(read.font_bold, bold);
     QCOMPARE(read.font_italic, italic);
