@@ -8,7 +8,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-namespace ui {
+namespace ui
+{
 
 void setUpApplication()
 {
@@ -18,8 +19,7 @@ void setUpApplication()
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* qtTranslator = new QTranslator(qApp);
     if (qtTranslator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTranslator);
     installFontSubstitutions();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace ui {
+namespace ui
+{
 
 // Sets up the application object the way every window of the program expects it: the
 // application and desktop-file names, the Fusion style, the Japanese locale with Qt's own

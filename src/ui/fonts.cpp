@@ -6,9 +6,11 @@
 
 #include <array>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 struct FaceFamilies {
     QString face;
@@ -18,14 +20,14 @@ struct FaceFamilies {
 
 const std::array<FaceFamilies, 3>& faceFamilies()
 {
-    static const std::array<FaceFamilies, 3> table{{
-        {kGothic, QStringLiteral("MS Gothic"),
-         {QStringLiteral("BIZ UDGothic"), QStringLiteral("IPAGothic")}},
-        {kPGothic, QStringLiteral("MS PGothic"),
-         {QStringLiteral("BIZ UDPGothic"), QStringLiteral("IPAPGothic")}},
-        {kMincho, QStringLiteral("MS Mincho"),
-         {QStringLiteral("BIZ UDMincho"), QStringLiteral("IPAMincho")}},
-    }};
+    static const std::array<FaceFamilies, 3> table { {
+        { kGothic, QStringLiteral("MS Gothic"),
+            { QStringLiteral("BIZ UDGothic"), QStringLiteral("IPAGothic") } },
+        { kPGothic, QStringLiteral("MS PGothic"),
+            { QStringLiteral("BIZ UDPGothic"), QStringLiteral("IPAPGothic") } },
+        { kMincho, QStringLiteral("MS Mincho"),
+            { QStringLiteral("BIZ UDMincho"), QStringLiteral("IPAMincho") } },
+    } };
     return table;
 }
 

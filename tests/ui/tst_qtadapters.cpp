@@ -21,12 +21,12 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // Acts on the next modal dialog of type T as soon as it is open; gives up (rejecting it, so
 // that the test fails instead of hanging) after five seconds.
-template <class T>
-void whenOpen(std::function<void(T*)> act)
+template <class T> void whenOpen(std::function<void(T*)> act)
 {
     auto* poll = new QTimer(qApp);
     auto* waited = new int(0);
@@ -59,7 +59,8 @@ QPushButton* buttonWithText(QWidget* dialog, const QString& text)
 
 } // namespace
 
-class TestQtAdapters : public QObject {
+class TestQtAdapters : public QObject
+{
     Q_OBJECT
 private slots:
     void titlesStandAlone();
@@ -87,9 +88,9 @@ void TestQtAdapters::messageBoxes_data()
     QTest::addColumn<int>("answer");
     QTest::newRow("OK") << int(ui::Buttons::Ok) << QStringLiteral("OK") << int(ui::Answer::Ok);
     QTest::newRow("はい") << int(ui::Buttons::YesNo) << QStringLiteral("はい")
-                        << int(ui::Answer::Yes);
+                          << int(ui::Answer::Yes);
     QTest::newRow("いいえ") << int(ui::Buttons::YesNo) << QStringLiteral("いいえ")
-                          << int(ui::Answer::No);
+                            << int(ui::Answer::No);
 }
 
 void TestQtAdapters::messageBoxes()
@@ -114,15 +115,15 @@ void TestQtAdapters::messageBoxes()
         }
     });
     ui::QtMessageBoxes boxes;
-    const ui::Answer given = boxes.show(QStringLiteral("一行目\r二行目"), QStringLiteral("エラー"),
-                                        ui::Buttons(buttons));
+    const ui::Answer given = boxes.show(
+        QStringLiteral("一行目\r二行目"), QStringLiteral("エラー"), ui::Buttons(buttons));
     QVERIFY(pressed);
     QCOMPARE(int(given), answer);
     QCOMPARE(title, QStringLiteral("エラー"));
     QCOMPARE(text, QStringLiteral("一行目\n二行目"));
     const QStringList expected = ui::Buttons(buttons) == ui::Buttons::Ok
-        ? QStringList{QStringLiteral("OK")}
-        : QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")};
+        ? QStringList { QStringLiteral("OK") }
+        : QStringList { QStringLiteral("はい"), QStringLiteral("いいえ") };
     QCOMPARE(captions, expected);
 }
 
@@ -134,8 +135,10 @@ void TestQtAdapters::fontFacesAreInstalledFamilies_data()
     QTest::newRow("proportional gothic")
         << QStringLiteral("ＭＳ Ｐゴシック") << QStringLiteral("BIZ UDPGothic");
     QTest::newRow("mincho") << QStringLiteral("ＭＳ 明朝") << QStringLiteral("BIZ UDMincho");
-    QTest::newRow("romanised gothic") << QStringLiteral("MS Gothic") << QStringLiteral("BIZ UDGothic");
-    QTest::newRow("another face") << QStringLiteral("DejaVu Serif") << QStringLiteral("DejaVu Serif");
+    QTest::newRow("romanised gothic")
+        << QStringLiteral("MS Gothic") << QStringLiteral("BIZ UDGothic");
+    QTest::newRow("another face") << QStringLiteral("DejaVu Serif")
+                                  << QStringLiteral("DejaVu Serif");
 }
 
 void TestQtAdapters::fontFacesAreInstalledFamilies()
@@ -186,7 +189,7 @@ void TestQtAdapters::fontDialogOkKeepsPreset()
         dialog->accept();
     });
     ui::QtDialogs dialogs;
-    const auto chosen = dialogs.chooseFont(ui::FontChoice{face, bold, italic});
+    const auto chosen = dialogs.chooseFont(ui::FontChoice { face, bold, italic });
     QCOMPARE(shown.family(), opensOn);
     // It opens on the preset's style where the face has one (never on "Condensed Italic");
     // the mincho has a regular style only.
@@ -208,16 +211,16 @@ void TestQtAdapters::fontDialogChoiceRoundTrips_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::newRow("the same face with bold on")
-        << QStringLiteral("BIZ UDGothic") << QStringLiteral("Bold") << QStringLiteral("ＭＳ ゴシック")
-        << true << false;
+        << QStringLiteral("BIZ UDGothic") << QStringLiteral("Bold")
+        << QStringLiteral("ＭＳ ゴシック") << true << false;
     QTest::newRow("proportional gothic")
         << QStringLiteral("BIZ UDPGothic") << QStringLiteral("Regular")
         << QStringLiteral("ＭＳ Ｐゴシック") << false << false;
     QTest::newRow("mincho") << QStringLiteral("BIZ UDMincho") << QStringLiteral("Regular")
                             << QStringLiteral("ＭＳ 明朝") << false << false;
     QTest::newRow("another face, italic")
-        << QStringLiteral("DejaVu Serif") << QStringLiteral("Italic") << QStringLiteral("DejaVu Serif")
-        << false << true;
+        << QStringLiteral("DejaVu Serif") << QStringLiteral("Italic")
+        << QStringLiteral("DejaVu Serif") << false << true;
 }
 
 void TestQtAdapters::fontDialogChoiceRoundTrips()
@@ -232,7 +235,8 @@ void TestQtAdapters::fontDialogChoiceRoundTrips()
         dialog->accept();
     });
     ui::QtDialogs dialogs;
-    const auto chosen = dialogs.chooseFont(ui::FontChoice{QStringLiteral("ＭＳ ゴシック"), false, false});
+    const auto chosen
+        = dialogs.chooseFont(ui::FontChoice { QStringLiteral("ＭＳ ゴシック"), false, false });
     QVERIFY(chosen.has_value());
     QCOMPARE(chosen->face, storedFace);
     QCOMPARE(chosen->bold, bold);
