@@ -43,6 +43,7 @@ QString frmhyosi::creditText()
 void frmhyosi::build()
 {
     setWindowTitle(QStringLiteral("もじぴよ。　１ねん Ver " MOJIPIYO_VERSION));
+    setFixedBorder(true);
     ui::setBackground(this, QColor(0xFF, 0xFF, 0x80));
     QWidget* area = inner();
 

@@ -1,6 +1,7 @@
 #include "ui/modalscreen.h"
 
 #include "ui/display.h"
+#include "ui/framefit.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -14,6 +15,7 @@ ModalScreen::ModalScreen(Platform& platform, const QString& name)
                            | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
     , platform_(platform)
     , name_(name)
+    , frame_fit_(new FrameFit(this, platform.display))
 {
     setObjectName(name);
     setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
@@ -22,8 +24,9 @@ ModalScreen::ModalScreen(Platform& platform, const QString& name)
 void ModalScreen::centreWithSize(int width, int height)
 {
     const QRect area = platform_.display.availableGeometry();
-    setFixedSize(width, height);
-    move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+    frame_fit_->place(QRect(area.x() + (area.width() - width) / 2,
+                            area.y() + (area.height() - height) / 2, width, height),
+                      platform_.display.frameMargins(), true);
 }
 
 void ModalScreen::reject()

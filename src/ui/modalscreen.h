@@ -7,6 +7,7 @@
 namespace ui {
 
 struct Platform;
+class FrameFit;
 
 // A small screen shown modally. Its close box (and Esc) unloads it.
 class ModalScreen : public QDialog, public Screen {
@@ -18,7 +19,8 @@ public:
     bool isModal() const override { return true; }
     QString screenName() const override { return name_; }
 
-    // Sets the outer size and centres the window on the screen.
+    // Gives the window's frame (title bar and border included) this outer size, centred on
+    // the screen; the window manager may not resize it.
     void centreWithSize(int width, int height);
 
     void reject() override;
@@ -30,6 +32,7 @@ protected:
 
 private:
     QString name_;
+    FrameFit* frame_fit_;
 };
 
 } // namespace ui

@@ -1,0 +1,130 @@
+// How every screen's window meets the window manager: main windows fitted to the available
+// area by their frame, outer sizes applied to the frame, fixed borders as fixed size hints.
+#include "testmain.h"
+
+#include "fakeplatform.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+using testing::TestProgram;
+
+namespace
+{
+
+// A frame as a window manager draws one: a title bar and thin edges.
+const QMargins kFrame(4, 22, 4, 4);
+
+void putSet(app::SharedState& s)
+{
+    s.last_index = 9;
+    for (int i = 0; i < 10; ++i) {
+        s.problem_text[size_t(i)] = QStringLiteral("かわであそぶ");
+        s.answer[size_t(i)] = QStringLiteral("川");
+        s.answer_kanji[size_t(i)] = QStringLiteral("川");
+        s.position[size_t(i)] = 1;
+        s.reading_length[size_t(i)] = 2;
+    }
+}
+
+struct Seen {
+    QRect frame;
+    QSize client;
+    bool fixed = false;
+};
+
+// Shows a screen (a modal one while a timer looks at it) and reports its window.
+Seen showAndLook(TestProgram& program, const QString& name, bool modal)
+{
+    Seen seen;
+    auto look = [&] {
+        QWidget* window = program.screen<QWidget>(name);
+        QVERIFY(window);
+        seen.client = window->size();
+        // A top-level window's position is that of its frame.
+        seen.frame = QRect(window->pos(), window->size().grownBy(kFrame));
+        seen.fixed = window->minimumSize() == window->maximumSize()
+            && window->minimumSize() == window->size();
+    };
+    if (modal) {
+        QTimer::singleShot(0, [&] {
+            look();
+            program.fake.screens.unload(name);
+        });
+        program.fake.screens.showModal(name);
+    } else {
+        program.fake.screens.show(name);
+        look();
+    }
+    return seen;
+}
+
+} // namespace
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mainWindowsFitTheirFrame_data();
+    void mainWindowsFitTheirFrame();
+    void dialogsHaveTheirOuterSize_data();
+    void dialogsHaveTheirOuterSize();
+};
+
+void TestWindows::mainWindowsFitTheirFrame_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("cover") << QStringLiteral("frmhyosi") << true;
+    QTest::newRow("score") << QStringLiteral("frmtokuten") << true;
+    QTest::newRow("writing quiz") << QStringLiteral("frmkanjik") << true;
+    // The reading quiz keeps a sizable border.
+    QTest::newRow("reading quiz") << QStringLiteral("frmkanjiy1") << false;
+}
+
+void TestWindows::mainWindowsFitTheirFrame()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, fixed);
+    TestProgram program;
+    putSet(program.state);
+    program.state.write_mode = screen == QStringLiteral("frmkanjik");
+    program.fake.display.geometry = QRect(0, 30, 1280, 770);
+    program.fake.display.frame = kFrame;
+    const Seen seen = showAndLook(program, screen, false);
+    // The whole frame, title bar and edges included, is the available area: nothing hangs
+    // off the bottom of the screen.
+    QCOMPARE(seen.frame, QRect(0, 30, 1280, 770));
+    QCOMPARE(seen.client, QSize(1280 - 8, 770 - 26));
+    QCOMPARE(seen.fixed, fixed);
+}
+
+void TestWindows::dialogsHaveTheirOuterSize_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("outer");
+    // 640 × 480 pixels; the others in twips, 15 to the pixel.
+    QTest::newRow("records table") << QStringLiteral("frmkekka") << QSize(640, 480);
+    QTest::newRow("learners") << QStringLiteral("frmsiyousya") << QSize(456, 246);
+    QTest::newRow("pen thickness") << QStringLiteral("frmfutosa") << QSize(164, 230);
+    QTest::newRow("save location") << QStringLiteral("frmfile") << QSize(270, 220);
+}
+
+void TestWindows::dialogsHaveTheirOuterSize()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, outer);
+    TestProgram program;
+    program.fake.display.geometry = QRect(0, 0, 1280, 800);
+    program.fake.display.frame = kFrame;
+    const Seen seen = showAndLook(program, screen, true);
+    QCOMPARE(seen.frame.size(), outer);
+    QCOMPARE(seen.client, outer.shrunkBy(kFrame));
+    // Centred by its frame, and the window manager may not resize it.
+    QCOMPARE(seen.frame.topLeft(), QPoint((1280 - outer.width()) / 2, (800 - outer.height()) / 2));
+    QVERIFY(seen.fixed);
+}
+
+MOJIPIYO_TEST_MAIN(TestWindows)
+#include "tst_windows.moc"
