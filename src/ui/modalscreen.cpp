@@ -2,11 +2,14 @@
 
 #include "ui/display.h"
 #include "ui/framefit.h"
+#include "ui/mainscreen.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QWindow>
 
 namespace ui {
 
@@ -27,6 +30,23 @@ void ModalScreen::centreWithSize(int width, int height)
     frame_fit_->place(QRect(area.x() + (area.width() - width) / 2,
                             area.y() + (area.height() - height) / 2, width, height),
                       platform_.display.frameMargins(), true);
+}
+
+void ModalScreen::showEvent(QShowEvent* event)
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || owner == this) {
+        owner = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible() && qobject_cast<MainScreen*>(window)) {
+                owner = window;
+                break;
+            }
+        }
+    }
+    if (owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    QDialog::showEvent(event);
 }
 
 void ModalScreen::reject()

@@ -27,6 +27,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Made a transient window of the main screen it is shown over: it stays above that
+    // screen, comes back with it when it is raised, and a window manager keeps it out of the
+    // task bar.
+    void showEvent(QShowEvent* event) override;
 
     Platform& platform_;
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 using testing::TestProgram;
 
@@ -70,6 +71,8 @@ private slots:
     void mainWindowsFitTheirFrame();
     void dialogsHaveTheirOuterSize_data();
     void dialogsHaveTheirOuterSize();
+    void dialogsBelongToTheScreenTheyAreShownOver_data();
+    void dialogsBelongToTheScreenTheyAreShownOver();
 };
 
 void TestWindows::mainWindowsFitTheirFrame_data()
@@ -124,6 +127,36 @@ void TestWindows::dialogsHaveTheirOuterSize()
     // Centred by its frame, and the window manager may not resize it.
     QCOMPARE(seen.frame.topLeft(), QPoint((1280 - outer.width()) / 2, (800 - outer.height()) / 2));
     QVERIFY(seen.fixed);
+}
+
+void TestWindows::dialogsBelongToTheScreenTheyAreShownOver_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("learners over the cover") << QStringLiteral("frmhyosi") << QStringLiteral("frmsiyousya");
+    QTest::newRow("pen thickness over the writing quiz")
+        << QStringLiteral("frmkanjik") << QStringLiteral("frmfutosa");
+}
+
+void TestWindows::dialogsBelongToTheScreenTheyAreShownOver()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, dialog);
+    TestProgram program;
+    putSet(program.state);
+    program.state.write_mode = true;
+    program.fake.screens.show(owner);
+    QWidget* ownerWindow = program.screen<QWidget>(owner);
+    QWindow* transientParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* shown = program.screen<QWidget>(dialog); shown && shown->windowHandle())
+            transientParent = shown->windowHandle()->transientParent();
+        program.fake.screens.unload(dialog);
+    });
+    program.fake.screens.showModal(dialog);
+    // Not a window of its own in the task bar: raising its screen brings it back.
+    QVERIFY(ownerWindow->windowHandle());
+    QCOMPARE(transientParent, ownerWindow->windowHandle());
 }
 
 MOJIPIYO_TEST_MAIN(TestWindows)
