@@ -18,15 +18,18 @@ struct FaceFamilies {
     QStringList families; // the preferred installed family first
 };
 
-const std::array<FaceFamilies, 3>& faceFamilies()
+const std::array<FaceFamilies, 4>& faceFamilies()
 {
-    static const std::array<FaceFamilies, 3> table { {
+    static const std::array<FaceFamilies, 4> table { {
         { kGothic, QStringLiteral("MS Gothic"),
             { QStringLiteral("BIZ UDGothic"), QStringLiteral("IPAGothic") } },
         { kPGothic, QStringLiteral("MS PGothic"),
             { QStringLiteral("BIZ UDPGothic"), QStringLiteral("IPAPGothic") } },
         { kMincho, QStringLiteral("MS Mincho"),
             { QStringLiteral("BIZ UDMincho"), QStringLiteral("IPAMincho") } },
+        // Not named by the program's screens, but a settings file made elsewhere may.
+        { QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("MS PMincho"),
+            { QStringLiteral("BIZ UDPMincho"), QStringLiteral("IPAPMincho") } },
     } };
     return table;
 }
@@ -48,7 +51,11 @@ QString installedFamily(const QString& face)
         if (face == entry.face || face.compare(entry.romanised, Qt::CaseInsensitive) == 0)
             return firstInstalled(entry.families);
     }
-    return face;
+    // A face that is not installed is never left to fontconfig, which may pick a decorative
+    // or stroke-order face: the gothic shows it.
+    if (face.isEmpty() || QFontDatabase::hasFamily(face))
+        return face;
+    return installedFamily(kGothic);
 }
 
 QString storedFace(const QString& family)

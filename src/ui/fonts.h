@@ -15,8 +15,9 @@ inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
 // The installed family that shows `face`. The program's three faces (also by their romanised
 // names "MS Gothic", "MS PGothic", "MS Mincho") map to the first installed of their
 // families: fixed-pitch gothic BIZ UDGothic, proportional gothic BIZ UDPGothic and mincho
-// BIZ UDMincho, each with the IPA face of its kind as the fallback. Any other face is its
-// own family.
+// BIZ UDMincho, each with the IPA face of its kind as the fallback ("ＭＳ Ｐ明朝" likewise to
+// BIZ UDPMincho). Any other installed face is its own family; a face that is not installed
+// is shown in the gothic. An empty face stays empty.
 QString installedFamily(const QString& face);
 
 // The face under which the settings file keeps an installed `family`: the program's own face

@@ -139,6 +139,11 @@ void TestQtAdapters::fontFacesAreInstalledFamilies_data()
         << QStringLiteral("MS Gothic") << QStringLiteral("BIZ UDGothic");
     QTest::newRow("another face") << QStringLiteral("DejaVu Serif")
                                   << QStringLiteral("DejaVu Serif");
+    QTest::newRow("proportional mincho")
+        << QStringLiteral("ＭＳ Ｐ明朝") << QStringLiteral("BIZ UDPMincho");
+    // Never whatever fontconfig would choose for a face this machine does not have.
+    QTest::newRow("a face not installed")
+        << QStringLiteral("HG教科書体") << QStringLiteral("BIZ UDGothic");
 }
 
 void TestQtAdapters::fontFacesAreInstalledFamilies()
@@ -150,8 +155,8 @@ void TestQtAdapters::fontFacesAreInstalledFamilies()
     // The font really is that family, not a fallback chosen by fontconfig.
     const QFont font = ui::makeFont(face, 20, true);
     QCOMPARE(QFontInfo(font).family(), family);
-    if (family.startsWith(QStringLiteral("BIZ UD")) && family != QStringLiteral("BIZ UDMincho")) {
-        // A real bold, not a smeared regular.
+    if (family.startsWith(QStringLiteral("BIZ UD")) && family.endsWith(QStringLiteral("Gothic"))) {
+        // The gothics have a real bold, not a smeared regular (the mincho faces have none).
         QVERIFY(QFontDatabase::styles(family).contains(QStringLiteral("Bold")));
         QVERIFY(QFontInfo(font).bold());
     }
@@ -175,6 +180,8 @@ void TestQtAdapters::fontDialogOkKeepsPreset_data()
         << QStringLiteral("DejaVu Serif") << false << false << QStringLiteral("DejaVu Serif");
     QTest::newRow("its bold italic")
         << QStringLiteral("DejaVu Serif") << true << true << QStringLiteral("DejaVu Serif");
+    QTest::newRow("a face not installed")
+        << QStringLiteral("HG教科書体") << false << false << QStringLiteral("BIZ UDGothic");
 }
 
 void TestQtAdapters::fontDialogOkKeepsPreset()
@@ -218,6 +225,9 @@ void TestQtAdapters::fontDialogChoiceRoundTrips_data()
         << QStringLiteral("ＭＳ Ｐゴシック") << false << false;
     QTest::newRow("mincho") << QStringLiteral("BIZ UDMincho") << QStringLiteral("Regular")
                             << QStringLiteral("ＭＳ 明朝") << false << false;
+    QTest::newRow("proportional mincho")
+        << QStringLiteral("BIZ UDPMincho") << QStringLiteral("Regular")
+        << QStringLiteral("ＭＳ Ｐ明朝") << false << false;
     QTest::newRow("another face, italic")
         << QStringLiteral("DejaVu Serif") << QStringLiteral("Italic")
         << QStringLiteral("DejaVu Serif") << false << true;
