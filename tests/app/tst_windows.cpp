@@ -3,6 +3,8 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "ui/framefit.h"
+#include "ui/qtdisplay.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -73,6 +75,7 @@ private slots:
     void dialogsHaveTheirOuterSize();
     void dialogsBelongToTheScreenTheyAreShownOver_data();
     void dialogsBelongToTheScreenTheyAreShownOver();
+    void realFrameCorrectsTheEstimate();
 };
 
 void TestWindows::mainWindowsFitTheirFrame_data()
@@ -133,7 +136,8 @@ void TestWindows::dialogsBelongToTheScreenTheyAreShownOver_data()
 {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("learners over the cover") << QStringLiteral("frmhyosi") << QStringLiteral("frmsiyousya");
+    QTest::newRow("learners over the cover")
+        << QStringLiteral("frmhyosi") << QStringLiteral("frmsiyousya");
     QTest::newRow("pen thickness over the writing quiz")
         << QStringLiteral("frmkanjik") << QStringLiteral("frmfutosa");
 }
@@ -157,6 +161,26 @@ void TestWindows::dialogsBelongToTheScreenTheyAreShownOver()
     // Not a window of its own in the task bar: raising its screen brings it back.
     QVERIFY(ownerWindow->windowHandle());
     QCOMPARE(transientParent, ownerWindow->windowHandle());
+}
+
+void TestWindows::realFrameCorrectsTheEstimate()
+{
+    // The real display: a window shown with no estimate of its frame is corrected once the
+    // platform has framed it, so that its frame, not its client area, has the given place
+    // and size.
+    ui::QtDisplay display;
+    QWidget window;
+    ui::FrameFit fit(&window, display);
+    const QRect frame(100, 80, 400, 300);
+    QCOMPARE(fit.place(frame, QMargins(), true), QSize(400, 300));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QMargins real = ui::frameMarginsOf(&window);
+    if (real.isNull())
+        QSKIP("this platform draws no frame around windows");
+    QTRY_COMPARE(window.frameGeometry(), frame);
+    QCOMPARE(window.size(), frame.size().shrunkBy(real));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
 }
 
 MOJIPIYO_TEST_MAIN(TestWindows)
