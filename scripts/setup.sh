@@ -9,6 +9,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   qt6-translations-l10n
+  # The quiz faces: BIZ UD Gothic (fixed pitch), BIZ UDP Gothic (proportional) and
+  # BIZ UD Mincho, each with a real bold and a plain zero; the IPA faces as the fallback.
+  fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool
 )

@@ -2,18 +2,14 @@
 #include "app/sharedstate.h"
 #include "app/programfolder.h"
 #include "app/startup.h"
+#include "ui/application.h"
 #include "ui/firstpaint.h"
-#include "ui/fonts.h"
 #include "ui/qtplatform.h"
 #include "ui/screennames.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QStyleFactory>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,17 +33,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mojipiyo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("もじぴよ。"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.mojipiyo.mojipiyo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-    ui::installFontSubstitutions();
+    ui::setUpApplication();
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString userFolder =

@@ -4,6 +4,10 @@
 #include "app/sharedstate.h"
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
+#include "ui/messageboxes.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace app {
 
@@ -17,30 +21,59 @@ std::optional<Settings> parseSettings(const QString& content)
     return settings;
 }
 
-bool read_settings_file(SharedState& state, Folders& folders)
+SettingsRead read_settings_file(SharedState& state, Folders& folders)
 {
     folders.enterProgram();
+    const QString path = folders.inProgram(kSettingsFileName);
+    const QFileInfo info(path);
     std::optional<Settings> settings;
-    if (auto text = textfile::readFile(folders.inProgram(kSettingsFileName)))
+    if (auto text = textfile::readFile(path))
         settings = parseSettings(*text);
-    const bool found = settings.has_value();
     const Settings chosen = settings.value_or(Settings{});
     state.save_path = chosen.save_path;
     state.font_name = chosen.font_name;
     state.font_bold = chosen.font_bold;
     state.font_italic = chosen.font_italic;
-    if (!found) {
-        // Under the file's lock, and only when the file still holds no settings: another
-        // computer sharing the folder may have written it a moment ago.
-        textfile::updateSharedFile(folders.inProgram(kSettingsFileName), [&state](const textfile::Found& now) {
-            if (now.text && parseSettings(*now.text))
-                return textfile::Decision::keep();
-            textfile::Writer writer;
-            writer.writeQuoted({state.save_path, state.font_name, state.font_bold, state.font_italic});
-            return textfile::Decision::write(writer);
-        });
+    if (settings)
+        return SettingsRead::Read;
+
+    SettingsRead how = SettingsRead::Defaults;
+    if (info.isFile() && info.size() > 0) {
+        // Something the teacher may want back: keep it aside before a fresh file is written.
+        const QString kept = folders.inProgram(kDamagedSettingsFileName);
+        if (QFileInfo(kept).isFile())
+            QFile::remove(kept);
+        if (!QFile::rename(path, kept))
+            return SettingsRead::Damaged;
+        how = SettingsRead::Kept;
     }
-    return found;
+    // Under the file's lock, and only when the file still holds no settings: another
+    // computer sharing the folder may have written it a moment ago.
+    textfile::updateSharedFile(path, [&state](const textfile::Found& now) {
+        if (now.text && parseSettings(*now.text))
+            return textfile::Decision::keep();
+        textfile::Writer writer;
+        writer.writeQuoted({state.save_path, state.font_name, state.font_bold, state.font_italic});
+        return textfile::Decision::write(writer);
+    });
+    return how;
+}
+
+QString damagedSettingsMessage(SettingsRead how)
+{
+    switch (how) {
+    case SettingsRead::Kept:
+        return ui::joinLines({QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
+                          QStringLiteral("%1 という名前でのこし、はじめの設定でつづけます。")
+                              .arg(kDamagedSettingsFileName)});
+    case SettingsRead::Damaged:
+        return ui::joinLines({QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
+                          QStringLiteral("はじめの設定でつづけます。")});
+    case SettingsRead::Read:
+    case SettingsRead::Defaults:
+        break;
+    }
+    return QString();
 }
 
 textfile::SaveResult write_settings_file(const SharedState& state, Folders& folders,

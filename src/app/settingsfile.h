@@ -24,10 +24,26 @@ struct Settings {
 // Parses the one record of the settings file; nothing when it is not a valid record.
 std::optional<Settings> parseSettings(const QString& content);
 
+// The name beside the settings file under which a damaged one is kept.
+inline const QString kDamagedSettingsFileName = QStringLiteral("yomisettei.dat.bad");
+
+// How the settings file was found at start-up.
+enum class SettingsRead {
+    Read,     // read as it was
+    Defaults, // missing or empty: the defaults, written as a fresh file
+    Kept,     // damaged: kept as yomisettei.dat.bad, the defaults written as a fresh file
+    Damaged,  // damaged and it could not be kept aside: the defaults, the file left untouched
+};
+
 // Reads yomisettei.dat from the program's folder into the state. When the file is missing,
-// empty or unreadable, the defaults ("app_path", "ＭＳ ゴシック", not bold, not italic) are
-// taken and written back as a fresh file. Returns false when it fell back to the defaults.
-bool read_settings_file(SharedState& state, Folders& folders);
+// empty or cannot be read, the defaults ("app_path", "ＭＳ ゴシック", not bold, not italic)
+// are taken. A file that holds something but cannot be read is never written over: it is
+// renamed to yomisettei.dat.bad first (replacing an older one), and only then is a fresh
+// file written.
+SettingsRead read_settings_file(SharedState& state, Folders& folders);
+
+// What start-up says once about a damaged settings file; empty for Read and Defaults.
+QString damagedSettingsMessage(SettingsRead how);
 
 // Enters the program's folder and rewrites yomisettei.dat with `location` and the state's
 // three font fields.

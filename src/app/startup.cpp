@@ -12,6 +12,7 @@
 #include "reading/frmkanjiy1.h"
 #include "records/frmkekka.h"
 #include "records/frmtokuten.h"
+#include "ui/messageboxes.h"
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
@@ -43,7 +44,9 @@ void startUp(Environment& env)
 {
     env.folders.enterProgram();
     removeStaleSaves(env.folders);
-    read_settings_file(env.state, env.folders);
+    const QString damaged = damagedSettingsMessage(read_settings_file(env.state, env.folders));
+    if (!damaged.isEmpty())
+        env.ui.messages.ok(damaged, QStringLiteral("設定ファイル"));
     load_stored_options(env.state, env.ui.settings);
     env.ui.screens.show(ui::screenNames::frmhyosi);
 }

@@ -48,6 +48,7 @@ QString frmhyosi::creditText()
 void frmhyosi::build()
 {
     setWindowTitle(QStringLiteral("もじぴよ。　１ねん Ver " MOJIPIYO_VERSION));
+    setFixedBorder(true);
     ui::setBackground(this, QColor(0xFF, 0xFF, 0x80));
     QWidget* area = inner();
 
@@ -358,10 +359,8 @@ void frmhyosi::mnuend_Click()
 
 void frmhyosi::mnuonsiyou_Click()
 {
-    const QString prompt = ui::joinLines({ QStringLiteral("成績表を使用するにはMsflxgrd.ocxという"),
-        QStringLiteral("ファイルがシステムに必要です。"),
-        QStringLiteral("成績表を使用しますか。") });
-    if (!env_.ui.messages.yes(prompt, QStringLiteral("成績表について")))
+    // The records table needs no extra file on this platform: only the question is asked.
+    if (!env_.ui.messages.yes(QStringLiteral("成績表を使用しますか。"), QStringLiteral("成績表について")))
         return;
     env_.state.use_records = true;
     show_records_use(true);
@@ -455,10 +454,13 @@ void frmhyosi::Form_KeyDown(int key)
 
 bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // Every key press reaches the focused control first as a shortcut override, before any
+    // shortcut (the default button's Enter) may take it and before the key press itself:
+    // keys are counted there, so that no shortcut hides a key from the screen.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this && isVisible()) {
-            // A key goes first to the focused control (or to the window when none has the
+            // It goes first to the focused control (or to the window when none has the
             // focus); it is counted there only, not again as it travels up to the parents.
             QWidget* focus = QApplication::focusWidget();
             const bool first

@@ -228,7 +228,7 @@ void frmkanjiy1::set_keys()
         QPushButton* key = lbl1[i];
         key->setText(keyCaption(i));
         key->setAccessibleName(keyCaption(i));
-        ui::setFace(key, ui::paletteColour(keyPalette(i)));
+        ui::setFaceColour(key, ui::paletteColour(keyPalette(i)));
     }
 }
 

@@ -65,6 +65,7 @@ frmtokuten::frmtokuten(app::Environment& env)
     , env_(env)
 {
     setWindowTitle(QStringLiteral("もじぴよ　１ねん　とくてん"));
+    setFixedBorder(true);
     QWidget* area = inner();
 
     // Made first, so that it lies beneath everything else.

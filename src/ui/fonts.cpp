@@ -1,31 +1,83 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <QWidget>
 
-#include <QStringList>
+#include <array>
 
-namespace ui {
+namespace ui
+{
+
+namespace
+{
+
+struct FaceFamilies {
+    QString face;
+    QString romanised;
+    QStringList families; // the preferred installed family first
+};
+
+const std::array<FaceFamilies, 4>& faceFamilies()
+{
+    static const std::array<FaceFamilies, 4> table { {
+        { kGothic, QStringLiteral("MS Gothic"),
+            { QStringLiteral("BIZ UDGothic"), QStringLiteral("IPAGothic") } },
+        { kPGothic, QStringLiteral("MS PGothic"),
+            { QStringLiteral("BIZ UDPGothic"), QStringLiteral("IPAPGothic") } },
+        { kMincho, QStringLiteral("MS Mincho"),
+            { QStringLiteral("BIZ UDMincho"), QStringLiteral("IPAMincho") } },
+        // Not named by the program's screens, but a settings file made elsewhere may.
+        { QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("MS PMincho"),
+            { QStringLiteral("BIZ UDPMincho"), QStringLiteral("IPAPMincho") } },
+    } };
+    return table;
+}
+
+QString firstInstalled(const QStringList& families)
+{
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    }
+    return families.constFirst();
+}
+
+} // namespace
+
+QString installedFamily(const QString& face)
+{
+    for (const FaceFamilies& entry : faceFamilies()) {
+        if (face == entry.face || face.compare(entry.romanised, Qt::CaseInsensitive) == 0)
+            return firstInstalled(entry.families);
+    }
+    // A face that is not installed is never left to fontconfig, which may pick a decorative
+    // or stroke-order face: the gothic shows it.
+    if (face.isEmpty() || QFontDatabase::hasFamily(face))
+        return face;
+    return installedFamily(kGothic);
+}
+
+QString storedFace(const QString& family)
+{
+    for (const FaceFamilies& entry : faceFamilies()) {
+        if (firstInstalled(entry.families).compare(family, Qt::CaseInsensitive) == 0)
+            return entry.face;
+    }
+    return family;
+}
 
 void installFontSubstitutions()
 {
-    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
-                             QStringLiteral("Noto Sans Mono CJK JP")};
-    const QStringList pgothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                              QStringLiteral("Noto Sans CJK JP")};
-    const QStringList mincho{QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
-                             QStringLiteral("Noto Serif CJK JP")};
-    QFont::insertSubstitutions(kGothic, gothic);
-    QFont::insertSubstitutions(kPGothic, pgothic);
-    QFont::insertSubstitutions(kMincho, mincho);
-    // The MS faces by their usual romanised names too, for settings files made elsewhere.
-    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pgothic);
-    QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
+    for (const FaceFamilies& entry : faceFamilies()) {
+        QFont::insertSubstitutions(entry.face, entry.families);
+        QFont::insertSubstitutions(entry.romanised, entry.families);
+    }
 }
 
 QFont makeFont(const QString& face, double pointSize, bool bold, bool italic)
 {
-    QFont font(face);
+    QFont font(installedFamily(face));
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -44,7 +96,7 @@ void applyFontChoice(QWidget* control, const QString& face, bool bold, bool ital
 {
     QFont font = control->font();
     if (!face.isEmpty())
-        font.setFamily(face);
+        font.setFamily(installedFamily(face));
     font.setBold(bold);
     font.setItalic(italic);
     control->setFont(font);

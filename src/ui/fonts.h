@@ -12,11 +12,24 @@ inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
-// Maps the faces above to installed Japanese faces, so text never falls back to boxes or to
-// whatever face fontconfig would pick. Call once after the application object exists.
+// The installed family that shows `face`. The program's three faces (also by their romanised
+// names "MS Gothic", "MS PGothic", "MS Mincho") map to the first installed of their
+// families: fixed-pitch gothic BIZ UDGothic, proportional gothic BIZ UDPGothic and mincho
+// BIZ UDMincho, each with the IPA face of its kind as the fallback ("ＭＳ Ｐ明朝" likewise to
+// BIZ UDPMincho). Any other installed face is its own family; a face that is not installed
+// is shown in the gothic. An empty face stays empty.
+QString installedFamily(const QString& face);
+
+// The face under which the settings file keeps an installed `family`: the program's own face
+// name when that name maps to exactly this family, else the family itself. So
+// installedFamily(storedFace(f)) is f again.
+QString storedFace(const QString& family);
+
+// Maps the program's faces to their families for fonts made from the bare names too (style
+// sheets, fonts set elsewhere). Call once after the application object exists.
 void installFontSubstitutions();
 
-// A font of the given face and size in points.
+// A font of the installed family of `face`, the given size in points, bold and italic.
 QFont makeFont(const QString& face, double pointSize, bool bold = false, bool italic = false);
 
 // Sets the point size of the control's font, keeping its face and style.

@@ -1,6 +1,7 @@
 #include "ui/mainscreen.h"
 
 #include "ui/display.h"
+#include "ui/framefit.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
@@ -14,6 +15,7 @@ MainScreen::MainScreen(Platform& platform, const QString& name)
     : platform_(platform)
     , name_(name)
     , inner_(new QWidget(this))
+    , frame_fit_(new FrameFit(this, platform.display))
 {
     setObjectName(name);
     // A fixed border with a close box and no maximise or minimise box.
@@ -26,10 +28,21 @@ MainScreen::MainScreen(Platform& platform, const QString& name)
 
 QSize MainScreen::fillScreen()
 {
+    return placeFrame(platform_.display.availableGeometry());
+}
+
+QSize MainScreen::centreWithOuterSize(int width, int height)
+{
     const QRect area = platform_.display.availableGeometry();
-    setGeometry(area);
+    return placeFrame(QRect(area.x() + (area.width() - width) / 2,
+                            area.y() + (area.height() - height) / 2, width, height));
+}
+
+QSize MainScreen::placeFrame(const QRect& frame)
+{
+    const QSize client = frame_fit_->place(frame, platform_.display.frameMargins(), fixed_border_);
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
-    const QSize innerSize(area.width(), area.height() - menuHeight);
+    const QSize innerSize(client.width(), client.height() - menuHeight);
     inner_->resize(innerSize);
     return innerSize;
 }

@@ -8,6 +8,7 @@
 namespace ui {
 
 struct Platform;
+class FrameFit;
 
 // A full-screen main window. Its close box ends the program.
 class MainScreen : public QMainWindow, public Screen {
@@ -19,9 +20,14 @@ public:
     bool isModal() const override { return false; }
     QString screenName() const override { return name_; }
 
-    // Sizes the window to the available screen area at its top left corner and returns the
-    // size of the inner area below the menu bar, where the screen's controls are placed.
+    // Fits the window's frame to the available screen area and returns the size of the inner
+    // area below the menu bar, where the screen's controls are placed.
     QSize fillScreen();
+    // Gives the window's frame an outer size, centred on the screen, and returns the size of
+    // the inner area below the menu bar.
+    QSize centreWithOuterSize(int width, int height);
+    // A fixed border: a window manager may not resize the window.
+    void setFixedBorder(bool fixed) { fixed_border_ = fixed; }
     // The inner area (the central widget) that holds the controls.
     QWidget* inner() const { return inner_; }
 
@@ -31,8 +37,12 @@ protected:
     Platform& platform_;
 
 private:
+    QSize placeFrame(const QRect& frame);
+
     QString name_;
     QWidget* inner_;
+    FrameFit* frame_fit_;
+    bool fixed_border_ = false;
 };
 
 } // namespace ui

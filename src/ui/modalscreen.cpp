@@ -1,11 +1,15 @@
 #include "ui/modalscreen.h"
 
 #include "ui/display.h"
+#include "ui/framefit.h"
+#include "ui/mainscreen.h"
 #include "ui/platform.h"
 #include "ui/screens.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QWindow>
 
 namespace ui {
 
@@ -14,6 +18,7 @@ ModalScreen::ModalScreen(Platform& platform, const QString& name)
                            | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
     , platform_(platform)
     , name_(name)
+    , frame_fit_(new FrameFit(this, platform.display))
 {
     setObjectName(name);
     setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
@@ -22,8 +27,26 @@ ModalScreen::ModalScreen(Platform& platform, const QString& name)
 void ModalScreen::centreWithSize(int width, int height)
 {
     const QRect area = platform_.display.availableGeometry();
-    setFixedSize(width, height);
-    move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+    frame_fit_->place(QRect(area.x() + (area.width() - width) / 2,
+                            area.y() + (area.height() - height) / 2, width, height),
+                      platform_.display.frameMargins(), true);
+}
+
+void ModalScreen::showEvent(QShowEvent* event)
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || owner == this) {
+        owner = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible() && qobject_cast<MainScreen*>(window)) {
+                owner = window;
+                break;
+            }
+        }
+    }
+    if (owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    QDialog::showEvent(event);
 }
 
 void ModalScreen::reject()

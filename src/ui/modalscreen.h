@@ -7,6 +7,7 @@
 namespace ui {
 
 struct Platform;
+class FrameFit;
 
 // A small screen shown modally. Its close box (and Esc) unloads it.
 class ModalScreen : public QDialog, public Screen {
@@ -18,18 +19,24 @@ public:
     bool isModal() const override { return true; }
     QString screenName() const override { return name_; }
 
-    // Sets the outer size and centres the window on the screen.
+    // Gives the window's frame (title bar and border included) this outer size, centred on
+    // the screen; the window manager may not resize it.
     void centreWithSize(int width, int height);
 
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Made a transient window of the main screen it is shown over: it stays above that
+    // screen, comes back with it when it is raised, and a window manager keeps it out of the
+    // task bar.
+    void showEvent(QShowEvent* event) override;
 
     Platform& platform_;
 
 private:
     QString name_;
+    FrameFit* frame_fit_;
 };
 
 } // namespace ui

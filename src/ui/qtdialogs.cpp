@@ -1,9 +1,12 @@
 #include "ui/qtdialogs.h"
 
+#include "ui/fonts.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QStringList>
 
@@ -55,17 +58,56 @@ std::optional<Rgba> QtDialogs::chooseColor(Rgba initial)
     return chosen.rgba();
 }
 
+// The style of `family` that shows `bold` and `italic` at normal width: a style the font
+// dialog lists, so that it opens on exactly that style (it cannot match a style it only
+// knows by a translated name such as "Normal"). Empty when the family has no styles.
+static QString matchingStyle(const QString& family, bool bold, bool italic)
+{
+    QString best;
+    int bestScore = 0;
+    const int wantedWeight = bold ? QFont::Bold : QFont::Normal;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        int score = 0;
+        if (QFontDatabase::bold(family, style) != bold)
+            score += 10000;
+        if (QFontDatabase::italic(family, style) != italic)
+            score += 10000;
+        static const QStringList widths{QStringLiteral("Condensed"), QStringLiteral("Expanded"),
+                                        QStringLiteral("Narrow"), QStringLiteral("Wide")};
+        for (const QString& width : widths) {
+            if (style.contains(width, Qt::CaseInsensitive))
+                score += 1000;
+        }
+        score += qAbs(QFontDatabase::weight(family, style) - wantedWeight);
+        if (best.isEmpty() || score < bestScore) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& preset)
 {
-    QFont font(preset.face);
-    font.setBold(preset.bold);
-    font.setItalic(preset.italic);
-    bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow(), QString(),
-                                        QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    const QString family = installedFamily(preset.face);
+    QFont font = makeFont(preset.face, QApplication::font().pointSizeF(), preset.bold,
+                          preset.italic);
+    const QString style = matchingStyle(family, preset.bold, preset.italic);
+    if (!style.isEmpty())
+        font.setStyleName(style);
+    QFontDialog dialog(font, QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{chosen.family(), chosen.bold(), chosen.italic()};
+    const QFont chosen = dialog.selectedFont();
+    // The face and style the dialog opened on, taken unchanged: the preset stays exactly as
+    // it was, also where the family lacks that style (a bold the face does not have).
+    const bool styleKept = style.isEmpty()
+        || (chosen.bold() == QFontDatabase::bold(family, style)
+            && chosen.italic() == QFontDatabase::italic(family, style));
+    if (chosen.family().compare(family, Qt::CaseInsensitive) == 0 && styleKept)
+        return preset;
+    return FontChoice{storedFace(chosen.family()), chosen.bold(), chosen.italic()};
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/qtdisplay.h"
 
+#include "ui/framefit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -10,6 +12,16 @@ QRect QtDisplay::availableGeometry()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return QRect(0, 0, 800, 600);
+}
+
+QMargins QtDisplay::frameMargins()
+{
+    return frameMarginsOfShownWindows();
+}
+
+QMargins QtDisplay::frameMarginsOf(const QWidget* window)
+{
+    return ui::frameMarginsOf(window);
 }
 
 } // namespace ui

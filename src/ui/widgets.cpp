@@ -20,7 +20,7 @@ QColor paletteColour(int index)
     return QColor(colours[index]);
 }
 
-void setFace(QAbstractButton* button, const QColor& face)
+void setFaceColour(QAbstractButton* button, const QColor& face)
 {
     QPalette pal = button->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
@@ -29,14 +29,25 @@ void setFace(QAbstractButton* button, const QColor& face)
     }
     button->setPalette(pal);
     button->setAutoFillBackground(true);
-    if (button->isCheckable()) {
-        // An option button drawn as a push button: the selected one stays visibly down.
-        const QString edge = face.darker(170).name();
-        button->setStyleSheet(QStringLiteral(
+}
+
+void setFace(QAbstractButton* button, const QColor& face)
+{
+    setFaceColour(button, face);
+    // Flat in exactly the face colour (the style's own buttons shade it into a gradient),
+    // with a raised edge; pressed and selected (an option button stays down) sink in,
+    // the focus shows as a solid frame and a disabled caption turns grey.
+    const bool dark = face.lightness() < 96;
+    const QString focus = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    button->setStyleSheet(
+        QStringLiteral(
             "QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
-            "QPushButton:checked { background-color: %3; border: 4px inset #303030; }")
-                                  .arg(face.name(), edge, face.darker(160).name()));
-    }
+            "QPushButton:focus { border: 2px solid %3; }"
+            "QPushButton:pressed { background-color: %4; border: 2px inset %2; }"
+            "QPushButton:checked { background-color: %5; border: 4px inset #303030; }"
+            "QPushButton:disabled { color: #808080; }")
+            .arg(face.name(), face.darker(170).name(), focus, face.darker(125).name(),
+                 face.darker(160).name()));
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

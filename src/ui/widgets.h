@@ -19,9 +19,13 @@ namespace ui
 // The standard 16-colour palette, by number.
 QColor paletteColour(int index);
 
-// Paints a button's face (every state) in a colour: the graphical button style. A checkable
-// (option) button shows its selected state pressed in; call after setCheckable.
+// Paints a push button's face flat in exactly a colour: the graphical button style, the one
+// way every button with a face colour is drawn. Pressed, focused and disabled buttons show it;
+// a checkable (option) button shows its selected state pressed in. A button that paints
+// itself (a kana key) takes only the colour, with setFaceColour.
 void setFace(QAbstractButton* button, const QColor& face);
+// The face colour as the palette's button colour, for a button that paints itself flat.
+void setFaceColour(QAbstractButton* button, const QColor& face);
 // Text colour of a label or button.
 void setTextColour(QWidget* widget, const QColor& colour);
 // Opaque background of a widget in a colour (for a control also the base of its text area).

@@ -55,6 +55,7 @@ frmkanjik::frmkanjik(app::Environment& env)
 void frmkanjik::build()
 {
     setWindowTitle(QStringLiteral("ぴよふで　１ねん"));
+    setFixedBorder(true);
     ui::setBackground(this, QColor(0x80, 0xFF, 0xFF));
     QWidget* area = inner();
     area->setFont(ui::makeFont(ui::kMincho, 12));

@@ -34,6 +34,7 @@ private slots:
     void roundTrip();
     void defaultsWhenTheFileCannotBeUsed_data();
     void defaultsWhenTheFileCannotBeUsed();
+    void damagedFileReplacesAnOlderKeptOne();
     void defaultsWhenTheFileCannotBeWritten();
     void appPathMeansTheProgramFolder();
     void enteringAMissingFolderStaysPut();
@@ -95,7 +96,7 @@ void TestSettings::roundTrip()
 
     app::SharedState read;
     app::Folders fresh(dir.path());
-    QVERIFY(app::read_settings_file(read, fresh));
+    QCOMPARE(app::read_settings_file(read, fresh), app::SettingsRead::Read);
     QCOMPARE(read.save_path, location);
     QCOMPARE(read.font_name, face);
     QCOMPARE(read.font_bold, bold);
@@ -107,28 +108,33 @@ void TestSettings::defaultsWhenTheFileCannotBeUsed_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
 
-    QTest::newRow("missing") << false << QByteArray();
-    QTest::newRow("empty") << true << QByteArray();
-    QTest::newRow("empty line") << true << QByteArray("\r\n");
-    QTest::newRow("record ends early") << true << QByteArray("\"/tmp\",\"IPAGothic\",#TRUE#\r\n");
+    QTest::newRow("missing") << false << QByteArray() << false;
+    QTest::newRow("empty") << true << QByteArray() << false;
+    QTest::newRow("empty line") << true << QByteArray("\r\n") << true;
+    QTest::newRow("record ends early")
+        << true << QByteArray("\"/tmp\",\"IPAGothic\",#TRUE#\r\n") << true;
     QTest::newRow("truth value unreadable")
-        << true << QByteArray("\"/tmp\",\"IPAGothic\",True,False\r\n");
-    QTest::newRow("not code page 932") << true << hex("22 2f 81 20 22 2c 22 61 22 2c 23");
+        << true << QByteArray("\"/tmp\",\"IPAGothic\",True,False\r\n") << true;
+    QTest::newRow("not code page 932") << true << hex("22 2f 81 20 22 2c 22 61 22 2c 23") << true;
     // A folder path longer than any real one: the file counts as unreadable.
     QTest::newRow("save path of 4097 characters")
-        << true << "\"/" + QByteArray(4096, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n";
+        << true << "\"/" + QByteArray(4096, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n" << true;
     QTest::newRow("save path of 10 MB")
-        << true << "\"/" + QByteArray(10 * 1024 * 1024, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n";
+        << true << "\"/" + QByteArray(10 * 1024 * 1024, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n"
+        << true;
 }
 
 void TestSettings::defaultsWhenTheFileCannotBeUsed()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
 
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("yomisettei.dat"));
+    const QString bad = QDir(dir.path()).filePath(QStringLiteral("yomisettei.dat.bad"));
     if (exists)
         putBytes(file, content);
     app::Folders folders(dir.path());
@@ -137,13 +143,32 @@ void TestSettings::defaultsWhenTheFileCannotBeUsed()
     state.font_bold = true;
     state.font_italic = true;
 
-    QVERIFY(!app::read_settings_file(state, folders));
+    QCOMPARE(app::read_settings_file(state, folders),
+             kept ? app::SettingsRead::Kept : app::SettingsRead::Defaults);
     QCOMPARE(state.save_path, QStringLiteral("app_path"));
     QCOMPARE(state.font_name, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(state.font_bold, false);
     QCOMPARE(state.font_italic, false);
     QCOMPARE(fileBytes(file), kDefaultFile);
     QCOMPARE(folders.working(), folders.program());
+    // A damaged file is kept beside, byte for byte; nothing is kept of a missing or empty one.
+    QCOMPARE(QFileInfo::exists(bad), kept);
+    if (kept)
+        QCOMPARE(fileBytes(bad), content);
+}
+
+void TestSettings::damagedFileReplacesAnOlderKeptOne()
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("yomisettei.dat"));
+    const QString bad = QDir(dir.path()).filePath(QStringLiteral("yomisettei.dat.bad"));
+    putBytes(bad, QByteArray("older"));
+    putBytes(file, QByteArray("\"C:\\kyozai\",\"ＭＳ"));
+    app::Folders folders(dir.path());
+    app::SharedState state;
+    QCOMPARE(app::read_settings_file(state, folders), app::SettingsRead::Kept);
+    QCOMPARE(fileBytes(bad), QByteArray("\"C:\\kyozai\",\"ＭＳ"));
+    QCOMPARE(fileBytes(file), kDefaultFile);
 }
 
 void TestSettings::defaultsWhenTheFileCannotBeWritten()
@@ -153,7 +178,7 @@ void TestSettings::defaultsWhenTheFileCannotBeWritten()
     QVERIFY(QDir().mkdir(file)); // a folder in the way: neither readable nor writable as a file
     app::Folders folders(dir.path());
     app::SharedState state;
-    QVERIFY(!app::read_settings_file(state, folders));
+    QCOMPARE(app::read_settings_file(state, folders), app::SettingsRead::Defaults);
     QCOMPARE(state.save_path, QStringLiteral("app_path"));
     QCOMPARE(state.font_name, QStringLiteral("ＭＳ ゴシック"));
     QVERIFY(QFileInfo(file).isDir());
@@ -171,7 +196,7 @@ void TestSettings::appPathMeansTheProgramFolder()
 
     app::SharedState next;
     app::Folders restarted(program.path());
-    QVERIFY(app::read_settings_file(next, restarted));
+    QCOMPARE(app::read_settings_file(next, restarted), app::SettingsRead::Read);
     QCOMPARE(restarted.saveFolder(next.save_path), restarted.program());
     QVERIFY(restarted.enter(other.path()));
     QVERIFY(restarted.enterSaveLocation(next.save_path));
@@ -316,7 +341,7 @@ void TestSettings::settingsValueProblem()
         state.font_name = value;
         QVERIFY(app::write_settings_file(state, folders, value).ok());
         app::SharedState read;
-        QVERIFY(app::read_settings_file(read, folders));
+        QCOMPARE(app::read_settings_file(read, folders), app::SettingsRead::Read);
         QCOMPARE(read.save_path, value);
         QCOMPARE(read.font_name, value);
     }

@@ -61,6 +61,8 @@ private slots:
     void soundMenu();
     void creditKeys_data();
     void creditKeys();
+    void creditKeysThroughTheApplication_data();
+    void creditKeysThroughTheApplication();
     void missingSaveLocationListsProgramFolder();
     void saveLocationDialogButtons_data();
     void saveLocationDialogButtons();
@@ -69,6 +71,7 @@ private slots:
     void fontOption();
     void fontOptionCancelAndRefusal();
     void startUpWritesDefaultSettings();
+    void startUpKeepsDamagedSettingsAndSaysSoOnce();
     void editorButtonHandsOver();
 };
 
@@ -263,7 +266,7 @@ void TestFrmhyosi::recordsOnAsksFirst()
 
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QCOMPARE(program.fake.messages.shown[0].prompt,
-             QStringLiteral("成績表を使用するにはMsflxgrd.ocxという\rファイルがシステムに必要です。\r成績表を使用しますか。"));
+             QStringLiteral("成績表を使用しますか。"));
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("成績表について"));
     QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::YesNo);
     QCOMPARE(program.state.use_records, yes);
@@ -433,6 +436,52 @@ void TestFrmhyosi::creditKeys()
         QCOMPARE(program.fake.messages.shown.last().prompt, QStringLiteral("もじぴよ。　１ねん Ver 1.31\rつくったひと：もじぴよ せいさくチーム"));
 }
 
+void TestFrmhyosi::creditKeysThroughTheApplication_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the word, focus on a button")
+        << QStringLiteral("cmdmondai") << QStringLiteral("hiyoko") << true;
+    QTest::newRow("Enter inside, focus on a button")
+        << QStringLiteral("cmdmondai") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("Enter inside, focus on the list")
+        << QStringLiteral("File1") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("Enter inside, focus on an option button")
+        << QStringLiteral("opyomi") << QStringLiteral("hiy\noko") << false;
+    QTest::newRow("retyped after Enter")
+        << QStringLiteral("opkaki") << QStringLiteral("hi\nhiyoko") << true;
+    QTest::newRow("a digit inside") << QStringLiteral("cmdmondai") << QStringLiteral("hiy1oko")
+                                    << false;
+}
+
+void TestFrmhyosi::creditKeysThroughTheApplication()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(bool, shown);
+    TestProgram program;
+    program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
+    program.start();
+    auto* cover = program.screen<cover::frmhyosi>(QStringLiteral("frmhyosi"));
+    cover->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(cover));
+    auto* target = cover->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    // Real key events through the application, to the control with the focus: the default
+    // button's Enter shortcut sees them as the window's key preview does.
+    for (QChar c : typed) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    QVERIFY(program.fake.screens.isLoaded(QStringLiteral("frmhyosi")));
+    QCOMPARE(program.fake.messages.titles().contains(QStringLiteral("制作")), shown);
+}
+
 void TestFrmhyosi::missingSaveLocationListsProgramFolder()
 {
     TestProgram program;
@@ -600,6 +649,30 @@ void TestFrmhyosi::startUpWritesDefaultSettings()
     QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
     QCOMPARE(program.state.font_name, QStringLiteral("ＭＳ ゴシック"));
     QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
+}
+
+void TestFrmhyosi::startUpKeepsDamagedSettingsAndSaysSoOnce()
+{
+    TestProgram program;
+    const QByteArray damaged("\"/home/sensei/kyozai\",\"IPAGothic\",yes\r\n");
+    program.writeBytes(app::kSettingsFileName, damaged);
+    program.start();
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("設定ファイル"));
+    QCOMPARE(program.fake.messages.shown[0].prompt,
+             QStringLiteral("設定ファイル（yomisettei.dat）が読めませんでした。\r"
+                            "yomisettei.dat.bad という名前でのこし、はじめの設定でつづけます。"));
+    QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::Ok);
+    QCOMPARE(program.readBytes(QStringLiteral("yomisettei.dat.bad")), damaged);
+    QCOMPARE(program.readBytes(app::kSettingsFileName), kDefaultSettings);
+    QCOMPARE(program.state.save_path, QStringLiteral("app_path"));
+    QVERIFY(program.fake.screens.isVisible(QStringLiteral("frmhyosi")));
+
+    // The next start reads the fresh file and says nothing more.
+    program.fake.screens.unload(QStringLiteral("frmhyosi"));
+    program.start();
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QCOMPARE(program.readBytes(QStringLiteral("yomisettei.dat.bad")), damaged);
 }
 
 void TestFrmhyosi::editorButtonHandsOver()

@@ -811,12 +811,12 @@ void TestFrmkanjiy1::quizFontFromSettings()
     auto* s = program.screen<frmkanjiy1>(kQuiz);
     for (QWidget* w : {static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "Label1")), static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "lblmondai")),
                        static_cast<QWidget*>(testing::control<QLineEdit>(s, "txtkana"))}) {
-        QCOMPARE(w->font().family(), u"ＭＳ 明朝"_qs);
+        QCOMPARE(w->font().family(), u"BIZ UDMincho"_qs);
         QVERIFY(w->font().bold());
         QVERIFY(w->font().italic());
     }
     QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF() - 50.0 * s->layoutUnit()) < 0.01);
-    QCOMPARE(testing::control<QLabel>(s, "lblkai")->font().family(), u"ＭＳ ゴシック"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->font().family(), u"BIZ UDGothic"_qs);
     QVERIFY(!testing::control<QLabel>(s, "lblkai")->font().bold());
     QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->font().bold());
     QCOMPARE(testing::control<QLabel>(s, "lblkai")->palette().color(QPalette::WindowText), QColor(0x0000FF));

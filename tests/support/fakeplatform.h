@@ -127,7 +127,10 @@ private:
 class FixedDisplay : public ui::Display {
 public:
     QRect availableGeometry() override { return geometry; }
+    QMargins frameMargins() override { return frame; }
+    QMargins frameMarginsOf(const QWidget*) override { return frame; }
     QRect geometry{0, 0, 1280, 800};
+    QMargins frame; // none: no window manager
 };
 
 class FakeVolumes : public ui::Volumes {

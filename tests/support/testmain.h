@@ -1,12 +1,11 @@
 #pragma once
 
 // QTEST_MAIN for the program's widget tests: Qt's offscreen platform unless a display was
-// chosen, the Fusion style and the program's font substitutions, so that every test sees the
+// chosen, and the application set up as the program sets it up, so that every test sees the
 // widgets as the program shows them.
-#include "ui/fonts.h"
+#include "ui/application.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 
 #define MOJIPIYO_TEST_MAIN(TestClass)                                                     \
@@ -15,8 +14,7 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
         QApplication app(argc, argv);                                                     \
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));          \
-        ui::installFontSubstitutions();                                                   \
+        ui::setUpApplication();                                                           \
         TestClass test;                                                                   \
         QTEST_SET_MAIN_SOURCE_PATH                                                        \
         return QTest::qExec(&test, argc, argv);                                           \

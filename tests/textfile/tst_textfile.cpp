@@ -192,6 +192,14 @@ void TestTextfile::reads_data()
     QTest::newRow("truth values") << QStringLiteral("#TRUE#,#FALSE#\r\n")
                                   << QStringList{"B=1", "B=0", "B!"};
     QTest::newRow("not a truth value") << QStringLiteral("True") << QStringList{"B!"};
+    // Only an empty item reads as 0; "" is a text, and where a number is asked, refused.
+    QTest::newRow("empty quoted text where a number is asked")
+        << QStringLiteral("\"\",5\r\n") << QStringList{"I!", "T=", "I=5"};
+    // A number ends at a space only where spaces alone follow it up to the item's end.
+    QTest::newRow("spaces after a number") << QStringLiteral("5   ,7 \r\n")
+                                           << QStringList{"I=5", "I=7"};
+    QTest::newRow("two numbers in one item")
+        << QStringLiteral("5 6,7\r\n") << QStringList{"I!", "T=5 6", "I=7"};
 }
 
 void TestTextfile::reads()

@@ -45,14 +45,15 @@ const QList<Problem> kSet{
 // The writing quiz over a set put straight into the shared state, as the cover screen leaves
 // it. The display is 1016 wide, so the layout unit is 1 unless a test chooses another size.
 struct Quiz {
-    explicit Quiz(const QList<Problem>& set = kSet, QSize display = QSize(1016, 800))
+    explicit Quiz(const QList<Problem>& set = kSet, QSize display = QSize(1016, 800),
+                  const QString& fontName = QStringLiteral("ＭＳ ゴシック"))
     {
         t.fake.display.geometry = QRect(QPoint(0, 0), display);
         t.fake.random.setValues({0.3f, 0.7f, 0.1f, 0.9f, 0.5f, 0.2f, 0.8f, 0.6f, 0.45f});
         app::SharedState& s = t.state;
         s.write_mode = true;
         s.sound_on = true;
-        s.font_name = QStringLiteral("ＭＳ ゴシック");
+        s.font_name = fontName;
         s.correct_count = 7;
         s.pen_width = 4;
         s.last_index = 9;
@@ -187,6 +188,7 @@ class TestFrmkanjik : public QObject {
 private slots:
     void loadShowsTheFirstQuestion();
     void emptySlotsNeverScore();
+    void emptyFontNameKeepsTheScreenFace();
     void everyLoadShufflesAgainWithAFreshSeed();
     void markerCoversTheTargetCharacters();
     void controlsStayOnTheScreen_data();
@@ -258,13 +260,22 @@ void TestFrmkanjik::loadShowsTheFirstQuestion()
     QCOMPARE(q.padCount(kGreen), 500 * 380);
     QVERIFY(!q.panel()->isVisible());
     QCOMPARE(q.panel()->size(), QSize(1000, 400));
-    QCOMPARE(q.child<QLabel>("lblmondai")->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(q.child<QLabel>("lblmondai")->font().family(), QStringLiteral("BIZ UDGothic"));
     QCOMPARE(q.child<QLabel>("lblmondai")->font().pointSizeF(), 64.0);
-    QCOMPARE(q.child<QWidget>("pickotae")->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(q.child<QWidget>("pickotae")->font().family(), QStringLiteral("BIZ UDGothic"));
     QCOMPARE(q.button("cmdtasikame")->font().pointSizeF(), 24.0);
     QCOMPARE(q.button("cmdyarinaosi")->font().pointSizeF(), 10.0);
     QCOMPARE(q.button("cmdsen")->parentWidget(), q.child<QWidget>("pictool"));
     QCOMPARE(q.button("cmdcolor")->geometry(), QRect(10, 210, 80, 30));
+}
+
+void TestFrmkanjik::emptyFontNameKeepsTheScreenFace()
+{
+    // A settings file without a face: the quiz texts keep the screen's mincho, never a
+    // face named "" that fontconfig would fill with whatever it likes.
+    Quiz q(kSet, QSize(1016, 800), QString());
+    for (const char* name : {"lblmondai", "lblkana", "lblkotae", "pickotae"})
+        QCOMPARE(q.child<QWidget>(name)->font().family(), QStringLiteral("BIZ UDMincho"));
 }
 
 void TestFrmkanjik::everyLoadShufflesAgainWithAFreshSeed()

@@ -1,0 +1,96 @@
+#include "ui/framefit.h"
+
+#include "ui/display.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace ui
+{
+
+QMargins frameMarginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+QMargins frameMarginsOfShownWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+            continue;
+        const QMargins margins = frameMarginsOf(window);
+        if (!margins.isNull())
+            return margins;
+    }
+    return QMargins();
+}
+
+FrameFit::FrameFit(QWidget* window, Display& display)
+    : QObject(window)
+    , window_(window)
+    , display_(display)
+{
+    window->installEventFilter(this);
+}
+
+QSize FrameFit::place(const QRect& frame, const QMargins& margins, bool fixedSize)
+{
+    frame_ = frame;
+    fixed_ = fixedSize;
+    placed_ = true;
+    corrections_ = 0;
+    apply(margins);
+    return window_->size();
+}
+
+void FrameFit::apply(const QMargins& margins)
+{
+    margins_ = margins;
+    const QSize client = frame_.marginsRemoved(margins).size();
+    if (fixed_)
+        window_->setFixedSize(client);
+    else
+        window_->resize(client);
+    // A top-level window's position is that of its frame; Qt keeps it there once the window
+    // manager has framed the window.
+    window_->move(frame_.topLeft());
+}
+
+void FrameFit::correct()
+{
+    // A window manager that does not honour the geometry is not argued with for ever.
+    if (!placed_ || !window_->isVisible() || corrections_ >= 4)
+        return;
+    const QMargins real = display_.frameMarginsOf(window_);
+    if (real.isNull() || real == margins_)
+        return;
+    ++corrections_;
+    apply(real);
+}
+
+bool FrameFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            // The window manager frames a window a little after it is shown.
+            QTimer::singleShot(150, this, &FrameFit::correct);
+            QTimer::singleShot(500, this, &FrameFit::correct);
+            break;
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+            QTimer::singleShot(0, this, &FrameFit::correct);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui

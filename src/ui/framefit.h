@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+namespace ui
+{
+
+class Display;
+
+// Keeps a top-level window's frame (its title bar and border included) on a given rectangle:
+// the client area is that rectangle less the edges the window manager draws. Until the
+// window is shown those edges are only an estimate (those of a window already on the screen,
+// or none); once the window manager has framed the window, the real edges are taken and the
+// client area is corrected once more, so the frame never reaches past the rectangle.
+class FrameFit : public QObject
+{
+    Q_OBJECT
+public:
+    FrameFit(QWidget* window, Display& display);
+
+    // Places the window so that its frame covers `frame`, taking `margins` as the frame's
+    // edges for now; a fixed size also keeps a window manager from resizing it. Returns the
+    // size of the client area.
+    QSize place(const QRect& frame, const QMargins& margins, bool fixedSize);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply(const QMargins& margins);
+    void correct();
+
+    QWidget* window_;
+    Display& display_;
+    QRect frame_;
+    QMargins margins_;
+    bool fixed_ = false;
+    bool placed_ = false;
+    int corrections_ = 0;
+};
+
+// The edges that the window manager draws around a top-level window (none before it is
+// framed, or without a window manager).
+QMargins frameMarginsOf(const QWidget* window);
+// Those of the first visible decorated top-level window, or none (no window manager, none
+// shown yet).
+QMargins frameMarginsOfShownWindows();
+
+} // namespace ui
