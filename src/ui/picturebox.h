@@ -8,7 +8,9 @@ namespace ui {
 
 // A picture box with a persistent image: the box shows an image of its own size that keeps
 // what was drawn on it while the window is covered. The image follows the box's size (new
-// parts in the background colour, the old drawing kept at the top left corner).
+// parts in the background colour, the old drawing kept at the top left corner) and the
+// screen's device pixel ratio: it has size × ratio pixels and carries the ratio, so that a
+// QPainter on it works in the box's coordinates and the screen shows every image pixel.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,14 +18,19 @@ public:
 
     QColor backgroundColour() const { return background_; }
 
-    // The persistent image, always the size of the box.
+    // The persistent image, always the size of the box times the device pixel ratio.
     const QImage& image();
+    // The device pixel ratio the image is made for.
+    qreal pixelRatio() const;
+    // A rectangle of the box in image pixels (covering it), and back.
+    QRect toImage(const QRect& box) const;
+    QRect toBox(const QRect& pixels) const;
 
     // Fills the image with the background colour.
     virtual void clear();
     // Copies the whole of `source` stretched or shrunk into `target` (smoothly).
     void drawStretched(const QImage& source, const QRect& target);
-    // Copies the pixels of `area` in `source` to the same place of the image; the part of
+    // Copies the pixels of `area` (image pixels) in `source` to the same place of the image; the part of
     // `area` that lies outside either image is left out.
     void copyArea(const QImage& source, const QRect& area);
 
@@ -37,13 +44,14 @@ protected:
 
     // The image to draw on; after drawing, report the area with imageChanged().
     QImage& canvas();
-    // Records a change of the image in `area` and repaints that area only.
+    // Records a change of the image in `area` (image pixels) and repaints that area only.
     virtual void imageChanged(const QRect& area);
 
 private:
     void fitImage();
 
     QImage image_;
+    qreal ratio_ = 1.0;
     QColor background_;
     quint64 revision_ = 0;
 };

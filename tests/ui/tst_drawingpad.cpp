@@ -2,12 +2,16 @@
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
 #include "ui/roundline.h"
+#include "ui/smoothline.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QPointingDevice>
+#include <QTabletEvent>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -56,6 +60,16 @@ QImage filled(QSize size, const QColor& colour)
     return image;
 }
 
+// How much of the column a white line on green covers, in pixels: a white pixel counts 1, a
+// blend of white and green its share of white.
+double coverInColumn(const QImage& image, int x)
+{
+    double cover = 0;
+    for (int y = 0; y < image.height(); ++y)
+        cover += image.pixelColor(x, y).red() / 255.0;
+    return cover;
+}
+
 int countInColumn(const QImage& image, int x, const QColor& colour)
 {
     int n = 0;
@@ -75,7 +89,7 @@ private slots:
     void strokeFollowsEveryMove();
     void otherButtonsDrawNothing_data();
     void otherButtonsDrawNothing();
-    void clickWithoutMoveDrawsNothingButTakesTheUndoCopy();
+    void pressWithoutMoveDrawsARoundDot();
     void undoPutsBackTheImageBeforeTheLastStroke();
     void undoBeforeAnyStrokeTurnsThePadWhite();
     void undoAfterClearBringsBackTheDrawingBeforeTheLastStroke();
@@ -85,7 +99,44 @@ private slots:
     void printedTextIsInThePenColourOnTheImage();
     void segmentRepaintsOnlyItsRectangle();
     void stretchedCopyFillsOnlyItsCell();
+    void guidesLieUnderTheDrawingAndNeverInIt();
+    void strokesAreKeptForTheComparison();
+    void penPressureSetsTheWidthAndTheEraserEndErases();
+    void oneFingerDrawsAndATapMakesADot();
 };
+
+namespace {
+
+// A pen tablet's stylus, by its tip or its eraser end.
+QPointingDevice* stylus(QPointingDevice::PointerType end)
+{
+    static QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus,
+                               QPointingDevice::PointerType::Pen,
+                               QInputDevice::Capability::Position | QInputDevice::Capability::Pressure,
+                               1, 2);
+    static QPointingDevice eraser(QStringLiteral("eraser"), 2, QInputDevice::DeviceType::Stylus,
+                                  QPointingDevice::PointerType::Eraser,
+                                  QInputDevice::Capability::Position
+                                      | QInputDevice::Capability::Pressure,
+                                  1, 2);
+    return end == QPointingDevice::PointerType::Eraser ? &eraser : &pen;
+}
+
+void sendTablet(QWidget& to, QEvent::Type type, QPointF at, qreal pressure,
+                QPointingDevice::PointerType end, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QTabletEvent event(type, stylus(end), at, to.mapToGlobal(at), pressure, 0, 0, 0, 0, 0,
+                       Qt::NoModifier, button, held);
+    QCoreApplication::sendEvent(&to, &event);
+}
+
+// The rows of column x that are not green.
+int inkRows(const QImage& image, int x)
+{
+    return image.height() - countInColumn(image, x, kGreen);
+}
+
+} // namespace
 
 void TestDrawingPad::leftDragDrawsLinesOfTheWidth_data()
 {
@@ -102,10 +153,16 @@ void TestDrawingPad::leftDragDrawsLinesOfTheWidth()
     p.drag({{40, 60}, {90, 60}, {160, 60}});
     const QImage image = p.snapshot();
     for (int x : {50, 100, 150}) {
-        QCOMPARE(countInColumn(image, x, kWhite), width);
-        QCOMPARE(countInColumn(image, x, kWhite) + countInColumn(image, x, kGreen), 120);
+        // Smoothed: the line's edges lie on the row boundaries for an even width, so it
+        // fills whole rows; an odd width leaves a half-covered row on each side.
+        QVERIFY2(std::abs(coverInColumn(image, x) - width) <= 0.05,
+                 qPrintable(QString::number(coverInColumn(image, x))));
+        QCOMPARE(countInColumn(image, x, kWhite), width % 2 == 0 ? width : width - 1);
+        QCOMPARE(countInColumn(image, x, kWhite) + countInColumn(image, x, kGreen),
+                 width % 2 == 0 ? 120 : 118);
     }
     QCOMPARE(countInColumn(image, 20, kWhite), 0);
+    QCOMPARE(coverInColumn(image, 20), 0.0);
 }
 
 void TestDrawingPad::strokeEndsAreRound()
@@ -156,16 +213,24 @@ void TestDrawingPad::otherButtonsDrawNothing()
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
 }
 
-void TestDrawingPad::clickWithoutMoveDrawsNothingButTakesTheUndoCopy()
+void TestDrawingPad::pressWithoutMoveDrawsARoundDot()
 {
     Pad p;
     p.drag({{20, 20}, {180, 20}});
     const QImage drawn = p.snapshot();
     p.drag({{100, 80}});
-    QCOMPARE(p.snapshot(), drawn);
-    // The click replaced the undo copy, so undo keeps the stroke made before it.
+    // A dot of the line width (10) around the point, round: not into a square's corners.
+    for (QPoint white : {QPoint(100, 80), QPoint(96, 80), QPoint(103, 80), QPoint(100, 76),
+                         QPoint(102, 82)})
+        QCOMPARE(p.at(white.x(), white.y()), kWhite);
+    for (QPoint green : {QPoint(106, 80), QPoint(93, 80), QPoint(100, 86), QPoint(104, 84),
+                         QPoint(95, 75)})
+        QCOMPARE(p.at(green.x(), green.y()), kGreen);
+    QCOMPARE(p.pad.strokes(), QList<QList<QPointF>>({{{20, 20}, {180, 20}}, {{100, 80}}}));
+    // The press took the undo copy first, so undo takes the dot away and keeps the stroke.
     p.pad.undo();
     QCOMPARE(p.snapshot(), drawn);
+    QCOMPARE(p.pad.strokes(), QList<QList<QPointF>>({{{20, 20}, {180, 20}}}));
 }
 
 void TestDrawingPad::undoPutsBackTheImageBeforeTheLastStroke()
@@ -236,6 +301,7 @@ void TestDrawingPad::anyMixOfToolsEndsAsWithWholeImageCopies()
     QImage model = filled(QSize(200, 120), kGreen);
     QImage modelCopy = filled(QSize(200, 120), kWhite);
     QPoint modelPoint;
+    ui::StrokeCoverage coverage;
     const QColor colours[3] = {kWhite, kGreen, QColor(0xFF, 0x00, 0xFF)};
     quint32 state = 12345;
     auto draw = [&state](int n) {
@@ -250,17 +316,23 @@ void TestDrawingPad::anyMixOfToolsEndsAsWithWholeImageCopies()
                 p.send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
                 modelCopy = model.copy();
                 modelPoint = at;
+                coverage.clear();
+                ui::drawSmoothLine(model, coverage, at, at, p.pad.lineWidth(),
+                                   p.pad.penColour().rgb());
             } else {
                 p.send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-                ui::drawRoundLine(model, modelPoint, at, p.pad.lineWidth(), p.pad.penColour().rgb());
+                ui::drawSmoothLine(model, coverage, modelPoint, at, p.pad.lineWidth(),
+                                   p.pad.penColour().rgb());
                 modelPoint = at;
             }
         } else if (what == 6) {
             p.pad.undo();
             model = modelCopy.copy();
+            coverage.clear();
         } else if (what == 7) {
             p.pad.clear();
             model.fill(kGreen);
+            coverage.clear();
             modelPoint = QPoint(0, 0);
         } else if (what == 8) {
             p.pad.setPenColour(colours[draw(3)]);
@@ -340,6 +412,155 @@ void TestDrawingPad::stretchedCopyFillsOnlyItsCell()
     QCOMPARE(panel.image().pixelColor(40, 0), kGreen);
     QCOMPARE(panel.image().pixelColor(20, 20), kGreen);
     QCOMPARE(panel.image().pixelColor(19, 0), kGreen);
+}
+
+void TestDrawingPad::guidesLieUnderTheDrawingAndNeverInIt()
+{
+    QWidget window;
+    window.resize(240, 160);
+    Pad p;
+    p.pad.setParent(&window);
+    p.pad.setGuides(1, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // On the screen: the square's frame and, at its middle, the dotted cross.
+    QImage shown = p.pad.grab().toImage();
+    QVERIFY(shown.pixelColor(50, 0) != kGreen);  // top of the frame
+    QVERIFY(shown.pixelColor(99, 50) != kGreen); // right side of the frame
+    int crossPixels = 0;
+    int gaps = 0;
+    for (int y = 2; y < 98; ++y) {
+        const bool guide = shown.pixelColor(49, y) != kGreen;
+        crossPixels += guide ? 1 : 0;
+        gaps += guide ? 0 : 1;
+    }
+    QVERIFY2(crossPixels > 20 && gaps > 20, qPrintable(QString::number(crossPixels))); // dotted
+    QCOMPARE(shown.pixelColor(150, 50), kGreen); // right of the square: no guides
+    // In the image: nothing of them, so undo, clearing and the saved answers never see them.
+    QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
+    // A stroke over them covers them.
+    p.drag({{10, 50}, {90, 50}});
+    shown = p.pad.grab().toImage();
+    QCOMPARE(shown.pixelColor(49, 50), kWhite);
+    QCOMPARE(p.at(49, 40), kGreen);
+    // Erased again (with a wider eraser), the guide is back under it.
+    p.pad.setPenColour(kGreen);
+    p.pad.setLineWidth(14);
+    p.drag({{5, 50}, {95, 50}});
+    QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
+    QCOMPARE(p.pad.grab().toImage().pixelColor(49, 50), shown.pixelColor(49, 50 - 12));
+    // Turned off, the pad shows its image alone.
+    p.pad.setGuidesShown(false);
+    QCOMPARE(p.pad.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             filled(QSize(200, 120), kGreen));
+}
+
+void TestDrawingPad::strokesAreKeptForTheComparison()
+{
+    Pad p;
+    using Strokes = QList<QList<QPointF>>;
+    p.drag({{20, 20}, {60, 20}, {100, 22}});
+    p.drag({{50, 10}, {50, 100}});
+    QCOMPARE(p.pad.strokes(), Strokes({{{20, 20}, {60, 20}, {100, 22}}, {{50, 10}, {50, 100}}}));
+    p.pad.undo();
+    QCOMPARE(p.pad.strokes(), Strokes({{{20, 20}, {60, 20}, {100, 22}}}));
+    p.pad.undo();
+    QCOMPARE(p.pad.strokes(), Strokes({{{20, 20}, {60, 20}, {100, 22}}}));
+    // Other buttons make no strokes.
+    p.drag({{10, 90}, {150, 90}}, Qt::RightButton, Qt::RightButton);
+    QCOMPARE(p.pad.strokes().size(), 1);
+    // The eraser rubs out the stroke it goes over for the most part, and only that one.
+    p.drag({{150, 100}, {190, 100}});
+    p.pad.setPenColour(kGreen);
+    p.drag({{15, 20}, {105, 21}});
+    QCOMPARE(p.pad.strokes(), Strokes({{{150, 100}, {190, 100}}}));
+    p.pad.setPenColour(kWhite);
+    p.pad.clear();
+    QVERIFY(p.pad.strokes().isEmpty());
+    // Undo after clearing brings back the strokes as they were at the last stroke start,
+    // before the eraser went over the first one.
+    p.pad.undo();
+    QCOMPARE(p.pad.strokes(),
+             Strokes({{{20, 20}, {60, 20}, {100, 22}}, {{150, 100}, {190, 100}}}));
+}
+
+void TestDrawingPad::penPressureSetsTheWidthAndTheEraserEndErases()
+{
+    Pad p;
+    p.pad.setLineWidth(10);
+    const auto pen = QPointingDevice::PointerType::Pen;
+    // Half pressure draws the chosen width, a hard press more, a light one less.
+    for (const auto& [pressure, x, rows] : {std::tuple{0.5, 40, 10}, std::tuple{1.0, 100, 16},
+                                           std::tuple{0.0, 160, 4}}) {
+        sendTablet(p.pad, QEvent::TabletPress, QPointF(x - 10, 60), pressure, pen,
+                   Qt::LeftButton, Qt::LeftButton);
+        sendTablet(p.pad, QEvent::TabletMove, QPointF(x + 10, 60), pressure, pen, Qt::NoButton,
+                   Qt::LeftButton);
+        sendTablet(p.pad, QEvent::TabletRelease, QPointF(x + 10, 60), pressure, pen,
+                   Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(inkRows(p.snapshot(), x), rows);
+        QCOMPARE(countInColumn(p.snapshot(), x, kWhite), rows);
+    }
+    QCOMPARE(p.pad.strokes().size(), 3);
+    // A tap of the pen is a dot.
+    sendTablet(p.pad, QEvent::TabletPress, QPointF(100, 100), 0.5, pen, Qt::LeftButton,
+               Qt::LeftButton);
+    sendTablet(p.pad, QEvent::TabletRelease, QPointF(100, 100), 0.5, pen, Qt::LeftButton,
+               Qt::NoButton);
+    QCOMPARE(p.at(100, 100), kWhite);
+    const QImage beforeErasing = p.snapshot();
+    // The other end erases, whatever the pen's colour, and rubs out the stroke under it.
+    const auto eraser = QPointingDevice::PointerType::Eraser;
+    sendTablet(p.pad, QEvent::TabletPress, QPointF(20, 60), 1.0, eraser, Qt::LeftButton,
+               Qt::LeftButton);
+    sendTablet(p.pad, QEvent::TabletMove, QPointF(60, 60), 1.0, eraser, Qt::NoButton,
+               Qt::LeftButton);
+    sendTablet(p.pad, QEvent::TabletRelease, QPointF(60, 60), 1.0, eraser, Qt::LeftButton,
+               Qt::NoButton);
+    QCOMPARE(inkRows(p.snapshot(), 40), 0);
+    QCOMPARE(p.pad.penColour(), kWhite);
+    QCOMPARE(p.pad.strokes().size(), 3);
+    // Undo brings back what the eraser took.
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), beforeErasing);
+    QCOMPARE(p.pad.strokes().size(), 4);
+}
+
+void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
+{
+    QWidget window;
+    window.resize(240, 160);
+    Pad p;
+    p.pad.setParent(&window);
+    p.pad.setGuides(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(&p.pad, screen).press(0, QPoint(30, 40), &p.pad);
+    QTest::touchEvent(&p.pad, screen).move(0, QPoint(100, 40), &p.pad);
+    QTest::touchEvent(&p.pad, screen).move(0, QPoint(170, 40), &p.pad);
+    QTest::touchEvent(&p.pad, screen).release(0, QPoint(170, 40), &p.pad);
+    for (int x : {30, 60, 100, 140, 170})
+        QCOMPARE(p.at(x, 40), kWhite);
+    QCOMPARE(inkRows(p.snapshot(), 100), 10);
+    QCOMPARE(p.pad.strokes().size(), 1);
+    // A tap: a dot at once.
+    QTest::touchEvent(&p.pad, screen).press(0, QPoint(100, 90), &p.pad);
+    QCOMPARE(p.at(100, 90), kWhite);
+    QTest::touchEvent(&p.pad, screen).release(0, QPoint(100, 90), &p.pad);
+    QCOMPARE(p.pad.strokes().size(), 2);
+    // A second finger draws nothing; the first goes on.
+    QTest::touchEvent(&p.pad, screen).press(0, QPoint(20, 110), &p.pad);
+    QTest::touchEvent(&p.pad, screen).stationary(0).press(1, QPoint(150, 70), &p.pad);
+    QTest::touchEvent(&p.pad, screen).move(0, QPoint(60, 110), &p.pad).move(1, QPoint(190, 70), &p.pad);
+    QTest::touchEvent(&p.pad, screen).release(0, QPoint(60, 110), &p.pad).release(1, QPoint(190, 70), &p.pad);
+    QCOMPARE(p.at(40, 110), kWhite);
+    QCOMPARE(p.at(170, 70), kGreen);
+    QCOMPARE(p.pad.strokes().size(), 3);
+    // The undo copy was taken at the finger's press.
+    p.pad.undo();
+    QCOMPARE(p.at(40, 110), kGreen);
+    QCOMPARE(p.at(100, 90), kWhite);
 }
 
 MOJIPIYO_TEST_MAIN(TestDrawingPad)

@@ -169,9 +169,13 @@ struct Quiz {
         click("cmdclear");
         const int y = pad()->height() / 2;
         stroke(QPoint(20, y), QPoint(pad()->width() - 20, y));
+        // The lines are smoothed: a pixel of the line's edge counts with the share of it the
+        // line covers (magenta over green: its red part).
         const QImage& image = pad()->image();
-        const int n = count(image, QRect(pad()->width() / 2, 0, 1, image.height()),
-                            QColor(0xFF, 0x00, 0xFF));
+        double covered = 0;
+        for (int row = 0; row < image.height(); ++row)
+            covered += image.pixelColor(pad()->width() / 2, row).red() / 255.0;
+        const int n = int(std::lround(covered));
         click("cmdsen");
         click("cmdclear");
         return n;

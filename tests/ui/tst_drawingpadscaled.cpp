@@ -1,0 +1,98 @@
+// The drawing pad on a screen with a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
+#include "ui/drawingpad.h"
+#include "ui/picturebox.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace
+{
+
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+void send(QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), to.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&to, &event);
+}
+
+} // namespace
+
+class TestDrawingPadScaled : public QObject
+{
+    Q_OBJECT
+private slots:
+    void imageFollowsThePixelRatio();
+};
+
+void TestDrawingPadScaled::imageFollowsThePixelRatio()
+{
+    QWidget window;
+    window.resize(140, 100);
+    ui::PictureBox copy(kWhite, &window);
+    copy.resize(100, 60);
+    copy.hide();
+    ui::DrawingPad pad(kGreen, &window);
+    pad.resize(100, 60);
+    pad.setUndoCopy(&copy);
+    pad.setLineWidth(10);
+    pad.setGuidesShown(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(pad.devicePixelRatioF(), 2.0);
+    QCOMPARE(pad.image().size(), QSize(200, 120));
+    QCOMPARE(pad.image().devicePixelRatio(), 2.0);
+
+    // A level line 10 pixels wide covers 20 rows of the image: no 2-pixel stairs.
+    send(pad, QEvent::MouseButtonPress, { 10, 30 }, Qt::LeftButton, Qt::LeftButton);
+    send(pad, QEvent::MouseMove, { 90, 30 }, Qt::NoButton, Qt::LeftButton);
+    send(pad, QEvent::MouseButtonRelease, { 90, 30 }, Qt::LeftButton, Qt::NoButton);
+    int white = 0;
+    for (int y = 0; y < 120; ++y)
+        white += pad.image().pixelColor(100, y) == kWhite ? 1 : 0;
+    QCOMPARE(white, 20);
+    QCOMPARE(pad.image().pixelColor(100, 50), kWhite);
+    QCOMPARE(pad.image().pixelColor(100, 49), kGreen);
+
+    // A slanting line has smoothed edges: pixels between white and green.
+    pad.clear();
+    send(pad, QEvent::MouseButtonPress, { 10, 10 }, Qt::LeftButton, Qt::LeftButton);
+    send(pad, QEvent::MouseMove, { 90, 45 }, Qt::NoButton, Qt::LeftButton);
+    send(pad, QEvent::MouseButtonRelease, { 90, 45 }, Qt::LeftButton, Qt::NoButton);
+    int between = 0;
+    for (int y = 0; y < 120; ++y) {
+        const QColor c = pad.image().pixelColor(100, y);
+        between += c != kWhite && c != kGreen ? 1 : 0;
+    }
+    QVERIFY2(between >= 2, qPrintable(QString::number(between)));
+
+    // The screen shows every pixel of the image.
+    QImage shown = pad.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(200, 120));
+    shown.setDevicePixelRatio(1);
+    QImage image = pad.image().copy();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(shown, image);
+
+    // Undo puts back the whole image as it was at the press (the cleared pad).
+    pad.undo();
+    QImage green(QSize(200, 120), QImage::Format_RGB32);
+    green.fill(kGreen);
+    image = pad.image().copy();
+    image.setDevicePixelRatio(1);
+    QCOMPARE(image, green);
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestDrawingPadScaled test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_drawingpadscaled.moc"
