@@ -1,10 +1,16 @@
 // How long the writing quiz's drawing pad takes for one stroke segment (a mouse move turned
-// into pixels, with the repaint of the changed rectangle) and for one undo, on a pad sized for
-// a 3840 × 2160 screen. Prints the figures beside the 16.7 ms of one frame at 60 Hz.
+// into pixels, with the repaint of the changed rectangle and the writing guides) and for one
+// undo, on a pad sized for a 3840 × 2160 screen, at the device pixel ratio 1 and, in a second
+// run of this program under QT_SCALE_FACTOR=2, at 2 (the same screen seen as 1920 × 1080
+// with every line drawn at the screen's own resolution). Prints the figures beside the
+// 16.7 ms of one frame at 60 Hz, and the smoothed line's drawing against the sharp line
+// of the same segments measured in the same run.
 
 #include "ui/drawingpad.h"
 #include "ui/layout.h"
 #include "ui/picturebox.h"
+#include "ui/roundline.h"
+#include "ui/smoothline.h"
 #include "writing/writinglayout.h"
 
 #include <QApplication>
@@ -12,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +79,7 @@ void measure(const char* title, QSize padSize, int lineWidth)
     pad.setUndoCopy(&copy);
     pad.setPenColour(QColor(0xFF, 0xFF, 0xFF));
     pad.setLineWidth(lineWidth);
+    pad.setGuides(1, padSize.height());
     window.show();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
@@ -127,22 +135,51 @@ void measure(const char* title, QSize padSize, int lineWidth)
         }
     }
 
+    // The drawing alone, smoothed as the pad draws and sharp as it drew before, into an
+    // image of the pad's pixels: the same segments, alternating, so both see the same load.
+    const qreal ratio = pad.devicePixelRatioF();
+    QImage sharp = pad.image().copy();
+    QImage smooth = pad.image().copy();
+    ui::StrokeCoverage coverage;
+    std::vector<qint64> sharp_ns, smooth_ns;
+    for (int i = 1; i <= segments; ++i) {
+        const QPointF from = QPointF(along(padSize, i - 1, 6)) * ratio;
+        const QPointF to = QPointF(along(padSize, i, 6)) * ratio;
+        if (i % 60 == 0)
+            coverage.clear();
+        timer.start();
+        ui::drawRoundLine(sharp, from.toPoint(), to.toPoint(), qRound(lineWidth * ratio),
+                          0xFFFFFFFF);
+        sharp_ns.push_back(timer.nsecsElapsed());
+        timer.start();
+        ui::drawSmoothLine(smooth, coverage, from, to, lineWidth * ratio, 0xFFFFFFFF);
+        smooth_ns.push_back(timer.nsecsElapsed());
+    }
+
     const Figures segment = summarise(segment_ns);
+    const Figures sharpDraw = summarise(sharp_ns);
+    const Figures smoothDraw = summarise(smooth_ns);
     const Figures start = summarise(start_ns);
     const Figures undo = summarise(undo_ns);
     const Figures whole = summarise(undo_whole_ns);
-    std::printf("%s: pad %d x %d pixels, line width %d pixels\n", title, padSize.width(),
-                padSize.height(), lineWidth);
+    std::printf("%s: pad %d x %d pixels, line width %d pixels, pixel ratio %.0f (image %d x %d)\n",
+                title, padSize.width(), padSize.height(), lineWidth, ratio, pad.image().width(),
+                pad.image().height());
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (%d repaints for %d moves)\n",
                 "stroke segment (move, draw, repaint)", segment.median_us, segment.p95_us,
                 segmentPaints, segments);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "  drawing alone, smoothed",
+                smoothDraw.median_us, smoothDraw.p95_us);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
+                "  drawing alone, sharp (the baseline)", sharpDraw.median_us, sharpDraw.p95_us,
+                smoothDraw.median_us / sharpDraw.median_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "stroke start (keeps the undo copy)",
                 start.median_us, start.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo of a 60-segment stroke",
                 undo.median_us, undo.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo after clearing (whole pad)",
                 whole.median_us, whole.p95_us);
-    std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 20 us, undo <= 500 us\n");
+    std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 15 us, undo <= 500 us\n");
 }
 
 } // namespace
@@ -151,7 +188,24 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool scaled = qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2");
     QApplication app(argc, argv);
+    if (scaled) {
+        // The same screen at scale 2: the layout sees 1920 x 1080, the image has 2 x 2
+        // pixels for each of the layout's.
+        QMainWindow probe;
+        probe.menuBar()->addMenu(QStringLiteral("えらぶ"));
+        const int menu = probe.menuBar()->sizeHint().height();
+        const QSize screen(1920, 1080);
+        const float u = writing::layoutUnit(screen.width(), screen.height() - menu);
+        const QSize pad(ui::near(u * 500.0f), ui::near(u * 380.0f));
+        std::printf("The same screen at QT_SCALE_FACTOR=2 (%d x %d, menu bar %d)\n\n",
+                    screen.width(), screen.height(), menu);
+        measure("as the quiz lays it out", pad, *writing::lineWidth(u, 2));
+        std::printf("\n");
+        measure("thickest pen", pad, *writing::lineWidth(u, 4));
+        return 0;
+    }
 
     QMainWindow probe;
     probe.menuBar()->addMenu(QStringLiteral("えらぶ"));
@@ -170,5 +224,14 @@ int main(int argc, char** argv)
     measure("thickest pen", pad, *writing::lineWidth(u, 4));
     std::printf("\n");
     measure("unit from the width alone", widest, *writing::lineWidth(wide, 2));
-    return 0;
+    std::printf("\n");
+    std::fflush(stdout);
+    QProcess twice;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    twice.setProcessEnvironment(environment);
+    twice.setProcessChannelMode(QProcess::ForwardedChannels);
+    twice.start(QCoreApplication::applicationFilePath(), {});
+    twice.waitForFinished(-1);
+    return twice.exitCode();
 }

@@ -161,11 +161,11 @@ QRect drawSmoothLine(
         };
         for (int x = first; x < std::min(innerFirst, last + 1); ++x)
             edge(x);
-        for (int x = innerFirst; x <= std::min(innerLast, last); ++x) {
-            if (cover[x] != 255) {
-                cover[x] = 255;
-                pixels[x] = colour;
-            }
+        // Wholly covered: the pen's colour, whatever was there.
+        const int fillFirst = innerFirst, fillLast = std::min(innerLast, last);
+        if (fillFirst <= fillLast) {
+            std::memset(cover + fillFirst, 255, size_t(fillLast - fillFirst + 1));
+            std::fill(pixels + fillFirst, pixels + fillLast + 1, colour);
         }
         for (int x = std::max(innerLast + 1, first); x <= last; ++x)
             edge(x);
