@@ -12,10 +12,13 @@
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
+#include "strokes/strokecheck.h"
 #include "ui/sound.h"
+#include "ui/strokeorderview.h"
 #include "ui/widgets.h"
 #include "writing/writinglayout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,9 +48,10 @@ QIcon picture(const QString& name)
 
 } // namespace
 
-frmkanjik::frmkanjik(app::Environment& env)
+frmkanjik::frmkanjik(app::Environment& env, WritingAids aids)
     : ui::MainScreen(env.ui, ui::screenNames::frmkanjik)
     , env_(env)
+    , aids_(std::move(aids))
 {
     build();
 }
@@ -135,6 +139,27 @@ void frmkanjik::build()
         QStringLiteral("せんの太さをかえる。"), kCyan, &frmkanjik::cmdfutosa_Click);
     cmdcolor = button(pictool, "cmdcolor", QStringLiteral("いろ"),
         QStringLiteral("せんの色をかえる。"), kCyan, &frmkanjik::cmdcolor_Click);
+    cmdjyuji = button(pictool, "cmdjyuji", QStringLiteral("じゅうじ"),
+        QStringLiteral("ますの てんせんを だす・けす。"), kCyan, &frmkanjik::cmdjyuji_Click);
+    cmdjyuji->setCheckable(true);
+    cmdjyuji->setChecked(true);
+    if (!aids_.strokeOrderFace.isEmpty() || !aids_.strokeDataFile.isEmpty()) {
+        cmdkakijyun = button(area, "cmdkakijyun", QStringLiteral("かきじゅん"),
+            QStringLiteral("かきじゅんを みる。"), kYellow, &frmkanjik::cmdkakijyun_Click);
+        cmdkakijyun->setEnabled(false);
+        pickakijyun = new ui::StrokeOrderView(env_.ui.clock, area);
+        pickakijyun->setObjectName(QStringLiteral("pickakijyun"));
+        ui::setBackground(pickakijyun, QColor(0x80, 0xFF, 0xFF));
+        pickakijyun->hide();
+    }
+    if (!aids_.strokeDataFile.isEmpty()) {
+        lblhinto = new QLabel(area);
+        lblhinto->setObjectName(QStringLiteral("lblhinto"));
+        lblhinto->setWordWrap(true);
+        lblhinto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui::setTextColour(lblhinto, QColor(0x00, 0x00, 0xA0));
+        lblhinto->hide();
+    }
 
     // Made last, so it lies in front of every other control when it is shown.
     pichozon = new ui::PictureBox(kPadGreen, area);
@@ -153,6 +178,11 @@ void frmkanjik::build()
     ui::addMenuSeparator(mnufile, "mnubar2");
     mnurensyu = ui::addMenuEntry(
         mnufile, "mnurensyu", QStringLiteral("れんしゅうする"), this, &frmkanjik::cmdrensyu_Click);
+    if (cmdkakijyun) {
+        mnukakijyun = ui::addMenuEntry(mnufile, "mnukakijyun", QStringLiteral("かきじゅんをみる"),
+            this, &frmkanjik::cmdkakijyun_Click);
+        mnukakijyun->setEnabled(false);
+    }
     ui::addMenuSeparator(mnufile, "mnubar3");
     mnutugi = ui::addMenuEntry(
         mnufile, "mnutugi", QStringLiteral("つぎのもんだい"), this, &frmkanjik::cmdtugi_Click);
@@ -176,6 +206,11 @@ void frmkanjik::build()
         mnukinou, "mnufutosa", QStringLiteral("ふとさをかえる"), this, &frmkanjik::cmdfutosa_Click);
     mnucolor = ui::addMenuEntry(
         mnukinou, "mnucolor", QStringLiteral("いろをかえる"), this, &frmkanjik::cmdcolor_Click);
+    ui::addMenuSeparator(mnukinou, "mnubar5");
+    mnujyuji = ui::addMenuEntry(
+        mnukinou, "mnujyuji", QStringLiteral("ますのてんせん"), this, &frmkanjik::cmdjyuji_Click);
+    mnujyuji->setCheckable(true);
+    mnujyuji->setChecked(true);
 
     mnuh = menuBar()->addMenu(QStringLiteral("ほぞんしたこたえ"));
     mnuh->setObjectName(QStringLiteral("mnuh"));
@@ -209,6 +244,16 @@ void frmkanjik::Form_Load()
     for (QWidget* quizText :
         std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana })
         ui::applyFontChoice(quizText, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
+    // The model answer, on the label and printed on the pad, in the textbook face.
+    const QString model = modelFace(env_.state.font_name, aids_);
+    for (QWidget* modelText : std::initializer_list<QWidget*> { lblkotae, pickotae, pichozon }) {
+        QFont font = modelText->font();
+        font.setFamily(model);
+        modelText->setFont(font);
+    }
+    if (pickakijyun)
+        pickakijyun->setFaces(aids_.strokeOrderFace, model);
+    answer_fonts(currentProblem());
     lblkana->adjustSize();
 }
 
@@ -262,6 +307,11 @@ void frmkanjik::set_form()
             return cmdfutosa;
         case WritingControl::cmdcolor:
             return cmdcolor;
+        case WritingControl::cmdkakijyun:
+        case WritingControl::pickakijyun:
+        case WritingControl::lblhinto:
+        case WritingControl::cmdjyuji:
+            return nullptr; // placed with the writing aids
         }
         return nullptr;
     };
@@ -280,6 +330,34 @@ void frmkanjik::set_form()
     lblmondai->setPitch(pitch);
     lblkana->setPitch(pitch);
     pickotae->setLineWidth(*lineWidth(u, 2));
+    placeAids();
+}
+
+void frmkanjik::placeAids()
+{
+    auto widgetFor = [this](WritingControl control) -> QWidget* {
+        switch (control) {
+        case WritingControl::cmdkakijyun:
+            return cmdkakijyun;
+        case WritingControl::pickakijyun:
+            return pickakijyun;
+        case WritingControl::lblhinto:
+            return lblhinto;
+        case WritingControl::cmdjyuji:
+            return cmdjyuji;
+        default:
+            return nullptr;
+        }
+    };
+    for (const WritingPlace& place : kAidPlaces) {
+        if (QWidget* aid = widgetFor(place.control)) {
+            const QRect r = placeRect(place, layout_unit);
+            set_cont(aid, qint16(r.width()), qint16(r.height()), qint16(r.left()), qint16(r.top()));
+        }
+    }
+    for (const WritingFontSize& font : kAidFontSizes)
+        if (QWidget* aid = widgetFor(font.control))
+            ui::setPointSize(aid, fontSize(layout_unit, font.size));
 }
 
 void frmkanjik::ransu()
@@ -311,6 +389,9 @@ void frmkanjik::answer_fonts(int k)
     const AnswerFontSizes sizes = answerFontSizes(layout_unit, env_.state.answer[k]);
     ui::setPointSize(lblkotae, sizes.label);
     ui::setPointSize(pickotae, sizes.pad);
+    // One square of the notebook for each character, as large as the printed model's.
+    const int characters = std::max<int>(1, int(env_.state.answer[k].toUcs4().size()));
+    pickotae->setGuides(characters, qRound(sizes.pad * pickotae->logicalDpiY() / 72.0));
 }
 
 void frmkanjik::setGrading(bool enabled)
@@ -335,6 +416,8 @@ void frmkanjik::cmdtasikame_Click()
     mnutasikame->setEnabled(false);
     setGrading(true);
     pichozon->drawStretched(pickotae->image(), answerCell(layout_unit, current_place));
+    showHint();
+    offerStrokeOrder(true);
 }
 
 void frmkanjik::cmdmaru_Click()
@@ -372,6 +455,7 @@ void frmkanjik::cmdrensyu_Click()
     pickotae->printText(env_.state.answer[currentProblem()], QPoint(0, 0));
     pickotae->setPenColour(kWhite);
     practice_used = true;
+    offerStrokeOrder(true);
 }
 
 void frmkanjik::cmdtugi_Click()
@@ -379,6 +463,9 @@ void frmkanjik::cmdtugi_Click()
     if (current_place < 9) {
         lblkotae->setText(QString());
         pickotae->clear();
+        offerStrokeOrder(false);
+        if (lblhinto)
+            lblhinto->hide();
         practice_used = false;
         ++current_place;
         const int k = currentProblem();
@@ -466,6 +553,96 @@ void frmkanjik::mnuhelp_Click()
                             QStringLiteral("かんじをかいたら「たしかめる」をおします。"),
                             QStringLiteral("かんじがあっているかどうかは、じぶんでやります。") }),
         QStringLiteral("このソフトのつかいかた"));
+}
+
+} // namespace writing
+
+namespace writing {
+
+void frmkanjik::cmdjyuji_Click()
+{
+    const bool shown = !pickotae->guidesShown();
+    pickotae->setGuidesShown(shown);
+    cmdjyuji->setChecked(shown);
+    mnujyuji->setChecked(shown);
+}
+
+const strokes::StrokeData* frmkanjik::strokeData()
+{
+    // Read at its first use, once for the screen: a missing or broken file gives no hint.
+    if (!stroke_data_read_ && !aids_.strokeDataFile.isEmpty())
+        stroke_data_ = strokes::StrokeData::load(aids_.strokeDataFile);
+    stroke_data_read_ = true;
+    return stroke_data_ ? &*stroke_data_ : nullptr;
+}
+
+QList<strokes::Model> frmkanjik::answerStrokes(const QString& answer)
+{
+    QList<strokes::Model> models;
+    const strokes::StrokeData* data = strokeData();
+    for (const char32_t c : answer.toUcs4()) {
+        const auto model = data ? data->strokesOf(QString::fromUcs4(&c, 1)) : std::nullopt;
+        models.append(model.value_or(strokes::Model()));
+    }
+    return models;
+}
+
+bool frmkanjik::hasStrokeOrder(const QString& answer)
+{
+    if (answer.isEmpty())
+        return false;
+    const QFontMetrics orderFace { QFont(aids_.strokeOrderFace) };
+    const QList<strokes::Model> models = answerStrokes(answer);
+    const QList<uint> characters = answer.toUcs4();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool inFace = !aids_.strokeOrderFace.isEmpty() && orderFace.inFontUcs4(characters[i]);
+        if (!inFace && models[i].isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void frmkanjik::offerStrokeOrder(bool offered)
+{
+    if (!cmdkakijyun)
+        return;
+    const bool enabled = offered && hasStrokeOrder(env_.state.answer[currentProblem()]);
+    cmdkakijyun->setEnabled(enabled);
+    mnukakijyun->setEnabled(enabled);
+    if (!offered)
+        pickakijyun->hide();
+}
+
+void frmkanjik::cmdkakijyun_Click()
+{
+    if (!cmdkakijyun || !cmdkakijyun->isEnabled())
+        return;
+    if (pickakijyun->isVisible()) {
+        pickakijyun->hide();
+        return;
+    }
+    const QString answer = env_.state.answer[currentProblem()];
+    pickakijyun->play(answer, answerStrokes(answer));
+    pickakijyun->show();
+    pickakijyun->raise();
+    if (pichozon->isVisible())
+        pichozon->raise();
+}
+
+void frmkanjik::showHint()
+{
+    if (!lblhinto)
+        return;
+    const QString answer = env_.state.answer[currentProblem()];
+    const QList<strokes::Model> models = answer.toUcs4().size() == 1 ? answerStrokes(answer)
+                                                                     : QList<strokes::Model>();
+    const QString hint = models.isEmpty()
+        ? QString()
+        : strokes::hintText(strokes::compareStrokes(pickotae->strokes(), models.first()));
+    lblhinto->setText(hint);
+    lblhinto->setVisible(!hint.isEmpty());
+    if (pichozon->isVisible())
+        pichozon->raise();
 }
 
 } // namespace writing

@@ -2,7 +2,11 @@
 
 #include "app/environment.h"
 #include "problems/questionorder.h"
+#include "strokes/strokedata.h"
 #include "ui/mainscreen.h"
+#include "writing/writingaids.h"
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -13,6 +17,7 @@ namespace ui {
 class DrawingPad;
 class PictureBox;
 class PitchLabel;
+class StrokeOrderView;
 } // namespace ui
 
 namespace writing {
@@ -21,10 +26,16 @@ namespace writing {
 // sentence is shown with its target marked in red; the child writes the kanji on the pad,
 // checks it against the model answer and grades it right or wrong. Each checked drawing is
 // kept in the saved-answers panel. After the tenth question the score screen follows.
+//
+// Around that, with the writing aids that are installed: the pad shows the squares of a
+// writing notebook with dotted guides (a button turns them off), the model answer is in a
+// textbook face, the stroke order of the answer can be shown once the model is on screen, and
+// after the check a hint compares the child's strokes with the answer's stroke order. The
+// hint never changes the child's own grading.
 class frmkanjik : public ui::MainScreen {
     Q_OBJECT
 public:
-    explicit frmkanjik(app::Environment& env);
+    explicit frmkanjik(app::Environment& env, WritingAids aids = installedWritingAids());
     void Form_Load() override;
 
     float layoutUnit() const { return layout_unit; }
@@ -43,6 +54,14 @@ private:
     int currentProblem() const { return question_order[current_place]; }
     void setGrading(bool enabled);
     void play(const char* sound);
+    void buildAids();
+    void placeAids();
+    const strokes::StrokeData* strokeData();
+    QList<strokes::Model> answerStrokes(const QString& answer);
+    // Whether the stroke order of the answer on screen can be shown at all.
+    bool hasStrokeOrder(const QString& answer);
+    void offerStrokeOrder(bool offered);
+    void showHint();
 
     void cmdtasikame_Click();
     void cmdmaru_Click();
@@ -60,8 +79,13 @@ private:
     void mnudasu_Click();
     void mnukakusu_Click();
     void mnuhelp_Click();
+    void cmdkakijyun_Click();
+    void cmdjyuji_Click();
 
     app::Environment& env_;
+    WritingAids aids_;
+    std::optional<strokes::StrokeData> stroke_data_;
+    bool stroke_data_read_ = false;
 
     float layout_unit = 1.0f;
     problems::QuestionOrder question_order{};
@@ -89,6 +113,10 @@ private:
     QPushButton* cmdclear;
     QPushButton* cmdfutosa;
     QPushButton* cmdcolor;
+    QPushButton* cmdkakijyun = nullptr; // only with the stroke-order face or stroke data
+    QPushButton* cmdjyuji;
+    QLabel* lblhinto = nullptr; // only with stroke data
+    ui::StrokeOrderView* pickakijyun = nullptr;
 
     QMenu* mnufile;
     QAction* mnutasikame;
@@ -105,6 +133,8 @@ private:
     QAction* mnuclear;
     QAction* mnufutosa;
     QAction* mnucolor;
+    QAction* mnujyuji;
+    QAction* mnukakijyun = nullptr;
     QMenu* mnuh;
     QAction* mnudasu;
     QAction* mnukakusu;

@@ -20,7 +20,9 @@ enum class WritingControl {
     cmdtasikame, cmdmaru, cmdbatu, cmdrensyu, cmdtugi,
     // The tool buttons are placed inside pictool.
     cmdsen, cmdkesu, cmdyarinaosi, cmdclear, cmdfutosa, cmdcolor,
-    lblkana
+    lblkana,
+    // The writing aids around them.
+    cmdkakijyun, lblhinto, pickakijyun, cmdjyuji
 };
 
 struct WritingPlace {
@@ -67,6 +69,21 @@ inline constexpr std::array<WritingFontSize, 15> kWritingFontSizes{{
     {WritingControl::cmdyarinaosi, 10}, {WritingControl::cmdclear, 12},
     {WritingControl::cmdfutosa, 12},   {WritingControl::cmdcolor, 12},
     {WritingControl::pickotae, 120},
+}};
+
+// The writing aids, placed after the controls above: the stroke-order button right of つぎ,
+// the stroke-order view over the model answer, the hint under it, the guides button in the
+// tool box under the six tools.
+inline constexpr std::array<WritingPlace, 4> kAidPlaces{{
+    {WritingControl::cmdkakijyun, 870, 580, 130, 70},
+    {WritingControl::pickakijyun, 50, 180, 300, 300},
+    {WritingControl::lblhinto, 10, 485, 380, 85},
+    {WritingControl::cmdjyuji, 10, 250, 80, 30},
+}};
+inline constexpr std::array<WritingFontSize, 3> kAidFontSizes{{
+    {WritingControl::cmdkakijyun, 20},
+    {WritingControl::lblhinto, 22},
+    {WritingControl::cmdjyuji, 12},
 }};
 
 // The layout unit for an inner area of the given size in pixels.

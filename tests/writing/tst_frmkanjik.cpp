@@ -44,10 +44,15 @@ const QList<Problem> kSet{
 
 // The writing quiz over a set put straight into the shared state, as the cover screen leaves
 // it. The display is 1016 wide, so the layout unit is 1 unless a test chooses another size.
+// Without writing aids (no textbook face, stroke-order face or stroke data) unless a test
+// gives them.
 struct Quiz {
     explicit Quiz(const QList<Problem>& set = kSet, QSize display = QSize(1016, 800),
-                  const QString& fontName = QStringLiteral("ＭＳ ゴシック"))
+                  const QString& fontName = QStringLiteral("ＭＳ ゴシック"),
+                  const writing::WritingAids& aids = {})
     {
+        t.fake.screens.define(QStringLiteral("frmkanjik"),
+                              [this, aids]() -> ui::Screen* { return new frmkanjik(t.env, aids); });
         t.fake.display.geometry = QRect(QPoint(0, 0), display);
         t.fake.random.setValues({0.3f, 0.7f, 0.1f, 0.9f, 0.5f, 0.2f, 0.8f, 0.6f, 0.45f});
         app::SharedState& s = t.state;
