@@ -113,7 +113,9 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
         QPainter painter(&canvas());
         painter.setFont(font());
         painter.setPen(pen_colour_);
-        painter.drawText(QRect(topLeft, size()), Qt::AlignLeft | Qt::AlignTop, text, &drawn);
+        // From the point to the pad's bottom right corner (the point may lie above the pad).
+        const QRect room(topLeft, QPoint(std::max(topLeft.x(), width()), std::max(topLeft.y(), height())));
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
     }
     imageChanged(toImage(drawn.adjusted(-2, -2, 2, 2)));
 }

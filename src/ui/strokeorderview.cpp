@@ -2,6 +2,7 @@
 
 #include "ui/clock.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -124,10 +125,14 @@ void StrokeOrderView::paintEvent(QPaintEvent*)
         QFont font(orderFace || model.isEmpty() ? order_face_ : shape_face_);
         if (font.family().isEmpty())
             font = QFont(shape_face_);
-        font.setPixelSize(std::max(1, int(side * 0.92)));
+        // The character's square (its em box, whose top lies 0.88 em above the baseline) on
+        // the square, as the stroke data's grid is.
+        font.setPixelSize(std::max(1, int(side)));
         painter.setFont(font);
         painter.setPen(orderFace || model.isEmpty() ? Qt::black : kShape);
-        painter.drawText(square, Qt::AlignCenter, characters_[i]);
+        const qreal advance = QFontMetricsF(font).horizontalAdvance(characters_[i]);
+        painter.drawText(QPointF(square.left() + (side - advance) / 2, square.top() + 0.88 * side),
+            characters_[i]);
         if (orderFace || model.isEmpty()) {
             before += int(model.size());
             continue;

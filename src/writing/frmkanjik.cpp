@@ -19,6 +19,7 @@
 #include "writing/writinglayout.h"
 
 #include <QFontMetrics>
+#include <cmath>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +45,16 @@ const QColor kModelGrey(0x80, 0x80, 0x80);
 QIcon picture(const QString& name)
 {
     return QIcon(QStringLiteral(":/mojipiyo/") + name);
+}
+
+// How far below the top of a line of text the characters' square (the ideographic em box,
+// whose top lies 0.88 em above the baseline) begins in the widget's font: 0 for the program's
+// own faces, more for a face with a tall line such as the textbook face.
+int emBoxDrop(const QWidget* widget)
+{
+    const QFontMetricsF metrics(widget->font(), widget);
+    const double em = widget->font().pointSizeF() * widget->logicalDpiY() / 72.0;
+    return std::max(0, int(std::lround(metrics.ascent() - 0.88 * em)));
 }
 
 } // namespace
@@ -251,6 +262,9 @@ void frmkanjik::Form_Load()
         font.setFamily(model);
         modelText->setFont(font);
     }
+    // A face with a taller line than the label holds is centred in it, so it is not cut off.
+    if (model != env_.state.font_name)
+        lblkotae->setAlignment(Qt::AlignCenter);
     if (pickakijyun)
         pickakijyun->setFaces(aids_.strokeOrderFace, model);
     answer_fonts(currentProblem());
@@ -452,7 +466,7 @@ void frmkanjik::cmdrensyu_Click()
 {
     pickotae->clear();
     pickotae->setPenColour(kModelGrey);
-    pickotae->printText(env_.state.answer[currentProblem()], QPoint(0, 0));
+    pickotae->printText(env_.state.answer[currentProblem()], QPoint(0, -emBoxDrop(pickotae)));
     pickotae->setPenColour(kWhite);
     practice_used = true;
     offerStrokeOrder(true);
