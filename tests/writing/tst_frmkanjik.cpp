@@ -6,11 +6,14 @@
 #include "ui/layout.h"
 #include "ui/picturebox.h"
 #include "ui/pitchlabel.h"
+#include "ui/strokeorderview.h"
+#include "strokes/strokedata.h"
 #include "writing/frmfutosa.h"
 #include "writing/frmkanjik.h"
 #include "writing/writinglayout.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -222,6 +225,14 @@ private slots:
     void helpMessage();
     void backToTheCover();
     void endCommandEndsTheProgram();
+    void aidsAreAbsentWhenNotInstalled();
+    void modelInTheTextbookFace_data();
+    void modelInTheTextbookFace();
+    void pressWithoutMoveLeavesADot();
+    void guidesToggleAndStayOutOfTheSavedAnswers();
+    void hintAfterTheCheck_data();
+    void hintAfterTheCheck();
+    void strokeOrderOncePressed();
 };
 
 void TestFrmkanjik::emptySlotsNeverScore()
@@ -246,6 +257,29 @@ void TestFrmkanjik::emptySlotsNeverScore()
     QCOMPARE(q.t.state.correct_count, qint16(1));
     QCOMPARE(q.t.fake.sound.names(), QStringList{QStringLiteral("seikai.wav")});
 }
+
+namespace {
+
+// Every aid, as Debian installs them; the tests that need the stroke data skip without it.
+writing::WritingAids allAids()
+{
+    return {QStringLiteral("Klee One"), QStringLiteral("KanjiStrokeOrders"),
+            strokes::kKanjidrawData};
+}
+
+QList<Problem> tenOf(const QString& sentence, const QString& answer)
+{
+    return QList<Problem>(10, Problem{sentence, answer, 1, 2});
+}
+
+// 右 as a child writes it on the pad (pixels of the pad at unit 1), each stroke a few points.
+const QList<QPoint> kMigiHarai{{200, 60}, {170, 140}, {90, 250}};
+const QList<QPoint> kMigiYoko{{50, 130}, {200, 128}, {340, 120}};
+const QList<QPoint> kKuchiLeft{{150, 210}, {152, 270}, {155, 330}};
+const QList<QPoint> kKuchiTurn{{155, 215}, {290, 205}, {280, 320}};
+const QList<QPoint> kKuchiBottom{{160, 315}, {220, 314}, {280, 312}};
+
+} // namespace
 
 void TestFrmkanjik::loadShowsTheFirstQuestion()
 {
@@ -890,6 +924,204 @@ void TestFrmkanjik::endCommandEndsTheProgram()
     q.action("mnuend")->trigger();
     QCOMPARE(q.t.fake.endCount, 1);
     QVERIFY(q.t.fake.screens.loadedNames().isEmpty());
+}
+
+void TestFrmkanjik::aidsAreAbsentWhenNotInstalled()
+{
+    Quiz q;
+    QVERIFY(!q.child<QWidget>("cmdkakijyun"));
+    QVERIFY(!q.child<QWidget>("pickakijyun"));
+    QVERIFY(!q.child<QWidget>("lblhinto"));
+    QVERIFY(!q.child<QAction>("mnukakijyun"));
+    q.stroke(QPoint(20, 50), QPoint(480, 50));
+    q.click("cmdtasikame");
+    q.click("cmdmaru");
+    QCOMPARE(q.text("lblkotae"), QStringLiteral("○"));
+    // The guides need nothing installed.
+    QVERIFY(q.button("cmdjyuji")->isVisible());
+}
+
+void TestFrmkanjik::modelInTheTextbookFace_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("the program's gothic") << QStringLiteral("ＭＳ ゴシック") << QStringLiteral("Klee One");
+    QTest::newRow("the program's mincho") << QStringLiteral("ＭＳ 明朝") << QStringLiteral("Klee One");
+    QTest::newRow("the installed gothic") << QStringLiteral("IPAGothic") << QStringLiteral("Klee One");
+    QTest::newRow("a face the teacher chose") << QStringLiteral("DejaVu Serif")
+                                              << QStringLiteral("DejaVu Serif");
+}
+
+void TestFrmkanjik::modelInTheTextbookFace()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, model);
+    writing::WritingAids aids;
+    aids.textbookFace = QStringLiteral("Klee One");
+    TestProgram::settle();
+    Quiz q(kSet, QSize(1016, 800), aids);
+    q.t.state.font_name = chosen;
+    q.t.fake.screens.unload(QStringLiteral("frmkanjik"));
+    q.t.fake.screens.show(QStringLiteral("frmkanjik"));
+    q.quiz = q.t.screen<frmkanjik>(QStringLiteral("frmkanjik"));
+    QCOMPARE(q.child<QWidget>("lblkotae")->font().family(), model);
+    QCOMPARE(q.child<QWidget>("pickotae")->font().family(), model);
+    // The sentence keeps the chosen face.
+    QCOMPARE(q.child<QWidget>("lblmondai")->font().family(), chosen);
+}
+
+void TestFrmkanjik::pressWithoutMoveLeavesADot()
+{
+    Quiz q(tenOf(QStringLiteral("ろくにんいる"), QStringLiteral("六")));
+    q.mouse(QEvent::MouseButtonPress, QPoint(190, 60), Qt::LeftButton, Qt::LeftButton);
+    q.mouse(QEvent::MouseButtonRelease, QPoint(190, 60), Qt::LeftButton, Qt::NoButton);
+    // A round dot of the pen's width (10 pixels at level 2): its cover is the disc's area,
+    // all of it around the point.
+    const QImage& image = q.pad()->image();
+    double cover = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            cover += image.pixelColor(x, y).red() / 255.0;
+    QVERIFY2(std::abs(cover - 3.14159 * 25) < 3, qPrintable(QString::number(cover)));
+    // Outside the dot's box the pad is green.
+    QCOMPARE(Quiz::count(image, QRect(184, 54, 12, 12), kGreen)
+                 + (500 * 380 - 12 * 12),
+             q.padCount(kGreen));
+    QCOMPARE(image.pixelColor(190, 60), kWhite);
+    q.click("cmdtasikame");
+    QVERIFY(Quiz::count(q.panel()->image(), q.cell(0), kGreen) < 200 * 200);
+}
+
+void TestFrmkanjik::guidesToggleAndStayOutOfTheSavedAnswers()
+{
+    Quiz q;
+    q.quiz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(q.quiz));
+    // The square of a one-character answer at 280 points (373 pixels), with its dotted cross.
+    auto guideIn = [](const QImage& image, const QRect& area) {
+        return Quiz::count(image, area, kGreen) < area.width() * area.height();
+    };
+    const QRect cross(183, 90, 6, 26); // a whole dash and gap of the middle line
+    const QImage shown = q.pad()->grab().toImage();
+    QVERIFY(guideIn(shown, cross));
+    QVERIFY(guideIn(shown, QRect(90, 183, 26, 6)));
+    QVERIFY(shown.pixelColor(100, 0) != kGreen);
+    QCOMPARE(shown.pixelColor(450, 100), kGreen);
+    QCOMPARE(q.padCount(kGreen), 500 * 380);
+    q.click("cmdtasikame");
+    QCOMPARE(Quiz::count(q.panel()->image(), q.cell(0), kGreen), 200 * 200);
+    // Off with the button, on again with the menu entry.
+    q.click("cmdjyuji");
+    QVERIFY(!guideIn(q.pad()->grab().toImage(), cross));
+    QVERIFY(!q.action("mnujyuji")->isChecked());
+    QVERIFY(!q.button("cmdjyuji")->isChecked());
+    q.action("mnujyuji")->trigger();
+    QVERIFY(guideIn(q.pad()->grab().toImage(), cross));
+    QVERIFY(q.action("mnujyuji")->isChecked());
+    QVERIFY(q.button("cmdjyuji")->isChecked());
+    // A two-character answer gets two smaller squares (180 points: 240 pixels each).
+    for (int i = 0; i < 10 && q.t.state.answer[size_t(q.problem())].size() != 2; ++i)
+        q.click("cmdtugi");
+    QCOMPARE(q.t.state.answer[size_t(q.problem())], QStringLiteral("一人"));
+    const QImage two = q.pad()->grab().toImage();
+    QVERIFY(guideIn(two, QRect(117, 50, 5, 14)));
+    QVERIFY(guideIn(two, QRect(357, 50, 5, 14)));
+    QVERIFY(!guideIn(two, QRect(180, 50, 5, 14)));
+    QVERIFY(two.pixelColor(239, 200) != kGreen);
+    QCOMPARE(two.pixelColor(300, 300), kGreen);
+}
+
+void TestFrmkanjik::hintAfterTheCheck_data()
+{
+    QTest::addColumn<QList<QList<QPoint>>>("drawing");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("right order") << QList<QList<QPoint>>{kMigiHarai, kMigiYoko, kKuchiLeft,
+                                                         kKuchiTurn, kKuchiBottom}
+                                 << QStringLiteral("かきじゅん ばっちり！");
+    QTest::newRow("across first") << QList<QList<QPoint>>{kMigiYoko, kMigiHarai, kKuchiLeft,
+                                                          kKuchiTurn, kKuchiBottom}
+                                  << QStringLiteral("１ばんめの せんの じゅんばんを みてみよう");
+    QTest::newRow("a stroke missing")
+        << QList<QList<QPoint>>{kMigiHarai, kMigiYoko, kKuchiLeft, kKuchiTurn}
+        << QStringLiteral("かくすうが ちがうよ");
+    QTest::newRow("nothing drawn") << QList<QList<QPoint>>{} << QString();
+}
+
+void TestFrmkanjik::hintAfterTheCheck()
+{
+    if (!QFile::exists(strokes::kKanjidrawData))
+        QSKIP("python3-kanjidraw is not installed");
+    QFETCH(QList<QList<QPoint>>, drawing);
+    QFETCH(QString, hint);
+    Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
+           allAids());
+    QLabel* label = q.child<QLabel>("lblhinto");
+    QVERIFY(label);
+    QVERIFY(!label->isVisibleTo(q.quiz));
+    for (const QList<QPoint>& stroke : drawing) {
+        q.mouse(QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
+        for (const QPoint& at : stroke.mid(1))
+            q.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        q.mouse(QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
+    }
+    q.click("cmdtasikame");
+    QCOMPARE(label->text(), hint);
+    QCOMPARE(label->isVisibleTo(q.quiz), !hint.isEmpty());
+    // The hint grades nothing: the child's own ○ counts as always.
+    QCOMPARE(q.state(), QStringLiteral("checked"));
+    q.click("cmdmaru");
+    QCOMPARE(q.t.state.correct_count, qint16(1));
+    QCOMPARE(q.text("lblkotae"), QStringLiteral("○"));
+    QCOMPARE(label->text(), hint);
+    // The next question starts without it.
+    q.click("cmdtugi");
+    QVERIFY(!label->isVisibleTo(q.quiz));
+}
+
+void TestFrmkanjik::strokeOrderOncePressed()
+{
+    if (!QFile::exists(strokes::kKanjidrawData))
+        QSKIP("python3-kanjidraw is not installed");
+    Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
+           allAids());
+    QPushButton* button = q.button("cmdkakijyun");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("かきじゅん"));
+    auto* view = q.child<ui::StrokeOrderView>("pickakijyun");
+    // Not before the model is on screen: it would give the answer away.
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!q.action("mnukakijyun")->isEnabled());
+    q.click("cmdtasikame");
+    QVERIFY(button->isEnabled());
+    QVERIFY(q.action("mnukakijyun")->isEnabled());
+    q.click("cmdkakijyun");
+    QVERIFY(view->isVisibleTo(q.quiz));
+    QCOMPARE(view->strokeCount(), 5);
+    // The strokes come one after another.
+    QCOMPARE(view->strokesShown(), 0);
+    // One pause of the clock after another: the strokes come one after another.
+    QList<int> shown{0};
+    auto& waits = q.t.fake.clock.waits;
+    for (int steps = 0; !waits.isEmpty() && steps < 1000; ++steps) {
+        const auto wait = waits.takeFirst();
+        if (wait.context)
+            wait.then();
+        if (shown.last() != view->strokesShown())
+            shown << view->strokesShown();
+    }
+    QVERIFY(view->finished());
+    QCOMPARE(shown, QList<int>({0, 1, 2, 3, 4, 5}));
+    // Pressed again it goes away; the menu entry brings it back.
+    q.click("cmdkakijyun");
+    QVERIFY(!view->isVisibleTo(q.quiz));
+    q.action("mnukakijyun")->trigger();
+    QVERIFY(view->isVisibleTo(q.quiz));
+    // The next question hides it until its model is shown, by the check or by practice.
+    q.click("cmdtugi");
+    QVERIFY(!view->isVisibleTo(q.quiz));
+    QVERIFY(!button->isEnabled());
+    q.click("cmdrensyu");
+    QVERIFY(button->isEnabled());
 }
 
 MOJIPIYO_TEST_MAIN(TestFrmkanjik)
