@@ -13,6 +13,9 @@ packages=(
   # BIZ UD Mincho, each with a real bold and a plain zero; the IPA faces as the fallback.
   fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho
   fonts-ipafont-gothic fonts-ipafont-mincho
+  # The writing practice: Klee One, a textbook-style face for the model answer; a face that
+  # numbers the strokes of every kanji; the stroke data (read as plain JSON, no Python runs).
+  fonts-klee fonts-kanjistrokeorders python3-kanjidraw
   xvfb xauth xdotool
 )
 # Fuzzing (scripts/fuzz.sh passes --fuzz): clang, and its libFuzzer and sanitizer runtimes,

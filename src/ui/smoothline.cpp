@@ -41,43 +41,69 @@ struct Capsule {
     double ax, ay, bx, by;
     double ux = 0, uy = 0; // along, unit
     double length = 0;
+    // The band between the end discs: -radius <= n.(p-a) <= radius with n = (-uy, ux), and
+    // 0 <= u.(p-a) <= length; on the row through y each is an interval of x, whose ends move
+    // along the row by fixed steps per unit of y.
+    double invAcross = 0, invAlong = 0;
 
-    // Where the row through y meets the points within `radius` of the segment.
-    Span row(double y, double radius) const
+    void prepare()
     {
-        Span span;
-        for (const auto& [cx, cy] : { std::pair { ax, ay }, std::pair { bx, by } }) {
-            const double d = y - cy;
-            const double h2 = radius * radius - d * d;
-            if (h2 >= 0) {
-                const double h = std::sqrt(h2);
-                span.add(cx - h, cx + h);
-            }
-        }
+        length = std::hypot(bx - ax, by - ay);
         if (length > 0) {
-            // The band between the end discs: -radius <= n.(p-a) <= radius and
-            // 0 <= u.(p-a) <= length, with n = (-uy, ux); each is an interval of x.
+            ux = (bx - ax) / length;
+            uy = (by - ay) / length;
+            invAcross = uy != 0 ? -1.0 / uy : 0;
+            invAlong = ux != 0 ? 1.0 / ux : 0;
+        }
+    }
+
+    // Where the row through y meets the points within `outer` and within `inner` of the
+    // segment (inner <= outer; no inner span when inner <= 0).
+    void row(double y, double outer, double inner, Span& out, Span& in) const
+    {
+        const double da = y - ay, db = y - by;
+        const double da2 = da * da, db2 = db * db;
+        for (const auto& [radius, span] :
+            { std::pair<double, Span*> { outer, &out }, std::pair<double, Span*> { inner, &in } }) {
+            if (radius <= 0)
+                continue;
+            const double r2 = radius * radius;
+            if (r2 >= da2) {
+                const double h = std::sqrt(r2 - da2);
+                span->add(ax - h, ax + h);
+            }
+            if (r2 >= db2) {
+                const double h = std::sqrt(r2 - db2);
+                span->add(bx - h, bx + h);
+            }
+            if (length <= 0)
+                continue;
             double lo = -1e300, hi = 1e300;
-            auto limit = [&lo, &hi](double c, double d, double from, double to) {
-                // from <= c x + d <= to
-                if (c == 0) {
-                    if (d < from || d > to)
-                        hi = -1e300;
-                    return;
-                }
-                double x1 = (from - d) / c, x2 = (to - d) / c;
+            // Across: -radius <= -uy (x - ax) + ux da <= radius.
+            if (uy != 0) {
+                double x1 = ax + (-radius - ux * da) * invAcross;
+                double x2 = ax + (radius - ux * da) * invAcross;
                 if (x1 > x2)
                     std::swap(x1, x2);
                 lo = std::max(lo, x1);
                 hi = std::min(hi, x2);
-            };
-            const double dy = y - ay;
-            limit(-uy, ux * dy + uy * ax, -radius, radius);
-            limit(ux, uy * dy - ux * ax, 0, length);
+            } else if (std::abs(ux * da) > radius) {
+                continue;
+            }
+            // Along: 0 <= ux (x - ax) + uy da <= length.
+            if (ux != 0) {
+                double x1 = ax + (-uy * da) * invAlong;
+                double x2 = ax + (length - uy * da) * invAlong;
+                if (x1 > x2)
+                    std::swap(x1, x2);
+                lo = std::max(lo, x1);
+                hi = std::min(hi, x2);
+            } else if (uy * da < 0 || uy * da > length) {
+                continue;
+            }
             if (lo <= hi)
-                span.add(lo, hi);
+                span->add(lo, hi);
         }
-        return span;
     }
 
     double distance2(double x, double y) const
@@ -122,11 +148,7 @@ QRect drawSmoothLine(
     const double outer = r + 0.5;
     const double inner = r - 0.5;
     Capsule line { from.x(), from.y(), to.x(), to.y() };
-    line.length = std::hypot(line.bx - line.ax, line.by - line.ay);
-    if (line.length > 0) {
-        line.ux = (line.bx - line.ax) / line.length;
-        line.uy = (line.by - line.ay) / line.length;
-    }
+    line.prepare();
     const int firstRow = std::max(0, int(std::floor(std::min(line.ay, line.by) - outer)));
     const int lastRow
         = std::min(image.height() - 1, int(std::ceil(std::max(line.ay, line.by) + outer)));
@@ -137,11 +159,12 @@ QRect drawSmoothLine(
     int left = image.width(), right = -1, top = -1, bottom = -1;
     for (int y = firstRow; y <= lastRow; ++y) {
         const double cy = y + 0.5;
-        const auto [first, last] = pixelsOf(line.row(cy, outer), limit);
+        Span outerSpan, innerSpan;
+        line.row(cy, outer, inner, outerSpan, innerSpan);
+        const auto [first, last] = pixelsOf(outerSpan, limit);
         if (first > last)
             continue;
-        auto [innerFirst, innerLast]
-            = inner > 0 ? pixelsOf(line.row(cy, inner), limit) : std::pair { 1, 0 };
+        auto [innerFirst, innerLast] = pixelsOf(innerSpan, limit);
         if (innerFirst > innerLast)
             innerFirst = innerLast = last + 1;
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -8,9 +8,11 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 const QColor kPaper(0xFF, 0xFF, 0xF4);
 const QColor kFrame(0x9A, 0xC8, 0x9A);
@@ -138,9 +140,8 @@ void StrokeOrderView::paintEvent(QPaintEvent*)
             continue;
         }
         // The arrows, on the data's grid of 0 to 255 laid over the square.
-        auto at = [&square](const QPointF& p) {
-            return square.topLeft() + p * (square.width() / 256.0);
-        };
+        auto at = [&square](
+                      const QPointF& p) { return square.topLeft() + p * (square.width() / 256.0); };
         const qreal width = std::max<qreal>(2, side / 28);
         for (int s = 0; s < model.size(); ++s) {
             const int number = before + s;
@@ -179,8 +180,8 @@ void StrokeOrderView::paintEvent(QPaintEvent*)
             digits.setPixelSize(std::max(1, int(r * 1.4)));
             painter.setFont(digits);
             painter.setPen(Qt::white);
-            painter.drawText(QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r)),
-                Qt::AlignCenter, QString::number(s + 1));
+            painter.drawText(QRectF(start - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
+                QString::number(s + 1));
             painter.setBrush(Qt::NoBrush);
         }
         before += int(model.size());

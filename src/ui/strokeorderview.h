@@ -6,7 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
 class Clock;
 
@@ -16,7 +17,8 @@ class Clock;
 // it ends, with its number at the start. Then, when the stroke-order face is installed, the
 // characters are shown in it (every stroke numbered); without the data, that at once. A click
 // plays it again.
-class StrokeOrderView : public QWidget {
+class StrokeOrderView : public QWidget
+{
     Q_OBJECT
 public:
     StrokeOrderView(Clock& clock, QWidget* parent = nullptr);
@@ -51,10 +53,10 @@ private:
     QString shape_face_;
     QStringList characters_;
     QList<strokes::Model> models_;
-    int shown_ = 0;     // strokes wholly drawn
-    int partial_ = 0;   // steps of the stroke being drawn
+    int shown_ = 0; // strokes wholly drawn
+    int partial_ = 0; // steps of the stroke being drawn
     bool finished_ = true;
-    quint64 run_ = 0;   // a new play stops the steps of the one before
+    quint64 run_ = 0; // a new play stops the steps of the one before
 };
 
 } // namespace ui

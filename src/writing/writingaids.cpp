@@ -7,9 +7,11 @@
 #include <QFont>
 #include <QFontDatabase>
 
-namespace writing {
+namespace writing
+{
 
-namespace {
+namespace
+{
 
 QString installed(const QStringList& families, const QString& family)
 {
@@ -34,7 +36,8 @@ QString modelFace(const QString& chosenFace, const WritingAids& aids)
     // The program's faces, by their own names or by the installed faces they stand for.
     bool programFace = chosenFace.isEmpty();
     for (const QString& face : { ui::kGothic, ui::kPGothic, ui::kMincho })
-        programFace = programFace || chosenFace == face || QFont::substitutes(face).contains(chosenFace, Qt::CaseInsensitive);
+        programFace = programFace || chosenFace == face
+            || QFont::substitutes(face).contains(chosenFace, Qt::CaseInsensitive);
     if (programFace && !aids.textbookFace.isEmpty())
         return aids.textbookFace;
     return chosenFace;

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace writing {
+namespace writing
+{
 
 // What the writing quiz can use besides its own texts when it is installed: a textbook-style
 // face for the model answer, a face that numbers the strokes of every kanji, and stroke data
