@@ -48,7 +48,28 @@ struct PaintCounter : QObject {
     }
 };
 
-void send(ui::DrawingPad& pad, QEvent::Type type, QPoint at, Qt::MouseButton button,
+// The pad as it was before its lines were smoothed: a sharp line from the last point to the
+// mouse, straight into the image, and the repaint of the changed rectangle. The baseline of
+// the segment's cost, measured in the same run.
+class SharpPad : public ui::PictureBox {
+public:
+    using ui::PictureBox::PictureBox;
+    int width_ = 1;
+    QPoint last_;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { last_ = event->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint to = event->position().toPoint();
+        const QRect changed = ui::drawRoundLine(canvas(), last_, to, width_, 0xFFFFFFFF);
+        last_ = to;
+        if (!changed.isEmpty())
+            imageChanged(changed);
+    }
+};
+
+void send(QWidget& pad, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons held)
 {
     QMouseEvent event(type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held,
@@ -77,6 +98,11 @@ void measure(const char* title, QSize padSize, int lineWidth)
     pad.move(10, 10);
     pad.resize(padSize);
     pad.setUndoCopy(&copy);
+    SharpPad sharpPad(QColor(0x00, 0x80, 0x00), &window);
+    sharpPad.move(10, 10);
+    sharpPad.resize(padSize);
+    sharpPad.width_ = lineWidth;
+    sharpPad.hide();
     pad.setPenColour(QColor(0xFF, 0xFF, 0xFF));
     pad.setLineWidth(lineWidth);
     pad.setGuides(1, padSize.height());
@@ -88,7 +114,7 @@ void measure(const char* title, QSize padSize, int lineWidth)
 
     // Segments: one mouse move each, then the event loop repaints what changed.
     const int segments = 20000;
-    std::vector<qint64> segment_ns;
+    std::vector<qint64> segment_ns, sharp_segment_ns;
     segment_ns.reserve(segments);
     send(pad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -104,6 +130,29 @@ void measure(const char* title, QSize padSize, int lineWidth)
     send(pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton,
          Qt::NoButton);
     const int segmentPaints = counter.paints;
+
+    // The same segments on the sharp pad in the same place (at pixel ratio 1 only: it has no
+    // notion of the ratio).
+    const bool ratioOne = pad.devicePixelRatioF() == 1.0;
+    if (ratioOne) {
+        pad.hide();
+        sharpPad.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        send(sharpPad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton,
+             Qt::LeftButton);
+        for (int i = 1; i <= segments; ++i) {
+            const QPoint at = along(padSize, i, 6);
+            timer.start();
+            send(sharpPad, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            sharp_segment_ns.push_back(timer.nsecsElapsed());
+        }
+        sharpPad.hide();
+        pad.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
 
     // Strokes of 60 segments, each started with a press (which keeps the undo copy) and
     // then undone; and the undo after clearing, when the whole pad differs from the copy.
@@ -168,6 +217,12 @@ void measure(const char* title, QSize padSize, int lineWidth)
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (%d repaints for %d moves)\n",
                 "stroke segment (move, draw, repaint)", segment.median_us, segment.p95_us,
                 segmentPaints, segments);
+    if (ratioOne) {
+        const Figures sharpSegment = summarise(sharp_segment_ns);
+        std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
+                    "  the sharp pad before (the baseline)", sharpSegment.median_us,
+                    sharpSegment.p95_us, segment.median_us / sharpSegment.median_us);
+    }
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "  drawing alone, smoothed",
                 smoothDraw.median_us, smoothDraw.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",

@@ -653,7 +653,17 @@ void frmkanjik::showHint()
     const QString hint = models.isEmpty()
         ? QString()
         : strokes::hintText(strokes::compareStrokes(pickotae->strokes(), models.first()));
-    lblhinto->setText(hint);
+    // Broken into lines at its spaces, never inside a word.
+    const QFontMetrics metrics(lblhinto->font());
+    QStringList lines;
+    for (const QString& word : hint.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= lblhinto->width())
+            lines.last() = longer;
+        else
+            lines.append(word);
+    }
+    lblhinto->setText(lines.join(QLatin1Char('\n')));
     lblhinto->setVisible(!hint.isEmpty());
     if (pichozon->isVisible())
         pichozon->raise();

@@ -1065,14 +1065,15 @@ void TestFrmkanjik::hintAfterTheCheck()
         q.mouse(QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
     }
     q.click("cmdtasikame");
-    QCOMPARE(label->text(), hint);
+    // Lines break at the spaces only.
+    QCOMPARE(label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), hint);
     QCOMPARE(label->isVisibleTo(q.quiz), !hint.isEmpty());
     // The hint grades nothing: the child's own ○ counts as always.
     QCOMPARE(q.state(), QStringLiteral("checked"));
     q.click("cmdmaru");
     QCOMPARE(q.t.state.correct_count, qint16(1));
     QCOMPARE(q.text("lblkotae"), QStringLiteral("○"));
-    QCOMPARE(label->text(), hint);
+    QCOMPARE(label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), hint);
     // The next question starts without it.
     q.click("cmdtugi");
     QVERIFY(!label->isVisibleTo(q.quiz));
