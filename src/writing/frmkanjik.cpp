@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSvgRenderer>
 
 namespace writing
@@ -605,11 +606,13 @@ bool frmkanjik::hasStrokeOrder(const QString& answer)
 {
     if (answer.isEmpty())
         return false;
-    const QFontMetrics orderFace { QFont(aids_.strokeOrderFace) };
+    const QRawFont orderFace = QRawFont::fromFont(QFont(aids_.strokeOrderFace));
+    const bool faceFound = !aids_.strokeOrderFace.isEmpty()
+        && orderFace.familyName() == aids_.strokeOrderFace;
     const QList<strokes::Model> models = answerStrokes(answer);
     const QList<uint> characters = answer.toUcs4();
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        const bool inFace = !aids_.strokeOrderFace.isEmpty() && orderFace.inFontUcs4(characters[i]);
+        const bool inFace = faceFound && orderFace.supportsCharacter(char32_t(characters[i]));
         if (!inFace && models[i].isEmpty())
             return false;
     }

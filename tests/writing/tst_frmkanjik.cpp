@@ -233,6 +233,7 @@ private slots:
     void hintAfterTheCheck_data();
     void hintAfterTheCheck();
     void strokeOrderOncePressed();
+    void noStrokeOrderForAnAnswerWithout();
 };
 
 void TestFrmkanjik::emptySlotsNeverScore()
@@ -1123,6 +1124,21 @@ void TestFrmkanjik::strokeOrderOncePressed()
     QVERIFY(!button->isEnabled());
     q.click("cmdrensyu");
     QVERIFY(button->isEnabled());
+}
+
+void TestFrmkanjik::noStrokeOrderForAnAnswerWithout()
+{
+    if (!QFile::exists(strokes::kKanjidrawData))
+        QSKIP("python3-kanjidraw is not installed");
+    // A hand-made set may ask for anything; neither the data nor the face knows a smiling face.
+    Quiz q(tenOf(QStringLiteral("にこにこ"), QString::fromUcs4(U"\U0001F600", 1)), QSize(1016, 800),
+           allAids());
+    q.stroke(QPoint(20, 50), QPoint(480, 50));
+    q.click("cmdtasikame");
+    QCOMPARE(q.state(), QStringLiteral("checked"));
+    QVERIFY(!q.button("cmdkakijyun")->isEnabled());
+    QVERIFY(!q.action("mnukakijyun")->isEnabled());
+    QVERIFY(!q.child<QLabel>("lblhinto")->isVisibleTo(q.quiz));
 }
 
 MOJIPIYO_TEST_MAIN(TestFrmkanjik)
