@@ -118,23 +118,55 @@ struct Capsule {
     }
 };
 
+// std::floor and std::ceil for values well inside the range of int, without a library call.
+inline int floorOf(double x)
+{
+    const int i = int(x);
+    return i - (x < i ? 1 : 0);
+}
+inline int ceilOf(double x)
+{
+    const int i = int(x);
+    return i + (x > i ? 1 : 0);
+}
+
 // Pixels whose centre lies in the span, clipped to [0, limit].
 std::pair<int, int> pixelsOf(const Span& span, int limit)
 {
     if (span.empty())
         return { 1, 0 };
-    const int first = std::max(0, int(std::ceil(span.lo - 0.5)));
-    const int last = std::min(limit, int(std::floor(span.hi - 0.5)));
+    const int first = std::max(0, ceilOf(std::max(span.lo, -1e9) - 0.5));
+    const int last = std::min(limit, floorOf(std::min(span.hi, 1e9) - 0.5));
     return { first, last };
+}
+
+// x / 255 rounded to the nearest, for 0 <= x <= 65535, without a division.
+inline int div255(int x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
 }
 
 inline QRgb blend(QRgb under, QRgb over, int k)
 {
     // under + (over - under) × k / 255, per channel, rounded.
-    auto mix = [k](int a, int b) { return a + ((b - a) * k + (b >= a ? 127 : -127)) / 255; };
+    auto mix
+        = [k](int a, int b) { return b >= a ? a + div255((b - a) * k) : a - div255((a - b) * k); };
     return qRgb(mix(qRed(under), qRed(over)), mix(qGreen(under), qGreen(over)),
         mix(qBlue(under), qBlue(over)));
 }
+
+// 255 / (255 - old) for every cover a pixel may already have (0 to 254).
+struct Raise {
+    float factor[255];
+    constexpr Raise()
+        : factor()
+    {
+        for (int old = 0; old < 255; ++old)
+            factor[old] = 255.0f / float(255 - old);
+    }
+};
+constexpr Raise kRaise;
 
 } // namespace
 
@@ -149,9 +181,9 @@ QRect drawSmoothLine(
     const double inner = r - 0.5;
     Capsule line { from.x(), from.y(), to.x(), to.y() };
     line.prepare();
-    const int firstRow = std::max(0, int(std::floor(std::min(line.ay, line.by) - outer)));
+    const int firstRow = std::max(0, floorOf(std::max(std::min(line.ay, line.by) - outer, -1e9)));
     const int lastRow
-        = std::min(image.height() - 1, int(std::ceil(std::max(line.ay, line.by) + outer)));
+        = std::min(image.height() - 1, ceilOf(std::min(std::max(line.ay, line.by) + outer, 1e9)));
     const int limit = image.width() - 1;
     const double outer2 = outer * outer;
     const double inner2 = inner > 0 ? inner * inner : -1;
@@ -170,6 +202,8 @@ QRect drawSmoothLine(
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         uchar* cover = coverage.row(y);
         auto edge = [&](int x) {
+            if (cover[x] == 255)
+                return; // already wholly covered by this stroke (most of a segment's back)
             const double d2 = line.distance2(x + 0.5, cy);
             if (d2 >= outer2)
                 return;
@@ -180,7 +214,8 @@ QRect drawSmoothLine(
             if (m <= old)
                 return;
             cover[x] = uchar(m);
-            pixels[x] = m == 255 ? colour : blend(pixels[x], colour, (m - old) * 255 / (255 - old));
+            const int k = old == 0 ? m : int(float(m - old) * kRaise.factor[old] + 0.5f);
+            pixels[x] = m == 255 ? colour : blend(pixels[x], colour, std::min(k, 255));
         };
         for (int x = first; x < std::min(innerFirst, last + 1); ++x)
             edge(x);
