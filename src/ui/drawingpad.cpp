@@ -172,6 +172,7 @@ void DrawingPad::endStroke()
     drawing_ = false;
     erasing_ = false;
     eraser_end_ = false;
+    coverage_.clear(); // whatever is drawn next blends over the finished stroke
 }
 
 void DrawingPad::forgetErased()
@@ -200,6 +201,7 @@ void DrawingPad::mousePressEvent(QMouseEvent* event)
     if (event->buttons() != Qt::LeftButton) {
         // The left button with another one: the undo copy is taken, nothing is drawn.
         takeUndoCopy();
+        coverage_.clear();
         drawing_ = false;
         current_ = event->position();
         return;

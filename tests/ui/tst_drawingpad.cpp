@@ -90,6 +90,7 @@ private slots:
     void otherButtonsDrawNothing_data();
     void otherButtonsDrawNothing();
     void pressWithoutMoveDrawsARoundDot();
+    void moveAfterAPressWithTwoButtonsDrawsOverEarlierStrokes();
     void undoPutsBackTheImageBeforeTheLastStroke();
     void undoBeforeAnyStrokeTurnsThePadWhite();
     void undoAfterClearBringsBackTheDrawingBeforeTheLastStroke();
@@ -231,6 +232,25 @@ void TestDrawingPad::pressWithoutMoveDrawsARoundDot()
     p.pad.undo();
     QCOMPARE(p.snapshot(), drawn);
     QCOMPARE(p.pad.strokes(), QList<QList<QPointF>>({{{20, 20}, {180, 20}}}));
+}
+
+void TestDrawingPad::moveAfterAPressWithTwoButtonsDrawsOverEarlierStrokes()
+{
+    Pad p;
+    p.drag({{20, 60}, {180, 60}});
+    const QImage before = p.snapshot();
+    // Left pressed while the right is held: the undo copy is taken and nothing drawn; moving
+    // with the left alone then draws from that point, over the white stroke too.
+    const QColor red(0xFF, 0x00, 0x00);
+    p.pad.setPenColour(red);
+    p.send(QEvent::MouseButtonPress, {100, 20}, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    QCOMPARE(p.snapshot(), before);
+    p.send(QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.at(100, 40), red);
+    QCOMPARE(p.at(100, 60), red);
+    QCOMPARE(p.pad.strokes().size(), 1);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), before);
 }
 
 void TestDrawingPad::undoPutsBackTheImageBeforeTheLastStroke()
