@@ -245,9 +245,13 @@ void TestDrawingPad::moveAfterAPressWithTwoButtonsDrawsOverEarlierStrokes()
     p.pad.setPenColour(red);
     p.send(QEvent::MouseButtonPress, {100, 20}, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
     QCOMPARE(p.snapshot(), before);
+    p.pad.setLineWidth(9);
     p.send(QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.at(100, 40), red);
     QCOMPARE(p.at(100, 60), red);
+    // The red line's smoothed edge blends over the white stroke as over the green pad.
+    QCOMPARE(p.at(95, 40), QColor(0x80, 0x40, 0x00));
+    QCOMPARE(p.at(95, 60), QColor(0xFF, 0x7F, 0x7F));
     QCOMPARE(p.pad.strokes().size(), 1);
     p.pad.undo();
     QCOMPARE(p.snapshot(), before);
