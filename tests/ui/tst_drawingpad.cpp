@@ -559,7 +559,8 @@ void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
     p.pad.setGuides(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
     QTest::touchEvent(&p.pad, screen).press(0, QPoint(30, 40), &p.pad);
     QTest::touchEvent(&p.pad, screen).move(0, QPoint(100, 40), &p.pad);
     QTest::touchEvent(&p.pad, screen).move(0, QPoint(170, 40), &p.pad);
