@@ -253,7 +253,7 @@ int main(int argc, char** argv)
         const int menu = probe.menuBar()->sizeHint().height();
         const QSize screen(1920, 1080);
         const float u = writing::layoutUnit(screen.width(), screen.height() - menu);
-        const QSize pad(ui::near(u * 500.0f), ui::near(u * 380.0f));
+        const QSize pad(ui::roundHalfEven(u * 500.0f), ui::roundHalfEven(u * 380.0f));
         std::printf("The same screen at QT_SCALE_FACTOR=2 (%d x %d, menu bar %d)\n\n",
                     screen.width(), screen.height(), menu);
         measure("as the quiz lays it out", pad, *writing::lineWidth(u, 2));
