@@ -268,7 +268,6 @@ void frmkanjik::Form_Load()
         lblkotae->setAlignment(Qt::AlignCenter);
     if (pickakijyun)
         pickakijyun->setFaces(aids_.strokeOrderFace, model);
-    answer_fonts(currentProblem());
     lblkana->adjustSize();
 }
 
