@@ -269,6 +269,9 @@ void frmkanjik::Form_Load()
     if (pickakijyun)
         pickakijyun->setFaces(aids_.strokeOrderFace, model);
     lblkana->adjustSize();
+    if (!aids_.strokeDataFile.isEmpty())
+        stroke_data_reading_ = std::async(std::launch::async,
+            [file = aids_.strokeDataFile] { return strokes::StrokeData::load(file); });
 }
 
 void frmkanjik::set_cont(
@@ -583,10 +586,9 @@ void frmkanjik::cmdjyuji_Click()
 
 const strokes::StrokeData* frmkanjik::strokeData()
 {
-    // Read at its first use, once for the screen: a missing or broken file gives no hint.
-    if (!stroke_data_read_ && !aids_.strokeDataFile.isEmpty())
-        stroke_data_ = strokes::StrokeData::load(aids_.strokeDataFile);
-    stroke_data_read_ = true;
+    // Once for the screen: a missing or broken file gives no hint.
+    if (stroke_data_reading_.valid())
+        stroke_data_ = stroke_data_reading_.get();
     return stroke_data_ ? &*stroke_data_ : nullptr;
 }
 

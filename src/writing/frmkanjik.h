@@ -6,6 +6,7 @@
 #include "ui/mainscreen.h"
 #include "writing/writingaids.h"
 
+#include <future>
 #include <optional>
 
 class QAction;
@@ -84,8 +85,10 @@ private:
 
     app::Environment& env_;
     WritingAids aids_;
+    // The stroke data is read (about a tenth of a second) on a thread of its own while the
+    // first question is on screen, and taken at its first use.
+    std::future<std::optional<strokes::StrokeData>> stroke_data_reading_;
     std::optional<strokes::StrokeData> stroke_data_;
-    bool stroke_data_read_ = false;
 
     float layout_unit = 1.0f;
     problems::QuestionOrder question_order{};
