@@ -54,7 +54,7 @@ struct Quiz {
                   const QString& fontName = QStringLiteral("ＭＳ ゴシック"),
                   const writing::WritingAids& aids = {})
     {
-        t.fake.screens.define(QStringLiteral("frmkanjik"),
+        t.fake.screens.define(ui::screenNames::frmkanjik,
                               [this, aids]() -> ui::Screen* { return new frmkanjik(t.env, aids); });
         t.fake.display.geometry = QRect(QPoint(0, 0), display);
         t.fake.random.setValues({0.3f, 0.7f, 0.1f, 0.9f, 0.5f, 0.2f, 0.8f, 0.6f, 0.45f});
