@@ -962,9 +962,9 @@ void TestFrmkanjik::modelInTheTextbookFace()
     TestProgram::settle();
     Quiz q(kSet, QSize(1016, 800), aids);
     q.t.state.font_name = chosen;
-    q.t.fake.screens.unload(QStringLiteral("frmkanjik"));
-    q.t.fake.screens.show(QStringLiteral("frmkanjik"));
-    q.quiz = q.t.screen<frmkanjik>(QStringLiteral("frmkanjik"));
+    q.t.fake.screens.unload(ui::screenNames::frmkanjik);
+    q.t.fake.screens.show(ui::screenNames::frmkanjik);
+    q.quiz = q.t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     QCOMPARE(q.child<QWidget>("lblkotae")->font().family(), model);
     QCOMPARE(q.child<QWidget>("pickotae")->font().family(), model);
     // The sentence keeps the chosen face.
