@@ -51,7 +51,8 @@ struct PaintCounter : QObject {
 // The pad as it was before its lines were smoothed: a sharp line from the last point to the
 // mouse, straight into the image, and the repaint of the changed rectangle. The baseline of
 // the segment's cost, measured in the same run.
-class SharpPad : public ui::PictureBox {
+class SharpPad : public ui::PictureBox
+{
 public:
     using ui::PictureBox::PictureBox;
     int width_ = 1;
@@ -69,8 +70,7 @@ protected:
     }
 };
 
-void send(QWidget& pad, QEvent::Type type, QPoint at, Qt::MouseButton button,
-          Qt::MouseButtons held)
+void send(QWidget& pad, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
@@ -140,7 +140,7 @@ void measure(const char* title, QSize padSize, int lineWidth)
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         send(sharpPad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton,
-             Qt::LeftButton);
+            Qt::LeftButton);
         for (int i = 1; i <= segments; ++i) {
             const QPoint at = along(padSize, i, 6);
             timer.start();
@@ -197,8 +197,8 @@ void measure(const char* title, QSize padSize, int lineWidth)
         if (i % 60 == 0)
             coverage.clear();
         timer.start();
-        ui::drawRoundLine(sharp, from.toPoint(), to.toPoint(), qRound(lineWidth * ratio),
-                          0xFFFFFFFF);
+        ui::drawRoundLine(
+            sharp, from.toPoint(), to.toPoint(), qRound(lineWidth * ratio), 0xFFFFFFFF);
         sharp_ns.push_back(timer.nsecsElapsed());
         timer.start();
         ui::drawSmoothLine(smooth, coverage, from, to, lineWidth * ratio, 0xFFFFFFFF);
@@ -212,22 +212,22 @@ void measure(const char* title, QSize padSize, int lineWidth)
     const Figures undo = summarise(undo_ns);
     const Figures whole = summarise(undo_whole_ns);
     std::printf("%s: pad %d x %d pixels, line width %d pixels, pixel ratio %.0f (image %d x %d)\n",
-                title, padSize.width(), padSize.height(), lineWidth, ratio, pad.image().width(),
-                pad.image().height());
+        title, padSize.width(), padSize.height(), lineWidth, ratio, pad.image().width(),
+        pad.image().height());
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (%d repaints for %d moves)\n",
                 "stroke segment (move, draw, repaint)", segment.median_us, segment.p95_us,
                 segmentPaints, segments);
     if (ratioOne) {
         const Figures sharpSegment = summarise(sharp_segment_ns);
         std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
-                    "  the sharp pad before (the baseline)", sharpSegment.median_us,
-                    sharpSegment.p95_us, segment.median_us / sharpSegment.median_us);
+            "  the sharp pad before (the baseline)", sharpSegment.median_us, sharpSegment.p95_us,
+            segment.median_us / sharpSegment.median_us);
     }
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "  drawing alone, smoothed",
-                smoothDraw.median_us, smoothDraw.p95_us);
+        smoothDraw.median_us, smoothDraw.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
-                "  drawing alone, sharp (the baseline)", sharpDraw.median_us, sharpDraw.p95_us,
-                smoothDraw.median_us / sharpDraw.median_us);
+        "  drawing alone, sharp (the baseline)", sharpDraw.median_us, sharpDraw.p95_us,
+        smoothDraw.median_us / sharpDraw.median_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "stroke start (keeps the undo copy)",
                 start.median_us, start.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo of a 60-segment stroke",
@@ -255,7 +255,7 @@ int main(int argc, char** argv)
         const float u = writing::layoutUnit(screen.width(), screen.height() - menu);
         const QSize pad(ui::roundHalfEven(u * 500.0f), ui::roundHalfEven(u * 380.0f));
         std::printf("The same screen at QT_SCALE_FACTOR=2 (%d x %d, menu bar %d)\n\n",
-                    screen.width(), screen.height(), menu);
+            screen.width(), screen.height(), menu);
         measure("as the quiz lays it out", pad, *writing::lineWidth(u, 2));
         std::printf("\n");
         measure("thickest pen", pad, *writing::lineWidth(u, 4));

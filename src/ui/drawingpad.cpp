@@ -114,7 +114,8 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
         painter.setFont(font());
         painter.setPen(pen_colour_);
         // From the point to the pad's bottom right corner (the point may lie above the pad).
-        const QRect room(topLeft, QPoint(std::max(topLeft.x(), width()), std::max(topLeft.y(), height())));
+        const QRect room(
+            topLeft, QPoint(std::max(topLeft.x(), width()), std::max(topLeft.y(), height())));
         painter.drawText(room, Qt::AlignLeft | Qt::AlignTop, text, &drawn);
     }
     imageChanged(toImage(drawn.adjusted(-2, -2, 2, 2)));

@@ -30,8 +30,8 @@ public:
     virtual void clear();
     // Copies the whole of `source` stretched or shrunk into `target` (smoothly).
     void drawStretched(const QImage& source, const QRect& target);
-    // Copies the pixels of `area` (image pixels) in `source` to the same place of the image; the part of
-    // `area` that lies outside either image is left out.
+    // Copies the pixels of `area` (image pixels) in `source` to the same place of the image; the
+    // part of `area` that lies outside either image is left out.
     void copyArea(const QImage& source, const QRect& area);
 
     // Changes every time the image is changed, so a user of the image can tell whether it is

@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "strokes/strokecheck.h"
 #include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/drawingpad.h"
@@ -12,14 +13,12 @@
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
-#include "strokes/strokecheck.h"
 #include "ui/sound.h"
 #include "ui/strokeorderview.h"
 #include "ui/widgets.h"
 #include "writing/writinglayout.h"
 
 #include <QFontMetrics>
-#include <cmath>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +26,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QSvgRenderer>
+#include <cmath>
 
 namespace writing
 {
@@ -574,7 +574,8 @@ void frmkanjik::mnuhelp_Click()
 
 } // namespace writing
 
-namespace writing {
+namespace writing
+{
 
 void frmkanjik::cmdjyuji_Click()
 {
@@ -608,8 +609,8 @@ bool frmkanjik::hasStrokeOrder(const QString& answer)
     if (answer.isEmpty())
         return false;
     const QRawFont orderFace = QRawFont::fromFont(QFont(aids_.strokeOrderFace));
-    const bool faceFound = !aids_.strokeOrderFace.isEmpty()
-        && orderFace.familyName() == aids_.strokeOrderFace;
+    const bool faceFound
+        = !aids_.strokeOrderFace.isEmpty() && orderFace.familyName() == aids_.strokeOrderFace;
     const QList<strokes::Model> models = answerStrokes(answer);
     const QList<uint> characters = answer.toUcs4();
     for (qsizetype i = 0; i < characters.size(); ++i) {
@@ -652,8 +653,8 @@ void frmkanjik::showHint()
     if (!lblhinto)
         return;
     const QString answer = env_.state.answer[currentProblem()];
-    const QList<strokes::Model> models = answer.toUcs4().size() == 1 ? answerStrokes(answer)
-                                                                     : QList<strokes::Model>();
+    const QList<strokes::Model> models
+        = answer.toUcs4().size() == 1 ? answerStrokes(answer) : QList<strokes::Model>();
     const QString hint = models.isEmpty()
         ? QString()
         : strokes::hintText(strokes::compareStrokes(pickotae->strokes(), models.first()));

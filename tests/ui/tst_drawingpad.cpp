@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QRegion>
 #include <QPointingDevice>
+#include <QRegion>
 #include <QTabletEvent>
 #include <QTest>
 #include <cmath>
@@ -106,28 +106,26 @@ private slots:
     void oneFingerDrawsAndATapMakesADot();
 };
 
-namespace {
+namespace
+{
 
 // A pen tablet's stylus, by its tip or its eraser end.
 QPointingDevice* stylus(QPointingDevice::PointerType end)
 {
     static QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus,
-                               QPointingDevice::PointerType::Pen,
-                               QInputDevice::Capability::Position | QInputDevice::Capability::Pressure,
-                               1, 2);
+        QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
     static QPointingDevice eraser(QStringLiteral("eraser"), 2, QInputDevice::DeviceType::Stylus,
-                                  QPointingDevice::PointerType::Eraser,
-                                  QInputDevice::Capability::Position
-                                      | QInputDevice::Capability::Pressure,
-                                  1, 2);
+        QPointingDevice::PointerType::Eraser,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
     return end == QPointingDevice::PointerType::Eraser ? &eraser : &pen;
 }
 
 void sendTablet(QWidget& to, QEvent::Type type, QPointF at, qreal pressure,
-                QPointingDevice::PointerType end, Qt::MouseButton button, Qt::MouseButtons held)
+    QPointingDevice::PointerType end, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QTabletEvent event(type, stylus(end), at, to.mapToGlobal(at), pressure, 0, 0, 0, 0, 0,
-                       Qt::NoModifier, button, held);
+        Qt::NoModifier, button, held);
     QCoreApplication::sendEvent(&to, &event);
 }
 
@@ -157,10 +155,10 @@ void TestDrawingPad::leftDragDrawsLinesOfTheWidth()
         // Smoothed: the line's edges lie on the row boundaries for an even width, so it
         // fills whole rows; an odd width leaves a half-covered row on each side.
         QVERIFY2(std::abs(coverInColumn(image, x) - width) <= 0.05,
-                 qPrintable(QString::number(coverInColumn(image, x))));
+            qPrintable(QString::number(coverInColumn(image, x))));
         QCOMPARE(countInColumn(image, x, kWhite), width % 2 == 0 ? width : width - 1);
         QCOMPARE(countInColumn(image, x, kWhite) + countInColumn(image, x, kGreen),
-                 width % 2 == 0 ? 120 : 118);
+            width % 2 == 0 ? 120 : 118);
     }
     QCOMPARE(countInColumn(image, 20, kWhite), 0);
     QCOMPARE(coverInColumn(image, 20), 0.0);
@@ -221,32 +219,33 @@ void TestDrawingPad::pressWithoutMoveDrawsARoundDot()
     const QImage drawn = p.snapshot();
     p.drag({{100, 80}});
     // A dot of the line width (10) around the point, round: not into a square's corners.
-    for (QPoint white : {QPoint(100, 80), QPoint(96, 80), QPoint(103, 80), QPoint(100, 76),
-                         QPoint(102, 82)})
+    for (QPoint white :
+        { QPoint(100, 80), QPoint(96, 80), QPoint(103, 80), QPoint(100, 76), QPoint(102, 82) })
         QCOMPARE(p.at(white.x(), white.y()), kWhite);
-    for (QPoint green : {QPoint(106, 80), QPoint(93, 80), QPoint(100, 86), QPoint(104, 84),
-                         QPoint(95, 75)})
+    for (QPoint green :
+        { QPoint(106, 80), QPoint(93, 80), QPoint(100, 86), QPoint(104, 84), QPoint(95, 75) })
         QCOMPARE(p.at(green.x(), green.y()), kGreen);
-    QCOMPARE(p.pad.strokes(), QList<QList<QPointF>>({{{20, 20}, {180, 20}}, {{100, 80}}}));
+    QCOMPARE(
+        p.pad.strokes(), QList<QList<QPointF>>({ { { 20, 20 }, { 180, 20 } }, { { 100, 80 } } }));
     // The press took the undo copy first, so undo takes the dot away and keeps the stroke.
     p.pad.undo();
     QCOMPARE(p.snapshot(), drawn);
-    QCOMPARE(p.pad.strokes(), QList<QList<QPointF>>({{{20, 20}, {180, 20}}}));
+    QCOMPARE(p.pad.strokes(), QList<QList<QPointF>>({ { { 20, 20 }, { 180, 20 } } }));
 }
 
 void TestDrawingPad::moveAfterAPressWithTwoButtonsDrawsOverEarlierStrokes()
 {
     Pad p;
-    p.drag({{20, 60}, {180, 60}});
+    p.drag({ { 20, 60 }, { 180, 60 } });
     const QImage before = p.snapshot();
     // Left pressed while the right is held: the undo copy is taken and nothing drawn; moving
     // with the left alone then draws from that point, over the white stroke too.
     const QColor red(0xFF, 0x00, 0x00);
     p.pad.setPenColour(red);
-    p.send(QEvent::MouseButtonPress, {100, 20}, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    p.send(QEvent::MouseButtonPress, { 100, 20 }, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
     QCOMPARE(p.snapshot(), before);
     p.pad.setLineWidth(9);
-    p.send(QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::LeftButton);
+    p.send(QEvent::MouseMove, { 100, 100 }, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.at(100, 40), red);
     QCOMPARE(p.at(100, 60), red);
     // The red line's smoothed edge blends over the white stroke as over the green pad.
@@ -341,12 +340,12 @@ void TestDrawingPad::anyMixOfToolsEndsAsWithWholeImageCopies()
                 modelCopy = model.copy();
                 modelPoint = at;
                 coverage.clear();
-                ui::drawSmoothLine(model, coverage, at, at, p.pad.lineWidth(),
-                                   p.pad.penColour().rgb());
+                ui::drawSmoothLine(
+                    model, coverage, at, at, p.pad.lineWidth(), p.pad.penColour().rgb());
             } else {
                 p.send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-                ui::drawSmoothLine(model, coverage, modelPoint, at, p.pad.lineWidth(),
-                                   p.pad.penColour().rgb());
+                ui::drawSmoothLine(
+                    model, coverage, modelPoint, at, p.pad.lineWidth(), p.pad.penColour().rgb());
                 modelPoint = at;
             }
         } else if (what == 6) {
@@ -449,7 +448,7 @@ void TestDrawingPad::guidesLieUnderTheDrawingAndNeverInIt()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // On the screen: the square's frame and, at its middle, the dotted cross.
     QImage shown = p.pad.grab().toImage();
-    QVERIFY(shown.pixelColor(50, 0) != kGreen);  // top of the frame
+    QVERIFY(shown.pixelColor(50, 0) != kGreen); // top of the frame
     QVERIFY(shown.pixelColor(99, 50) != kGreen); // right side of the frame
     int crossPixels = 0;
     int gaps = 0;
@@ -463,41 +462,42 @@ void TestDrawingPad::guidesLieUnderTheDrawingAndNeverInIt()
     // In the image: nothing of them, so undo, clearing and the saved answers never see them.
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
     // A stroke over them covers them.
-    p.drag({{10, 50}, {90, 50}});
+    p.drag({ { 10, 50 }, { 90, 50 } });
     shown = p.pad.grab().toImage();
     QCOMPARE(shown.pixelColor(49, 50), kWhite);
     QCOMPARE(p.at(49, 40), kGreen);
     // Erased again (with a wider eraser), the guide is back under it.
     p.pad.setPenColour(kGreen);
     p.pad.setLineWidth(14);
-    p.drag({{5, 50}, {95, 50}});
+    p.drag({ { 5, 50 }, { 95, 50 } });
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
     QCOMPARE(p.pad.grab().toImage().pixelColor(49, 50), shown.pixelColor(49, 50 - 12));
     // Turned off, the pad shows its image alone.
     p.pad.setGuidesShown(false);
     QCOMPARE(p.pad.grab().toImage().convertToFormat(QImage::Format_RGB32),
-             filled(QSize(200, 120), kGreen));
+        filled(QSize(200, 120), kGreen));
 }
 
 void TestDrawingPad::strokesAreKeptForTheComparison()
 {
     Pad p;
     using Strokes = QList<QList<QPointF>>;
-    p.drag({{20, 20}, {60, 20}, {100, 22}});
-    p.drag({{50, 10}, {50, 100}});
-    QCOMPARE(p.pad.strokes(), Strokes({{{20, 20}, {60, 20}, {100, 22}}, {{50, 10}, {50, 100}}}));
+    p.drag({ { 20, 20 }, { 60, 20 }, { 100, 22 } });
+    p.drag({ { 50, 10 }, { 50, 100 } });
+    QCOMPARE(p.pad.strokes(),
+        Strokes({ { { 20, 20 }, { 60, 20 }, { 100, 22 } }, { { 50, 10 }, { 50, 100 } } }));
     p.pad.undo();
-    QCOMPARE(p.pad.strokes(), Strokes({{{20, 20}, {60, 20}, {100, 22}}}));
+    QCOMPARE(p.pad.strokes(), Strokes({ { { 20, 20 }, { 60, 20 }, { 100, 22 } } }));
     p.pad.undo();
-    QCOMPARE(p.pad.strokes(), Strokes({{{20, 20}, {60, 20}, {100, 22}}}));
+    QCOMPARE(p.pad.strokes(), Strokes({ { { 20, 20 }, { 60, 20 }, { 100, 22 } } }));
     // Other buttons make no strokes.
-    p.drag({{10, 90}, {150, 90}}, Qt::RightButton, Qt::RightButton);
+    p.drag({ { 10, 90 }, { 150, 90 } }, Qt::RightButton, Qt::RightButton);
     QCOMPARE(p.pad.strokes().size(), 1);
     // The eraser rubs out the stroke it goes over for the most part, and only that one.
-    p.drag({{150, 100}, {190, 100}});
+    p.drag({ { 150, 100 }, { 190, 100 } });
     p.pad.setPenColour(kGreen);
-    p.drag({{15, 20}, {105, 21}});
-    QCOMPARE(p.pad.strokes(), Strokes({{{150, 100}, {190, 100}}}));
+    p.drag({ { 15, 20 }, { 105, 21 } });
+    QCOMPARE(p.pad.strokes(), Strokes({ { { 150, 100 }, { 190, 100 } } }));
     p.pad.setPenColour(kWhite);
     p.pad.clear();
     QVERIFY(p.pad.strokes().isEmpty());
@@ -505,7 +505,7 @@ void TestDrawingPad::strokesAreKeptForTheComparison()
     // before the eraser went over the first one.
     p.pad.undo();
     QCOMPARE(p.pad.strokes(),
-             Strokes({{{20, 20}, {60, 20}, {100, 22}}, {{150, 100}, {190, 100}}}));
+        Strokes({ { { 20, 20 }, { 60, 20 }, { 100, 22 } }, { { 150, 100 }, { 190, 100 } } }));
 }
 
 void TestDrawingPad::penPressureSetsTheWidthAndTheEraserEndErases()
@@ -514,33 +514,33 @@ void TestDrawingPad::penPressureSetsTheWidthAndTheEraserEndErases()
     p.pad.setLineWidth(10);
     const auto pen = QPointingDevice::PointerType::Pen;
     // Half pressure draws the chosen width, a hard press more, a light one less.
-    for (const auto& [pressure, x, rows] : {std::tuple{0.5, 40, 10}, std::tuple{1.0, 100, 16},
-                                           std::tuple{0.0, 160, 4}}) {
-        sendTablet(p.pad, QEvent::TabletPress, QPointF(x - 10, 60), pressure, pen,
-                   Qt::LeftButton, Qt::LeftButton);
+    for (const auto& [pressure, x, rows] :
+        { std::tuple { 0.5, 40, 10 }, std::tuple { 1.0, 100, 16 }, std::tuple { 0.0, 160, 4 } }) {
+        sendTablet(p.pad, QEvent::TabletPress, QPointF(x - 10, 60), pressure, pen, Qt::LeftButton,
+            Qt::LeftButton);
         sendTablet(p.pad, QEvent::TabletMove, QPointF(x + 10, 60), pressure, pen, Qt::NoButton,
-                   Qt::LeftButton);
-        sendTablet(p.pad, QEvent::TabletRelease, QPointF(x + 10, 60), pressure, pen,
-                   Qt::LeftButton, Qt::NoButton);
+            Qt::LeftButton);
+        sendTablet(p.pad, QEvent::TabletRelease, QPointF(x + 10, 60), pressure, pen, Qt::LeftButton,
+            Qt::NoButton);
         QCOMPARE(inkRows(p.snapshot(), x), rows);
         QCOMPARE(countInColumn(p.snapshot(), x, kWhite), rows);
     }
     QCOMPARE(p.pad.strokes().size(), 3);
     // A tap of the pen is a dot.
-    sendTablet(p.pad, QEvent::TabletPress, QPointF(100, 100), 0.5, pen, Qt::LeftButton,
-               Qt::LeftButton);
-    sendTablet(p.pad, QEvent::TabletRelease, QPointF(100, 100), 0.5, pen, Qt::LeftButton,
-               Qt::NoButton);
+    sendTablet(
+        p.pad, QEvent::TabletPress, QPointF(100, 100), 0.5, pen, Qt::LeftButton, Qt::LeftButton);
+    sendTablet(
+        p.pad, QEvent::TabletRelease, QPointF(100, 100), 0.5, pen, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(p.at(100, 100), kWhite);
     const QImage beforeErasing = p.snapshot();
     // The other end erases, whatever the pen's colour, and rubs out the stroke under it.
     const auto eraser = QPointingDevice::PointerType::Eraser;
-    sendTablet(p.pad, QEvent::TabletPress, QPointF(20, 60), 1.0, eraser, Qt::LeftButton,
-               Qt::LeftButton);
-    sendTablet(p.pad, QEvent::TabletMove, QPointF(60, 60), 1.0, eraser, Qt::NoButton,
-               Qt::LeftButton);
-    sendTablet(p.pad, QEvent::TabletRelease, QPointF(60, 60), 1.0, eraser, Qt::LeftButton,
-               Qt::NoButton);
+    sendTablet(
+        p.pad, QEvent::TabletPress, QPointF(20, 60), 1.0, eraser, Qt::LeftButton, Qt::LeftButton);
+    sendTablet(
+        p.pad, QEvent::TabletMove, QPointF(60, 60), 1.0, eraser, Qt::NoButton, Qt::LeftButton);
+    sendTablet(
+        p.pad, QEvent::TabletRelease, QPointF(60, 60), 1.0, eraser, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(inkRows(p.snapshot(), 40), 0);
     QCOMPARE(p.pad.penColour(), kWhite);
     QCOMPARE(p.pad.strokes().size(), 3);
@@ -565,7 +565,7 @@ void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
     QTest::touchEvent(&p.pad, screen).move(0, QPoint(100, 40), &p.pad);
     QTest::touchEvent(&p.pad, screen).move(0, QPoint(170, 40), &p.pad);
     QTest::touchEvent(&p.pad, screen).release(0, QPoint(170, 40), &p.pad);
-    for (int x : {30, 60, 100, 140, 170})
+    for (int x : { 30, 60, 100, 140, 170 })
         QCOMPARE(p.at(x, 40), kWhite);
     QCOMPARE(inkRows(p.snapshot(), 100), 10);
     QCOMPARE(p.pad.strokes().size(), 1);
@@ -577,8 +577,12 @@ void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
     // A second finger draws nothing; the first goes on.
     QTest::touchEvent(&p.pad, screen).press(0, QPoint(20, 110), &p.pad);
     QTest::touchEvent(&p.pad, screen).stationary(0).press(1, QPoint(150, 70), &p.pad);
-    QTest::touchEvent(&p.pad, screen).move(0, QPoint(60, 110), &p.pad).move(1, QPoint(190, 70), &p.pad);
-    QTest::touchEvent(&p.pad, screen).release(0, QPoint(60, 110), &p.pad).release(1, QPoint(190, 70), &p.pad);
+    QTest::touchEvent(&p.pad, screen)
+        .move(0, QPoint(60, 110), &p.pad)
+        .move(1, QPoint(190, 70), &p.pad);
+    QTest::touchEvent(&p.pad, screen)
+        .release(0, QPoint(60, 110), &p.pad)
+        .release(1, QPoint(190, 70), &p.pad);
     QCOMPARE(p.at(40, 110), kWhite);
     QCOMPARE(p.at(170, 70), kGreen);
     QCOMPARE(p.pad.strokes().size(), 3);
