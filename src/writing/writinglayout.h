@@ -16,32 +16,13 @@ inline constexpr int kCanvasWidth = 1016;
 inline constexpr int kCanvasHeight = 660;
 
 enum class WritingControl {
-    lblkai,
-    lblten,
-    lblmondai,
-    lblkotae,
-    picback,
-    pickotae,
-    pichozon,
-    pictool,
-    cmdtasikame,
-    cmdmaru,
-    cmdbatu,
-    cmdrensyu,
-    cmdtugi,
+    lblkai, lblten, lblmondai, lblkotae, picback, pickotae, pichozon, pictool,
+    cmdtasikame, cmdmaru, cmdbatu, cmdrensyu, cmdtugi,
     // The tool buttons are placed inside pictool.
-    cmdsen,
-    cmdkesu,
-    cmdyarinaosi,
-    cmdclear,
-    cmdfutosa,
-    cmdcolor,
+    cmdsen, cmdkesu, cmdyarinaosi, cmdclear, cmdfutosa, cmdcolor,
     lblkana,
     // The writing aids around them.
-    cmdkakijyun,
-    lblhinto,
-    pickakijyun,
-    cmdjyuji
+    cmdkakijyun, lblhinto, pickakijyun, cmdjyuji
 };
 
 struct WritingPlace {
@@ -93,17 +74,17 @@ inline constexpr std::array<WritingFontSize, 15> kWritingFontSizes{{
 // The writing aids, placed after the controls above: the stroke-order button right of つぎ,
 // the stroke-order view over the model answer, the hint under it, the guides button in the
 // tool box under the six tools.
-inline constexpr std::array<WritingPlace, 4> kAidPlaces { {
-    { WritingControl::cmdkakijyun, 870, 580, 130, 70 },
-    { WritingControl::pickakijyun, 50, 180, 300, 300 },
-    { WritingControl::lblhinto, 10, 485, 380, 85 },
-    { WritingControl::cmdjyuji, 10, 250, 80, 30 },
-} };
-inline constexpr std::array<WritingFontSize, 3> kAidFontSizes { {
-    { WritingControl::cmdkakijyun, 20 },
-    { WritingControl::lblhinto, 22 },
-    { WritingControl::cmdjyuji, 12 },
-} };
+inline constexpr std::array<WritingPlace, 4> kAidPlaces{{
+    {WritingControl::cmdkakijyun, 870, 580, 130, 70},
+    {WritingControl::pickakijyun, 50, 180, 300, 300},
+    {WritingControl::lblhinto, 10, 485, 380, 85},
+    {WritingControl::cmdjyuji, 10, 250, 80, 30},
+}};
+inline constexpr std::array<WritingFontSize, 3> kAidFontSizes{{
+    {WritingControl::cmdkakijyun, 20},
+    {WritingControl::lblhinto, 22},
+    {WritingControl::cmdjyuji, 12},
+}};
 
 // The layout unit for an inner area of the given size in pixels.
 float layoutUnit(int innerWidth, int innerHeight);
