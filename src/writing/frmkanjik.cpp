@@ -258,16 +258,17 @@ void frmkanjik::Form_Load()
         ui::applyFontChoice(quizText, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
     // The model answer, on the label and printed on the pad, in the textbook face.
     const QString model = modelFace(env_.state.font_name, aids_);
-    for (QWidget* modelText : std::initializer_list<QWidget*> { lblkotae, pickotae, pichozon }) {
-        QFont font = modelText->font();
-        font.setFamily(model);
-        modelText->setFont(font);
-    }
-    // A face with a taller line than the label holds is centred in it, so it is not cut off.
-    if (model != env_.state.font_name)
+    if (model != env_.state.font_name) {
+        for (QWidget* modelText : std::initializer_list<QWidget*> { lblkotae, pickotae, pichozon }) {
+            QFont font = modelText->font();
+            font.setFamily(model);
+            modelText->setFont(font);
+        }
+        // A face with a taller line than the label holds is centred in it, not cut off.
         lblkotae->setAlignment(Qt::AlignCenter);
+    }
     if (pickakijyun)
-        pickakijyun->setFaces(aids_.strokeOrderFace, model);
+        pickakijyun->setFaces(aids_.strokeOrderFace, lblkotae->font().family());
     lblkana->adjustSize();
     if (!aids_.strokeDataFile.isEmpty())
         stroke_data_reading_ = std::async(std::launch::async,

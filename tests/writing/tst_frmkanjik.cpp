@@ -960,15 +960,17 @@ void TestFrmkanjik::modelInTheTextbookFace()
     writing::WritingAids aids;
     aids.textbookFace = QStringLiteral("Klee One");
     TestProgram::settle();
-    Quiz q(kSet, QSize(1016, 800), aids);
+    Quiz q(kSet, QSize(1016, 800), QStringLiteral("ＭＳ ゴシック"), aids);
     q.t.state.font_name = chosen;
     q.t.fake.screens.unload(ui::screenNames::frmkanjik);
     q.t.fake.screens.show(ui::screenNames::frmkanjik);
     q.quiz = q.t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     QCOMPARE(q.child<QWidget>("lblkotae")->font().family(), model);
     QCOMPARE(q.child<QWidget>("pickotae")->font().family(), model);
-    // The sentence keeps the chosen face.
-    QCOMPARE(q.child<QWidget>("lblmondai")->font().family(), chosen);
+    // The sentence keeps the chosen face, as it has without the textbook face.
+    Quiz plain(kSet, QSize(1016, 800), chosen);
+    QCOMPARE(q.child<QWidget>("lblmondai")->font().family(),
+             plain.child<QWidget>("lblmondai")->font().family());
 }
 
 void TestFrmkanjik::pressWithoutMoveLeavesADot()
@@ -1055,7 +1057,7 @@ void TestFrmkanjik::hintAfterTheCheck()
     QFETCH(QList<QList<QPoint>>, drawing);
     QFETCH(QString, hint);
     Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
-           allAids());
+           QStringLiteral("ＭＳ ゴシック"), allAids());
     QLabel* label = q.child<QLabel>("lblhinto");
     QVERIFY(label);
     QVERIFY(!label->isVisibleTo(q.quiz));
@@ -1085,7 +1087,7 @@ void TestFrmkanjik::strokeOrderOncePressed()
     if (!QFile::exists(strokes::kKanjidrawData))
         QSKIP("python3-kanjidraw is not installed");
     Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
-           allAids());
+           QStringLiteral("ＭＳ ゴシック"), allAids());
     QPushButton* button = q.button("cmdkakijyun");
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("かきじゅん"));
@@ -1132,7 +1134,7 @@ void TestFrmkanjik::noStrokeOrderForAnAnswerWithout()
         QSKIP("python3-kanjidraw is not installed");
     // A hand-made set may ask for anything; neither the data nor the face knows a smiling face.
     Quiz q(tenOf(QStringLiteral("にこにこ"), QString::fromUcs4(U"\U0001F600", 1)), QSize(1016, 800),
-           allAids());
+           QStringLiteral("ＭＳ ゴシック"), allAids());
     q.stroke(QPoint(20, 50), QPoint(480, 50));
     q.click("cmdtasikame");
     QCOMPARE(q.state(), QStringLiteral("checked"));
