@@ -2,6 +2,8 @@
 
 #include "problems/fieldtext.h"
 
+#include <algorithm>
+
 namespace problems {
 
 LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent)
@@ -23,7 +25,12 @@ void LimitedLineEdit::fit(const QString& after)
 {
     if (fitting_ || after == accepted_)
         return;
-    const FittedText fitted = fitEdit(accepted_, after, cursorPosition(), limit_);
+    FittedText fitted = fitEdit(accepted_, after, cursorPosition(), limit_);
+    const QString reason = rule_ && fitted.text != accepted_ ? rule_(fitted.text) : QString();
+    if (!reason.isEmpty()) {
+        const int cursor = int(cursorPosition() - (after.size() - accepted_.size()));
+        fitted = FittedText {accepted_, std::clamp(cursor, 0, int(accepted_.size()))};
+    }
     accepted_ = fitted.text;
     if (fitted.text != after) {
         fitting_ = true;
@@ -31,6 +38,8 @@ void LimitedLineEdit::fit(const QString& after)
         setCursorPosition(fitted.cursor);
         fitting_ = false;
     }
+    if (!reason.isEmpty())
+        emit refused(reason);
 }
 
 } // namespace problems

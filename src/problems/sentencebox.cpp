@@ -3,6 +3,7 @@
 #include "problems/fieldtext.h"
 
 #include <QTextCursor>
+#include <algorithm>
 
 namespace problems {
 
@@ -38,7 +39,12 @@ void SentenceBox::fit()
     const QString after = text();
     if (after == accepted_)
         return;
-    const FittedText fitted = fitEdit(accepted_, after, textCursor().position(), limit_);
+    FittedText fitted = fitEdit(accepted_, after, textCursor().position(), limit_);
+    const QString reason = rule_ && fitted.text != accepted_ ? rule_(fitted.text) : QString();
+    if (!reason.isEmpty()) {
+        const int cursor = int(textCursor().position() - (after.size() - accepted_.size()));
+        fitted = FittedText {accepted_, std::clamp(cursor, 0, int(accepted_.size()))};
+    }
     accepted_ = fitted.text;
     if (fitted.text != after) {
         fitting_ = true;
@@ -48,6 +54,8 @@ void SentenceBox::fit()
         setTextCursor(cursor);
         fitting_ = false;
     }
+    if (!reason.isEmpty())
+        emit refused(reason);
 }
 
 } // namespace problems
