@@ -12,6 +12,7 @@ struct ProblemFields {
     QString answer;
     QString position;
     QString length;
+    bool operator==(const ProblemFields&) const = default;
 };
 
 enum class ProblemField { Sentence, Answer, Position, Length };

@@ -55,6 +55,10 @@ void ProblemPreview::setSentenceFont(const QFont& font)
 
 void ProblemPreview::showProblem(const ProblemFields& fields, const QString& fault)
 {
+    if (refusal_shown_ && fields == shown_)
+        return;
+    refusal_shown_ = false;
+    shown_ = fields;
     const auto split = fault.isEmpty()
         ? splitAtTarget(fields.sentence, fieldValue(fields.position), fieldValue(fields.length))
         : std::nullopt;
@@ -73,6 +77,7 @@ void ProblemPreview::showProblem(const ProblemFields& fields, const QString& fau
 
 void ProblemPreview::showRefusal(const QString& reason)
 {
+    refusal_shown_ = true;
     lblcheck->setText(reason);
 }
 

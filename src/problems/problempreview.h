@@ -1,5 +1,7 @@
 #pragma once
 
+#include "problems/problemcheck.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -20,7 +22,7 @@ public:
     explicit ProblemPreview(QWidget* parent);
 
     // Shows the problem of the four fields; `fault` is the reason it cannot be used (empty
-    // when it can), shown unless a refused input is being told.
+    // when it can). A refusal told since the fields last changed stays shown instead.
     void showProblem(const ProblemFields& fields, const QString& fault);
     // Tells why what was just typed was refused, until the problem next changes.
     void showRefusal(const QString& reason);
@@ -34,6 +36,8 @@ private:
     QLabel* lblkaku_caption;
     QLabel* lblmihonkaku;
     QLabel* lblcheck;
+    ProblemFields shown_;
+    bool refusal_shown_ = false;
 };
 
 } // namespace problems
