@@ -77,7 +77,8 @@ void EditorAssist::selectionToTarget()
     const int start = cursor.selectionStart();
     const auto target
         = targetFromSelection(sentence_->text(), start, cursor.selectionEnd() - start);
-    if (!target)
+    // The whole sentence selected is most often a select-all to type it anew, not a target.
+    if (!target || target->length == sentence_->text().size())
         return;
     position_->setFieldText(QString::number(target->position));
     length_->setFieldText(QString::number(target->length));

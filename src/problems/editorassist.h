@@ -13,7 +13,8 @@ class ProblemPreview;
 class SentenceBox;
 
 // What the editor adds to its four fields to help the teacher: selecting the target in the
-// sentence (mouse or Shift and the arrow keys) fills the position and the length; each field
+// sentence (mouse or Shift and the arrow keys) fills the position and the length (a selection
+// of the whole sentence, as select-all makes before retyping it, is left alone); each field
 // refuses what cannot stand in it (a sentence that is not kana, an answer that is not kanji,
 // numbers that are not digits), telling why in the preview; and the preview follows every
 // change of the fields.

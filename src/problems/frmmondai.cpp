@@ -2,9 +2,11 @@
 
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "problems/editorassist.h"
 #include "problems/fieldtext.h"
 #include "problems/keyboardkana.h"
 #include "problems/limitedlineedit.h"
+#include "problems/problempreview.h"
 #include "problems/problemset.h"
 #include "problems/sentencebox.h"
 #include "ui/dialogs.h"
@@ -33,6 +35,7 @@ namespace
 const QString kSetFilter = QStringLiteral("漢字問題１年|*.ka1");
 const QString kLoadFilter = QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam");
 const QString kSaveRefusedTitle = QStringLiteral("保存できません");
+const QString kFaultTitle = QStringLiteral("問題を直してください");
 
 bool isEnter(QEvent* event)
 {
@@ -152,6 +155,9 @@ void frmmondai::build()
         w->installEventFilter(this);
     ui::setDefaultButton(this, cmdtugi);
 
+    picmihon = new ProblemPreview(this);
+    assist_ = new EditorAssist(Text1, Text2, Text3, Text4, picmihon, this);
+
     mnufile = ui::addMenu(menuBar(), "mnufile", QStringLiteral("えらぶ"));
     mnuyomikomu = ui::addMenuEntry(
         mnufile, "mnuyomikomu", QStringLiteral("よみこむ"), this, &frmmondai::cmdyomikomu_Click);
@@ -210,6 +216,10 @@ void frmmondai::Form_Load()
     setFixedSize(width, height);
     const QRect screen = env_.ui.display.availableGeometry();
     move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
+    const app::SharedState& st = env_.state;
+    picmihon->setSentenceFont(ui::makeFont(st.font_name.isEmpty() ? ui::kMincho : st.font_name,
+        20.25, st.font_bold, st.font_italic));
+    place_preview();
 
     loaded_from_file = false;
     env_.state.last_index = 0;
@@ -222,6 +232,61 @@ void frmmondai::Form_Load()
     Label1->setText(QStringLiteral("第１問"));
     Label2->clear();
     Text1->setFocus();
+}
+
+void frmmondai::place_preview()
+{
+    // Below the editor's window, as wide as it.
+    const QRect frame = frameGeometry();
+    picmihon->setFixedWidth(width());
+    picmihon->adjustSize();
+    picmihon->move(frame.left(), frame.bottom() + 8);
+}
+
+void frmmondai::showEvent(QShowEvent* event)
+{
+    ui::MainScreen::showEvent(event);
+    place_preview();
+    picmihon->show();
+}
+
+void frmmondai::hideEvent(QHideEvent* event)
+{
+    picmihon->hide();
+    ui::MainScreen::hideEvent(event);
+}
+
+bool frmmondai::refuse_faulty_fields()
+{
+    const auto fault = assist_->fault();
+    if (!fault)
+        return false;
+    env_.ui.messages.ok(fault->message, kFaultTitle);
+    assist_->focusField(fault->field);
+    return true;
+}
+
+bool frmmondai::refuse_faulty_slot()
+{
+    const app::SharedState& s = env_.state;
+    for (int i = 0; i <= 9; ++i) {
+        const bool unused = s.problem_text[i].isEmpty() && s.answer[i].isEmpty()
+            && s.position[i] == 0 && s.reading_length[i] == 0;
+        if (unused)
+            continue;
+        const auto fault = problemFault({ s.problem_text[i], s.answer[i],
+            QString::number(s.position[i]), QString::number(s.reading_length[i]) });
+        if (!fault)
+            continue;
+        current_slot = qint16(i);
+        show_slot(i);
+        Label1->setText(problem_caption());
+        env_.ui.messages.ok(
+            QStringLiteral("第 %1 問：").arg(i + 1) + fault->message, kFaultTitle);
+        assist_->focusField(fault->field);
+        return true;
+    }
+    return false;
 }
 
 QString frmmondai::problem_caption() const
@@ -274,7 +339,7 @@ void frmmondai::cmdtugi_Click()
         Label1->setText(QStringLiteral("第10問"));
         return;
     }
-    if (!keep_untypable())
+    if (refuse_faulty_fields() || !keep_untypable())
         return;
     store_fields();
     ++current_slot;
@@ -409,10 +474,10 @@ void frmmondai::cmdhozon_Click()
             QStringLiteral("問題数がたりません。"));
         return;
     }
-    if (!keep_untypable())
+    if (refuse_faulty_fields() || !keep_untypable())
         return;
     store_fields();
-    if (refuse_unsavable())
+    if (refuse_faulty_slot() || refuse_unsavable())
         return;
 
     // The dialog starts in the save location; when that folder is gone, in the program's

@@ -10,7 +10,9 @@ class QPushButton;
 
 namespace problems {
 
+class EditorAssist;
 class LimitedLineEdit;
+class ProblemPreview;
 class SentenceBox;
 
 // The problem editor: ten problems entered one at a time into the problem arrays of the
@@ -29,6 +31,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Handlers, named after the controls they belong to.
@@ -77,6 +81,8 @@ private:
     QAction* mnukesu;
     QAction* mnusetumei2;
     QAction* mnusetumei;
+    // The problem as the child will see it, in a small window below the editor.
+    ProblemPreview* picmihon;
 
     void build();
     // Puts the fields' contents into slot `current_slot`.
@@ -92,8 +98,16 @@ private:
     // says which and asks whether to keep them; false when the teacher would rather change
     // the problem.
     bool keep_untypable();
+    // Tells why the problem in the fields cannot be used and puts the focus into the field
+    // to mend; true when it cannot.
+    bool refuse_faulty_fields();
+    // The same for the stored slots 0 to 9 (an unused slot passes): the first faulty one is
+    // shown in the fields.
+    bool refuse_faulty_slot();
+    void place_preview();
 
     app::Environment& env_;
+    EditorAssist* assist_ = nullptr;
 };
 
 } // namespace problems

@@ -7,15 +7,15 @@
 namespace records
 {
 
-QList<ResultsTable> readClassTables(const QString& programFolder)
+QList<LearnerResults> readClassTables(const QString& programFolder)
 {
     const QDir dir(programFolder);
-    QList<ResultsTable> tables;
-    tables << ResultsTable { QString(),
+    QList<LearnerResults> tables;
+    tables << LearnerResults { QString(),
         ResultsFile::read(dir.filePath(kSharedResultsFile)).records };
     for (const QString& name :
         learners::LearnerList::read(dir.filePath(learners::kLearnerListFile))) {
-        tables << ResultsTable { name,
+        tables << LearnerResults { name,
             ResultsFile::read(dir.filePath(learners::learnerResultsFileName(name))).records };
     }
     return tables;

@@ -10,7 +10,7 @@ namespace records
 // The results tables of the whole class, read from the program's folder: the shared table of
 // everyone together first (learner empty), then each learner of the learner list in list
 // order. A missing or unreadable file gives an empty table.
-QList<ResultsTable> readClassTables(const QString& programFolder);
+QList<LearnerResults> readClassTables(const QString& programFolder);
 
 // The names of the sets in `folder` (the ka1 files, without their extension), sorted.
 QStringList setNamesIn(const QString& folder);

@@ -16,12 +16,12 @@ QString csvRow(const QStringList& fields)
     return row + QStringLiteral("\r\n");
 }
 
-QByteArray recordsCsv(const QList<ResultsTable>& tables)
+QByteArray recordsCsv(const QList<LearnerResults>& tables)
 {
     QString text = csvRow({ QStringLiteral("成績表"), QStringLiteral("回"), QStringLiteral("名前"),
         QStringLiteral("学習した日"), QStringLiteral("日付"), QStringLiteral("学年"),
         QStringLiteral("学習した内容"), QStringLiteral("得点"), QStringLiteral("点数") });
-    for (const ResultsTable& table : tables) {
+    for (const LearnerResults& table : tables) {
         const QString owner = table.learner.isEmpty() ? kEveryoneName : table.learner;
         for (qsizetype i = 0; i < table.records.size(); ++i) {
             const ResultRecord& r = table.records[i];

@@ -14,7 +14,7 @@ namespace records
 // 名前, 学習した日 (the short date as stored), 日付 (the same date as yyyy-MM-dd, empty when the
 // stored text is no date), 学年, 学習した内容, 得点 (as stored), 点数 (the points as a number,
 // empty when the score cannot be read).
-QByteArray recordsCsv(const QList<ResultsTable>& tables);
+QByteArray recordsCsv(const QList<LearnerResults>& tables);
 
 // One CSV row of `fields` as RFC 4180 writes it, ending in CR LF.
 QString csvRow(const QStringList& fields);

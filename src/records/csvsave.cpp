@@ -14,7 +14,7 @@ namespace records
 {
 
 bool saveCsvWithDialog(
-    app::Environment& env, const QList<ResultsTable>& tables, const QString& suggestedName)
+    app::Environment& env, const QList<LearnerResults>& tables, const QString& suggestedName)
 {
     ui::FileRequest request;
     request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

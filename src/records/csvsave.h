@@ -15,6 +15,6 @@ namespace records
 // cannot be written is reported with "CSVファイルを書き出せませんでした。" (title "CSV") and
 // any earlier file stays as it was. True when the file was written.
 bool saveCsvWithDialog(
-    app::Environment& env, const QList<ResultsTable>& tables, const QString& suggestedName);
+    app::Environment& env, const QList<LearnerResults>& tables, const QString& suggestedName);
 
 } // namespace records

@@ -31,7 +31,7 @@ private:
     void draw();
 
     app::Environment& env_;
-    QList<ResultsTable> tables_;
+    QList<LearnerResults> tables_;
     QComboBox* cbosiyousya;
     QComboBox* cbomondai;
     ProgressChart* picyomu;

@@ -33,7 +33,7 @@ private:
     void draw();
 
     app::Environment& env_;
-    QList<ResultsTable> tables_;
+    QList<LearnerResults> tables_;
     QStringList sets_;
     PracticeKind kind_ = PracticeKind::Reading;
     QPushButton* opyomu;

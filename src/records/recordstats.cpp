@@ -55,11 +55,11 @@ ScoreBand scoreBand(int score)
 }
 
 ClassOverview classOverview(
-    const QList<ResultsTable>& tables, const QStringList& sets, PracticeKind kind)
+    const QList<LearnerResults>& tables, const QStringList& sets, PracticeKind kind)
 {
     ClassOverview overview;
     overview.sets = sets;
-    for (const ResultsTable& table : tables) {
+    for (const LearnerResults& table : tables) {
         for (const ResultRecord& record : table.records) {
             const auto studied = studiedSet(record.content);
             if (studied && studied->kind == kind && scoreValue(record.score)
@@ -67,7 +67,7 @@ ClassOverview classOverview(
                 overview.sets << studied->set;
         }
     }
-    for (const ResultsTable& table : tables) {
+    for (const LearnerResults& table : tables) {
         overview.learners << table.learner;
         QList<OverviewCell> row(overview.sets.size());
         for (const ResultRecord& record : table.records) {

@@ -12,7 +12,7 @@ namespace records
 
 // One results table and whose it is: a learner's name, or empty for the shared table of
 // everyone practising together.
-struct ResultsTable {
+struct LearnerResults {
     QString learner;
     QList<ResultRecord> records; // oldest first
 };
@@ -58,7 +58,7 @@ struct ClassOverview {
     QList<QList<OverviewCell>> cells; // [learner][set]
 };
 ClassOverview classOverview(
-    const QList<ResultsTable>& tables, const QStringList& sets, PracticeKind kind);
+    const QList<LearnerResults>& tables, const QStringList& sets, PracticeKind kind);
 
 // One line of the progress chart: the runs of one set in one kind, as (run number in the
 // table, 1 for the oldest record; points).

@@ -84,6 +84,11 @@ void TestEditorAssist::shiftArrowsSelectTheTarget()
         QTest::keyClick(f.sentence, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(f.position->text(), u"7"_qs);
     QCOMPARE(f.length->text(), u"3"_qs);
+    // Select-all, to type the sentence anew, leaves the numbers alone.
+    QTest::keyClick(f.sentence, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.sentence->textCursor().selectedText(), u"たかいやまにのぼる"_qs);
+    QCOMPARE(f.position->text(), u"7"_qs);
+    QCOMPARE(f.length->text(), u"3"_qs);
 }
 
 void TestEditorAssist::mouseSelectsTheTarget()

@@ -8,14 +8,14 @@
 #include <QTest>
 
 using records::ResultRecord;
-using records::ResultsTable;
+using records::LearnerResults;
 
 namespace
 {
 
 // A shared table and a learner's, with fields that need quoting: a comma (every content
 // has one), a double quote, a line break, and a date that is none.
-const QList<ResultsTable> kClass = {
+const QList<LearnerResults> kClass = {
     { QString(),
         { ResultRecord { u"はなこ"_qs, u"26/12/20"_qs, u"１年"_qs, u"よむ,1かず"_qs, u"70点"_qs },
             ResultRecord {
@@ -46,7 +46,7 @@ void TestCsvExport::bytesOfASmallTable()
           "\"たろう\",\"1\",\"たろう\",\"26/12/"
           "20\",\"2026-12-20\",\"１年\",\"かく,7いろ\"\"と\"\"\","
           "\"70点\",\"70\"\r\n";
-    const QList<ResultsTable> table = { { u"たろう"_qs,
+    const QList<LearnerResults> table = { { u"たろう"_qs,
         { ResultRecord {
             u"たろう"_qs, u"26/12/20"_qs, u"１年"_qs, u"かく,7いろ\"と\""_qs, u"70点"_qs } } } };
     QCOMPARE(records::recordsCsv(table), expected);

@@ -6,7 +6,7 @@ using records::ClassOverview;
 using records::OverviewCell;
 using records::PracticeKind;
 using records::ResultRecord;
-using records::ResultsTable;
+using records::LearnerResults;
 
 namespace
 {
@@ -119,7 +119,7 @@ void TestRecordStats::bands()
 
 void TestRecordStats::overview()
 {
-    const QList<ResultsTable> tables = {
+    const QList<LearnerResults> tables = {
         { QString(), { run(u"よむ,1かず"_qs, u"50点"_qs) } },
         { u"たろう"_qs,
             { run(u"よむ,1かず"_qs, u"60点"_qs), run(u"かく,1かず"_qs, u"100点"_qs),
