@@ -22,8 +22,8 @@ ProblemPreview::ProblemPreview(QWidget* parent)
         l->setFont(ui::makeFont(ui::kPGothic, 10));
         return l;
     };
-    lblyomu_caption = caption("lblyomu_caption", QStringLiteral("よむ"));
-    lblkaku_caption = caption("lblkaku_caption", QStringLiteral("かく"));
+    lblyomu_caption = caption("lblyomu_caption", QStringLiteral("かんじをよむ"));
+    lblkaku_caption = caption("lblkaku_caption", QStringLiteral("かんじをかく"));
     lblmihonyomu = new QLabel(this);
     lblmihonyomu->setObjectName(QStringLiteral("lblmihonyomu"));
     lblmihonyomu->setTextFormat(Qt::PlainText);
@@ -44,6 +44,8 @@ ProblemPreview::ProblemPreview(QWidget* parent)
     grid->addWidget(lblmihonkaku, 1, 1);
     grid->addWidget(lblcheck, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    grid->setRowMinimumHeight(0, 40);
+    grid->setRowMinimumHeight(1, 40);
     grid->setRowMinimumHeight(2, 24);
 }
 

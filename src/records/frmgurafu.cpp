@@ -77,6 +77,7 @@ void frmgurafu::cbosiyousya_Change()
             if (!sets.contains(line.set))
                 sets << line.set;
         }
+        sets.sort();
         cbomondai->addItems(sets);
     }
     draw();
@@ -94,8 +95,14 @@ void frmgurafu::draw()
         = who >= 0 && who < tables_.size() ? tables_[who].records : QList<ResultRecord>();
     const QString set = cbomondai->currentIndex() > 0 ? cbomondai->currentText() : QString();
     const QList<ProgressLine> lines = progressLines(records, set);
-    picyomu->setLines(lines, int(records.size()));
-    pickaku->setLines(lines, int(records.size()));
+    QStringList sets;
+    for (const ProgressLine& line : progressLines(records)) {
+        if (!sets.contains(line.set))
+            sets << line.set;
+    }
+    sets.sort();
+    picyomu->setLines(lines, int(records.size()), sets);
+    pickaku->setLines(lines, int(records.size()), sets);
 }
 
 void frmgurafu::cmdtojiru_Click()

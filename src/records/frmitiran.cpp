@@ -46,8 +46,8 @@ frmitiran::frmitiran(app::Environment& env)
     grditiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grditiran->setFont(ui::makeFont(ui::kGothic, 9));
     grditiran->setWordWrap(true);
-    grditiran->horizontalHeader()->setDefaultSectionSize(110);
-    grditiran->verticalHeader()->setDefaultSectionSize(44);
+    grditiran->horizontalHeader()->setDefaultSectionSize(86);
+    grditiran->verticalHeader()->setDefaultSectionSize(58);
 
     lblsetumei = new QLabel(this);
     lblsetumei->setObjectName(QStringLiteral("lblsetumei"));
@@ -107,7 +107,7 @@ void frmitiran::draw()
         for (int c = 0; c < overview.cells[r].size(); ++c) {
             const OverviewCell& cell = overview.cells[r][c];
             const QString text = cell.runs == 0 ? QStringLiteral("－")
-                                                : QStringLiteral("%1点\n最高%2点　%3回")
+                                                : QStringLiteral("%1点\n最高%2点\n%3回")
                                                       .arg(cell.last)
                                                       .arg(cell.best)
                                                       .arg(cell.runs);
@@ -118,6 +118,10 @@ void frmitiran::draw()
             grditiran->setItem(r, c, item);
         }
     }
+    // Every set's name shows whole in its heading.
+    grditiran->resizeColumnsToContents();
+    for (int c = 0; c < grditiran->columnCount(); ++c)
+        grditiran->setColumnWidth(c, std::max(grditiran->columnWidth(c), 80));
 }
 
 void frmitiran::opyomu_Click()

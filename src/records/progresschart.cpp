@@ -29,7 +29,15 @@ ProgressChart::ProgressChart(PracticeKind kind, QWidget* parent)
     chart_->setMargins(QMargins(4, 4, 4, 4));
 }
 
-void ProgressChart::setLines(const QList<ProgressLine>& lines, int runs)
+QColor ProgressChart::lineColour(qsizetype index)
+{
+    static const QColor colours[] = { QColor(0x20, 0x9F, 0xDF), QColor(0xE0, 0x60, 0x20),
+        QColor(0x40, 0xA0, 0x40), QColor(0x90, 0x50, 0xD0), QColor(0xD0, 0x30, 0x70),
+        QColor(0x90, 0x70, 0x30), QColor(0x30, 0x50, 0xA0), QColor(0x70, 0x70, 0x70) };
+    return colours[std::max<qsizetype>(0, index) % std::size(colours)];
+}
+
+void ProgressChart::setLines(const QList<ProgressLine>& lines, int runs, const QStringList& sets)
 {
     chart_->removeAllSeries();
     for (QAbstractAxis* axis : chart_->axes())
@@ -42,8 +50,11 @@ void ProgressChart::setLines(const QList<ProgressLine>& lines, int runs)
     x->setTickInterval(std::max(1, (runs + 9) / 10));
     x->setTitleText(QStringLiteral("回目"));
     auto* y = new QValueAxis;
-    y->setRange(0, 100);
-    y->setTickCount(11);
+    // A little room above 100 and below 0, so that the marks of those runs show whole.
+    y->setRange(-4, 104);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(10);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("点"));
     for (QValueAxis* axis : { x, y }) {
@@ -57,14 +68,15 @@ void ProgressChart::setLines(const QList<ProgressLine>& lines, int runs)
             continue;
         auto* series = new QLineSeries;
         series->setName(line.set);
-        series->setPointsVisible(true);
-        series->setMarkerSize(8);
-        QPen pen = series->pen();
-        pen.setWidthF(2);
-        series->setPen(pen);
         for (const auto& [run, points] : line.points)
             series->append(run, points);
         chart_->addSeries(series);
+        // After adding: the chart gives each line its colour then.
+        series->setPointsVisible(true);
+        series->setMarkerSize(9);
+        const QColor colour = lineColour(sets.indexOf(line.set));
+        series->setPen(QPen(colour, 2.5));
+        series->setBrush(colour);
         series->attachAxis(x);
         series->attachAxis(y);
     }
@@ -83,6 +95,15 @@ QList<QPointF> ProgressChart::points(const QString& set) const
     for (QAbstractSeries* series : chart_->series()) {
         if (series->name() == set)
             return static_cast<QLineSeries*>(series)->points();
+    }
+    return {};
+}
+
+QColor ProgressChart::colour(const QString& set) const
+{
+    for (QAbstractSeries* series : chart_->series()) {
+        if (series->name() == set)
+            return static_cast<QLineSeries*>(series)->pen().color();
     }
     return {};
 }

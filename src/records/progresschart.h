@@ -19,12 +19,17 @@ public:
     ProgressChart(PracticeKind kind, QWidget* parent = nullptr);
 
     // Shows the lines of this chart's kind among `lines`; `runs` is the number of runs in
-    // the table (the length of the bottom axis).
-    void setLines(const QList<ProgressLine>& lines, int runs);
+    // the table (the length of the bottom axis). A set's colour is given by its place in
+    // `sets`, so that it is the same in every chart.
+    void setLines(const QList<ProgressLine>& lines, int runs, const QStringList& sets);
+
+    // The colour of the line of the set at `index` of the sets.
+    static QColor lineColour(qsizetype index);
 
     // The sets drawn, in order, and the points of each, as the chart holds them.
     QStringList setNames() const;
     QList<QPointF> points(const QString& set) const;
+    QColor colour(const QString& set) const;
 
 private:
     PracticeKind kind_;

@@ -92,8 +92,8 @@ void TestOverview::overviewOfTheClass()
         QCOMPARE(
             headers(grid, Qt::Vertical), QStringList({ u"みんな"_qs, u"たろう"_qs, u"はなこ"_qs }));
         QCOMPARE(headers(grid, Qt::Horizontal), QStringList({ u"1かず"_qs, u"2ようび"_qs }));
-        QCOMPARE(grid->item(1, 0)->text(), u"70点\n最高90点　3回"_qs);
-        QCOMPARE(grid->item(0, 1)->text(), u"100点\n最高100点　1回"_qs);
+        QCOMPARE(grid->item(1, 0)->text(), u"70点\n最高90点\n3回"_qs);
+        QCOMPARE(grid->item(0, 1)->text(), u"100点\n最高100点\n1回"_qs);
         QCOMPARE(grid->item(2, 0)->text(), u"－"_qs);
         // Coloured by the last score: 70 is the middle band, 100 the high one, none white.
         QCOMPARE(grid->item(1, 0)->background().color(), QColor(0xFF, 0xEE, 0x99));
@@ -102,7 +102,7 @@ void TestOverview::overviewOfTheClass()
         // Writing practice: only たろう's one run of 1かず.
         QTest::mouseClick(
             screen->findChild<QPushButton*>(QStringLiteral("opkaku")), Qt::LeftButton);
-        QCOMPARE(grid->item(1, 0)->text(), u"60点\n最高60点　1回"_qs);
+        QCOMPARE(grid->item(1, 0)->text(), u"60点\n最高60点\n1回"_qs);
         QCOMPARE(grid->item(0, 1)->text(), u"－"_qs);
     });
 }
