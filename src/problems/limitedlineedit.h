@@ -17,8 +17,8 @@ public:
     void setFieldText(const QString& text);
 
     // A rule for what the user types or pastes: it gives the reason why a text cannot stand
-    // in the field, or an empty text. An edit whose result breaks the rule is undone and
-    // `refused` tells the reason; a text that the program sets is not judged.
+    // in the field, or an empty text. An edit that makes a text keeping the rule break it is
+    // undone and `refused` tells the reason; a text that the program sets is not judged.
     using Rule = std::function<QString(const QString&)>;
     void setRule(Rule rule) { rule_ = std::move(rule); }
 

@@ -64,6 +64,7 @@ private slots:
     void refusedWhereTyped_data();
     void refusedWhereTyped();
     void previewFollowsTheFields();
+    void loadedFaultCanBeMended();
 };
 
 void TestEditorAssist::shiftArrowsSelectTheTarget()
@@ -198,6 +199,26 @@ void TestEditorAssist::previewFollowsTheFields()
     QTest::keyClicks(f.position, u"9"_qs);
     QCOMPARE(f.check(), u"文字数が、問題の文の外まで出ています。"_qs);
     QCOMPARE(f.label("lblmihonyomu"), u"たかいやまにのぼる"_qs);
+}
+
+void TestEditorAssist::loadedFaultCanBeMended()
+{
+    Fields f;
+    // A loaded sentence with a kanji in it: typing more kana is not refused, and taking the
+    // kanji out mends it.
+    f.sentence->setFieldText(u"雨がふる"_qs);
+    QCOMPARE(f.check(), u"問題は、かなだけで書いてください。"_qs);
+    QTest::keyClick(f.sentence, Qt::Key_End);
+    commit(f.sentence, u"よ"_qs);
+    QCOMPARE(f.sentence->text(), u"雨がふるよ"_qs);
+    QTest::keyClick(f.sentence, Qt::Key_Home);
+    QTest::keyClick(f.sentence, Qt::Key_Delete);
+    commit(f.sentence, u"あめ"_qs);
+    QCOMPARE(f.sentence->text(), u"あめがふるよ"_qs);
+    // Now that it is kana, a kanji typed into it is refused again.
+    commit(f.sentence, u"雨"_qs);
+    QCOMPARE(f.sentence->text(), u"あめがふるよ"_qs);
+    QCOMPARE(f.check(), u"問題は、かなだけで書いてください。"_qs);
 }
 
 MOJIPIYO_TEST_MAIN(TestEditorAssist)
