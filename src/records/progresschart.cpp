@@ -40,8 +40,11 @@ QColor ProgressChart::lineColour(qsizetype index)
 void ProgressChart::setLines(const QList<ProgressLine>& lines, int runs, const QStringList& sets)
 {
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
+    // The chart gives a removed axis back to its caller; the series it deletes itself.
+    for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
+        delete axis;
+    }
     auto* x = new QValueAxis;
     x->setRange(0.5, std::max(1, runs) + 0.5);
     x->setLabelFormat(QStringLiteral("%d"));
