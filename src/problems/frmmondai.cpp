@@ -268,25 +268,16 @@ bool frmmondai::refuse_faulty_fields()
 
 bool frmmondai::refuse_faulty_slot()
 {
-    const app::SharedState& s = env_.state;
-    for (int i = 0; i <= 9; ++i) {
-        const bool unused = s.problem_text[i].isEmpty() && s.answer[i].isEmpty()
-            && s.position[i] == 0 && s.reading_length[i] == 0;
-        if (unused)
-            continue;
-        const auto fault = problemFault({ s.problem_text[i], s.answer[i],
-            QString::number(s.position[i]), QString::number(s.reading_length[i]) });
-        if (!fault)
-            continue;
-        current_slot = qint16(i);
-        show_slot(i);
-        Label1->setText(problem_caption());
-        env_.ui.messages.ok(
-            QStringLiteral("第 %1 問：").arg(i + 1) + fault->message, kFaultTitle);
-        assist_->focusField(fault->field);
-        return true;
-    }
-    return false;
+    const auto bad = firstFaultySlot(problemSetOf(env_.state));
+    if (!bad)
+        return false;
+    current_slot = qint16(bad->slot);
+    show_slot(bad->slot);
+    Label1->setText(problem_caption());
+    env_.ui.messages.ok(
+        QStringLiteral("第 %1 問：").arg(bad->slot + 1) + bad->fault.message, kFaultTitle);
+    assist_->focusField(bad->fault.field);
+    return true;
 }
 
 QString frmmondai::problem_caption() const

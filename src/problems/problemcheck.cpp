@@ -1,5 +1,7 @@
 #include "problems/problemcheck.h"
 
+#include "problems/problemset.h"
+
 namespace problems
 {
 
@@ -114,6 +116,23 @@ std::optional<ProblemFault> problemFault(const ProblemFields& f)
         return fault(ProblemField::Length, u"文字数は、１より大きくしてください。");
     if (position + length - 1 > f.sentence.size())
         return fault(ProblemField::Length, u"文字数が、問題の文の外まで出ています。");
+    return std::nullopt;
+}
+
+std::optional<ProblemFault> storedProblemFault(const Problem& problem)
+{
+    if (problem == Problem {})
+        return std::nullopt;
+    return problemFault({ problem.sentence, problem.answer, QString::number(problem.position),
+        QString::number(problem.reading_length) });
+}
+
+std::optional<SlotFault> firstFaultySlot(const ProblemSet& set)
+{
+    for (int i = 0; i < ProblemSet::kSlots; ++i) {
+        if (auto fault = storedProblemFault(set.problem[i]))
+            return SlotFault { i, *fault };
+    }
     return std::nullopt;
 }
 

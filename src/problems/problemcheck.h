@@ -6,6 +6,9 @@
 namespace problems
 {
 
+struct Problem;
+struct ProblemSet;
+
 // The four fields of one problem as the teacher typed them.
 struct ProblemFields {
     QString sentence;
@@ -38,6 +41,18 @@ std::optional<ProblemFault> fieldFault(ProblemField field, const QString& text);
 // used: the target (position, length) must lie inside the sentence, the answer must be one or
 // two kanji. A problem whose four fields are all empty is left alone (an unused slot).
 std::optional<ProblemFault> problemFault(const ProblemFields& fields);
+
+// The fault of a stored problem (its numbers written as the fields show them); nothing for a
+// usable problem or an empty one (an unused slot).
+std::optional<ProblemFault> storedProblemFault(const Problem& problem);
+
+// The first slot of slots 0 to 9 whose stored problem cannot be used, and why.
+struct SlotFault {
+    int slot = 0;
+    ProblemFault fault;
+    bool operator==(const SlotFault&) const = default;
+};
+std::optional<SlotFault> firstFaultySlot(const ProblemSet& set);
 
 // The value of a number field that `fieldFault` accepts (ASCII or full-width digits).
 int fieldValue(const QString& text);

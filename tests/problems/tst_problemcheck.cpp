@@ -1,4 +1,5 @@
 #include "problems/problemcheck.h"
+#include "problems/problemset.h"
 
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void selection();
     void split_data();
     void split();
+    void storedSlots();
 };
 
 void TestProblemCheck::wholeProblem_data()
@@ -202,6 +204,28 @@ void TestProblemCheck::split()
     QCOMPARE(split.has_value(), !parts.isEmpty());
     if (split)
         QCOMPARE(QStringList({ split->before, split->target, split->after }), parts);
+}
+
+void TestProblemCheck::storedSlots()
+{
+    problems::ProblemSet set;
+    set.last_index = 9;
+    for (auto& p : set.problem)
+        p = problems::Problem { u"かわであそぶ"_qs, u"川"_qs, 1, 2 };
+    QVERIFY(!problems::firstFaultySlot(set));
+    // An empty slot is unused, not faulty.
+    set.problem[9] = problems::Problem {};
+    QVERIFY(!problems::firstFaultySlot(set));
+    // Slot 5 stored as 0 by an empty position field, slot 7 with its target past the end.
+    set.problem[5].position = 0;
+    set.problem[7] = problems::Problem { u"あめがふる"_qs, u"雨"_qs, 4, 3 };
+    const auto first = problems::firstFaultySlot(set);
+    QVERIFY(first);
+    QCOMPARE(first->slot, 5);
+    QCOMPARE(first->fault, (ProblemFault { ProblemField::Position, kOutside }));
+    set.problem[5].position = 1;
+    QCOMPARE(problems::firstFaultySlot(set)->slot, 7);
+    QCOMPARE(problems::firstFaultySlot(set)->fault.message, kOverrun);
 }
 
 QTEST_APPLESS_MAIN(TestProblemCheck)

@@ -1,7 +1,5 @@
-#include "app/sharedstate.h"
-#include "problems/problemset.h"
 #include "testmain.h"
-#include "textfile/reader.h"
+#include "worksheet/setsheet.h"
 #include "worksheet/worksheet.h"
 
 #include <QProcess>
@@ -17,18 +15,10 @@ namespace
 // The shipped set 3しぜん as the worksheet is made from it.
 Worksheet shippedSet()
 {
-    const auto text = textfile::readFile(QStringLiteral(MOJIPIYO_DATA_DIR "/shipped/3しぜん.ka1"));
-    if (!text)
-        return {};
-    app::SharedState state;
-    if (!problems::readSet(*text, state, problems::AnswerSlot::Answer))
-        return {};
-    Worksheet sheet;
-    sheet.setName = QStringLiteral("3しぜん");
-    for (int i = 0; i <= state.last_index; ++i)
-        sheet.problems << worksheet::SheetProblem { state.problem_text[i], state.answer[i],
-            state.position[i], state.reading_length[i] };
-    return sheet;
+    const auto sheet
+        = worksheet::sheetFromSetFile(QStringLiteral(MOJIPIYO_DATA_DIR "/shipped/3しぜん.ka1"),
+            QStringLiteral("3しぜん"), QString(), QDate(2026, 12, 20));
+    return sheet ? *sheet : Worksheet {};
 }
 
 // The text of each page of a PDF, as pdftotext reads it, with every blank taken out. The text
