@@ -522,7 +522,7 @@ std::optional<worksheet::Worksheet> frmhyosi::chosen_worksheet()
                                              problems::setName(file), learner,
                                              env_.ui.clock.today());
     if (!sheet)
-        env_.ui.messages.ok(QStringLiteral("この問題は読み込めません。"), QStringLiteral("エラー"));
+        env_.ui.messages.ok(problems::kCannotReadSet, problems::kCannotReadSetTitle);
     return sheet;
 }
 

@@ -360,12 +360,12 @@ void frmkekka::showEvent(QShowEvent* event)
 
 void frmkekka::cmdgurafu_Click()
 {
-    env_.ui.screens.showModal(QStringLiteral("frmgurafu"));
+    env_.ui.screens.showModal(ui::screenNames::frmgurafu);
 }
 
 void frmkekka::cmditiran_Click()
 {
-    env_.ui.screens.showModal(QStringLiteral("frmitiran"));
+    env_.ui.screens.showModal(ui::screenNames::frmitiran);
 }
 
 void frmkekka::cmdcsv_Click()

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "ui/screennames.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,7 +44,7 @@ struct Cover {
     void start()
     {
         p.start();
-        cover = p.fake.screens.find(QStringLiteral("frmhyosi"))->widget();
+        cover = p.fake.screens.find(ui::screenNames::frmhyosi)->widget();
     }
     template <class T> T* child(const char* name) const
     {
@@ -111,7 +112,7 @@ void TestWorksheetMenu::learnerLabelAfterChoosing()
     QCOMPARE(label->text(), u"する人：みんな"_qs);
     // The learner dialog opens on the first learner; its decide button chooses たろう.
     QTimer::singleShot(0, [&] {
-        QWidget* dialog = c.p.fake.screens.find(QStringLiteral("frmsiyousya"))->widget();
+        QWidget* dialog = c.p.fake.screens.find(ui::screenNames::frmsiyousya)->widget();
         QTest::mouseClick(
             dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     });

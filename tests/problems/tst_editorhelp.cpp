@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "ui/screennames.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -27,8 +28,8 @@ struct Editor {
     Editor()
     {
         p.state.save_path = app::kAppPath;
-        p.fake.screens.show(QStringLiteral("frmmondai"));
-        f = p.fake.screens.find(QStringLiteral("frmmondai"))->widget();
+        p.fake.screens.show(ui::screenNames::frmmondai);
+        f = p.fake.screens.find(ui::screenNames::frmmondai)->widget();
     }
     template <class T = QWidget> T* child(const char* name) const
     {

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "ui/screennames.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -35,12 +36,12 @@ struct Records {
     void withScreen(const std::function<void()>& act)
     {
         QTimer::singleShot(0, [&] {
-            screen = p.fake.screens.find(QStringLiteral("frmkekka"))->widget();
+            screen = p.fake.screens.find(ui::screenNames::frmkekka)->widget();
             act();
             QTest::mouseClick(
                 screen->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
         });
-        p.fake.screens.showModal(QStringLiteral("frmkekka"));
+        p.fake.screens.showModal(ui::screenNames::frmkekka);
     }
     QPushButton* button(const char* name) const
     {
@@ -112,8 +113,8 @@ void TestKekkaTools::chartAndOverviewOpen_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("グラフ") << u"cmdgurafu"_qs << u"frmgurafu"_qs;
-    QTest::newRow("クラス") << u"cmditiran"_qs << u"frmitiran"_qs;
+    QTest::newRow("グラフ") << u"cmdgurafu"_qs << ui::screenNames::frmgurafu;
+    QTest::newRow("クラス") << u"cmditiran"_qs << ui::screenNames::frmitiran;
 }
 
 void TestKekkaTools::chartAndOverviewOpen()

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "ui/screennames.h"
 #include "records/progresschart.h"
 
 #include <QComboBox>
@@ -85,7 +86,7 @@ private slots:
 void TestOverview::overviewOfTheClass()
 {
     Class c;
-    c.whileOpen(QStringLiteral("frmitiran"), [](QWidget* screen) {
+    c.whileOpen(ui::screenNames::frmitiran, [](QWidget* screen) {
         QCOMPARE(screen->windowTitle(), u"クラスのせいせき"_qs);
         auto* grid = screen->findChild<QTableWidget*>(QStringLiteral("grditiran"));
         QVERIFY(grid);
@@ -112,7 +113,7 @@ void TestOverview::overviewExportsTheClass()
     Class c;
     const QString csv = c.p.path(QStringLiteral("class.csv"));
     c.p.fake.dialogs.saveResults.enqueue(csv);
-    c.whileOpen(QStringLiteral("frmitiran"), [](QWidget* screen) {
+    c.whileOpen(ui::screenNames::frmitiran, [](QWidget* screen) {
         QTest::mouseClick(
             screen->findChild<QPushButton*>(QStringLiteral("cmdcsv")), Qt::LeftButton);
     });
@@ -138,7 +139,7 @@ void TestOverview::chartOfTheCurrentLearner()
     Class c;
     c.p.state.learner_mode = true;
     c.p.state.learner_name = u"たろう"_qs;
-    c.whileOpen(QStringLiteral("frmgurafu"), [](QWidget* screen) {
+    c.whileOpen(ui::screenNames::frmgurafu, [](QWidget* screen) {
         auto* who = screen->findChild<QComboBox*>(QStringLiteral("cbosiyousya"));
         auto* set = screen->findChild<QComboBox*>(QStringLiteral("cbomondai"));
         auto* reading = screen->findChild<records::ProgressChart*>(QStringLiteral("picyomu"));
