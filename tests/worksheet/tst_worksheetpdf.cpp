@@ -2,6 +2,7 @@
 #include "worksheet/setsheet.h"
 #include "worksheet/worksheet.h"
 
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -50,6 +51,7 @@ private slots:
     void initTestCase();
     void shippedSetMakesTwoPages();
     void learnerAndDateAtTheTop();
+    void withoutTheOptionalFaces();
     void unwritableFileFails();
 };
 
@@ -117,6 +119,29 @@ void TestWorksheetPdf::learnerAndDateAtTheTop()
         QVERIFY2(page.contains(u"なまえたろう"_qs), qPrintable(page));
         QVERIFY2(page.contains(u"2026ねん12がつ20にち"_qs), qPrintable(page));
     }
+}
+
+void TestWorksheetPdf::withoutTheOptionalFaces()
+{
+    // Neither Klee One nor the stroke-order face: the program's mincho, and no stroke order.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.pdf"));
+    {
+        QPdfWriter writer(path);
+        QVERIFY(worksheet::paintWorksheet(
+            writer, shippedSet(), worksheet::SheetFaces { QStringLiteral("IPAMincho"), {} }));
+    }
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY2(pages[0].contains(u"たかいやまにのぼる"_qs), qPrintable(pages[0]));
+    QVERIFY2(pages[1].contains(u"たかい山にのぼる"_qs), qPrintable(pages[1]));
+    // The writing page names 天 three times to trace it (the sentence is in kana); the
+    // stroke-order face, where installed, adds its square.
+    QCOMPARE(pages[0].count(u'天'), 3);
+    const QString full = dir.filePath(QStringLiteral("full.pdf"));
+    QVERIFY(worksheet::writeWorksheetPdf(full, shippedSet()));
+    if (!worksheet::installedFaces().strokeOrder.isEmpty())
+        QCOMPARE(pdfPages(full)[0].count(u'天'), 4);
 }
 
 void TestWorksheetPdf::unwritableFileFails()
