@@ -9,6 +9,8 @@
 #include "problems/problempreview.h"
 #include "problems/problemset.h"
 #include "problems/sentencebox.h"
+#include "worksheet/setsheet.h"
+#include "worksheet/worksheetprint.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/fonts.h"
@@ -20,11 +22,13 @@
 #include "ui/widgets.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace problems
 {
@@ -188,6 +192,13 @@ void frmmondai::build()
         this, &frmmondai::mnusetumei2_Click);
     mnusetumei = ui::addMenuEntry(
         menuBar(), "mnusetumei", QStringLiteral("せつめい"), this, &frmmondai::mnusetumei_Click);
+
+    // The worksheet of the problems in the editor, as they stand.
+    mnupurinto = ui::addMenu(menuBar(), "mnupurinto", QStringLiteral("プリント"));
+    mnuinsatu = ui::addMenuEntry(mnupurinto, "mnuinsatu", QStringLiteral("作った問題をいんさつする"),
+        this, &frmmondai::mnuinsatu_Click);
+    mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("作った問題をPDFにする"), this,
+        &frmmondai::mnupdf_Click);
 }
 
 bool frmmondai::eventFilter(QObject* watched, QEvent* event)
@@ -278,6 +289,36 @@ bool frmmondai::refuse_faulty_slot()
         QStringLiteral("第 %1 問：").arg(bad->slot + 1) + bad->fault.message, kFaultTitle);
     assist_->focusField(bad->fault.field);
     return true;
+}
+
+worksheet::Worksheet frmmondai::editor_worksheet() const
+{
+    // The problems as the editor holds them, the one in the fields as it is typed.
+    ProblemSet set = problemSetOf(env_.state);
+    set.problem[current_slot] = Problem { Text1->text(), Text2->text(),
+        field_number(Text3->text()), field_number(Text4->text()) };
+    return worksheet::sheetFromSet(set, QString(), QString(), QDate());
+}
+
+void frmmondai::mnuinsatu_Click()
+{
+    worksheet::printWorksheet(this, editor_worksheet());
+}
+
+void frmmondai::mnupdf_Click()
+{
+    ui::FileRequest request;
+    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (request.folder.isEmpty() || !QDir(request.folder).exists())
+        request.folder = QDir::homePath();
+    request.filter = QStringLiteral("PDFファイル|*.pdf");
+    request.fileName = QStringLiteral("プリント.pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    const auto path = env_.ui.dialogs.saveFile(request);
+    if (path && !worksheet::writeWorksheetPdf(*path, editor_worksheet()))
+        env_.ui.messages.ok(QStringLiteral("PDFファイルを書き出せませんでした。"),
+            QStringLiteral("プリント"));
 }
 
 QString frmmondai::problem_caption() const

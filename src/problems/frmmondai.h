@@ -8,6 +8,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace worksheet {
+struct Worksheet;
+}
+
 namespace problems {
 
 class EditorAssist;
@@ -46,6 +50,9 @@ private:
     void mnuend_Click();
     void mnusetumei_Click();
     void mnusetumei2_Click();
+    // The worksheet of the problems in the editor: print preview, or a PDF file.
+    void mnuinsatu_Click();
+    void mnupdf_Click();
 
     // The slot of the problem shown in the four fields.
     qint16 current_slot = 0;
@@ -81,6 +88,9 @@ private:
     QAction* mnukesu;
     QAction* mnusetumei2;
     QAction* mnusetumei;
+    QMenu* mnupurinto;
+    QAction* mnuinsatu;
+    QAction* mnupdf;
     // The problem as the child will see it, in a small window below the editor.
     ProblemPreview* picmihon;
 
@@ -105,6 +115,7 @@ private:
     // shown in the fields.
     bool refuse_faulty_slot();
     void place_preview();
+    worksheet::Worksheet editor_worksheet() const;
 
     app::Environment& env_;
     EditorAssist* assist_ = nullptr;

@@ -3,11 +3,14 @@
 #include "fakeplatform.h"
 #include "ui/screennames.h"
 
+#include <QAction>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using testing::TestProgram;
 
@@ -65,6 +68,7 @@ private slots:
     void selectingTheTargetFillsTheNumbers();
     void refusedNumberIsToldInThePreview();
     void saveRefusesABrokenLoadedProblem();
+    void worksheetOfTheProblemsInHand();
 };
 
 void TestEditorHelp::previewStandsBelowTheEditor()
@@ -131,6 +135,40 @@ void TestEditorHelp::saveRefusesABrokenLoadedProblem()
     QCOMPARE(e.field("Text1"), u"あめがふる"_qs);
     QCOMPARE(e.field("Text4"), u"3"_qs);
     QCOMPARE(e.f->focusWidget(), e.child("Text4"));
+}
+
+void TestEditorHelp::worksheetOfTheProblemsInHand()
+{
+    Editor e;
+    // One stored problem and one still in the fields.
+    commit(e.child("Text1"), u"かわであそぶ"_qs);
+    commit(e.child("Text2"), u"川"_qs);
+    QTest::keyClicks(e.child("Text3"), u"1"_qs);
+    QTest::keyClicks(e.child("Text4"), u"2"_qs);
+    QTest::keyClick(e.child("Text4"), Qt::Key_Return);
+    commit(e.child("Text1"), u"たかいやまにのぼる"_qs);
+    commit(e.child("Text2"), u"山"_qs);
+    QTest::keyClicks(e.child("Text3"), u"4"_qs);
+    QTest::keyClicks(e.child("Text4"), u"2"_qs);
+    const QString pdf = e.p.path(QStringLiteral("editor.pdf"));
+    e.p.fake.dialogs.saveResults.enqueue(pdf);
+    e.f->findChild<QAction*>(QStringLiteral("mnupdf"))->trigger();
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
+    QCOMPARE(e.p.fake.dialogs.saveRequests[0].filter, u"PDFファイル|*.pdf"_qs);
+    QVERIFY(e.p.fake.messages.shown.isEmpty());
+
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+    QVERIFY(process.waitForFinished(60000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput())
+                             .normalized(QString::NormalizationForm_KC)
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& part :
+        { u"かわであそぶ"_qs, u"たかいやまにのぼる"_qs, u"川であそぶ"_qs, u"たかい山にのぼる"_qs })
+        QVERIFY2(text.contains(part), qPrintable(part + u" / "_qs + text));
+    // The fields were not stored: the second problem is still only in the fields.
+    QCOMPARE(e.p.state.problem_text[1], QString());
 }
 
 MOJIPIYO_TEST_MAIN(TestEditorHelp)
