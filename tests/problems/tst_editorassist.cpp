@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "problems/editorassist.h"
 #include "problems/limitedlineedit.h"
@@ -15,14 +16,6 @@ using problems::SentenceBox;
 
 namespace
 {
-
-// Text as an input method hands it over when the teacher confirms what was typed.
-void commit(QWidget* field, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(field, &event);
-}
 
 // The editor's four fields as the editor makes them, with their help and preview.
 struct Fields {
@@ -70,7 +63,7 @@ private slots:
 void TestEditorAssist::shiftArrowsSelectTheTarget()
 {
     Fields f;
-    commit(f.sentence, u"たかいやまにのぼる"_qs);
+    testing::typeInto(f.sentence, u"たかいやまにのぼる"_qs);
     // Home, three to the right, then Shift+Right twice: やま.
     QTest::keyClick(f.sentence, Qt::Key_Home);
     for (int i = 0; i < 3; ++i)
@@ -95,7 +88,7 @@ void TestEditorAssist::shiftArrowsSelectTheTarget()
 void TestEditorAssist::mouseSelectsTheTarget()
 {
     Fields f;
-    commit(f.sentence, u"かわであそぶ"_qs);
+    testing::typeInto(f.sentence, u"かわであそぶ"_qs);
     // Drag over the first two kana with the mouse.
     QTextCursor cursor = f.sentence->textCursor();
     cursor.setPosition(0);
@@ -116,8 +109,8 @@ void TestEditorAssist::mouseSelectsTheTarget()
 void TestEditorAssist::handTypedNumbersStillWork()
 {
     Fields f;
-    commit(f.sentence, u"あめがふる"_qs);
-    commit(f.answer, u"雨"_qs);
+    testing::typeInto(f.sentence, u"あめがふる"_qs);
+    testing::typeInto(f.answer, u"雨"_qs);
     QTest::keyClicks(f.position, u"1"_qs);
     QTest::keyClicks(f.length, u"2"_qs);
     QCOMPARE(f.position->text(), u"1"_qs);
@@ -162,12 +155,12 @@ void TestEditorAssist::refusedWhereTyped()
     QFETCH(QString, message);
     Fields f;
     if (field == 0)
-        commit(f.sentence, u"あめ"_qs);
+        testing::typeInto(f.sentence, u"あめ"_qs);
     QWidget* target = QList<QWidget*>({ f.sentence, f.answer, f.position, f.length })[field];
     if (keys)
         QTest::keyClicks(target, typed);
     else
-        commit(target, typed);
+        testing::typeInto(target, typed);
     const QStringList texts
         = { f.sentence->text(), f.answer->text(), f.position->text(), f.length->text() };
     QCOMPARE(texts[field], kept);
@@ -177,10 +170,10 @@ void TestEditorAssist::refusedWhereTyped()
 void TestEditorAssist::previewFollowsTheFields()
 {
     Fields f;
-    commit(f.sentence, u"たかいやまにのぼる"_qs);
+    testing::typeInto(f.sentence, u"たかいやまにのぼる"_qs);
     QCOMPARE(f.label("lblmihonyomu"), u"たかいやまにのぼる"_qs);
     QCOMPARE(f.check(), u"答えは、漢字１字か２字にしてください。"_qs);
-    commit(f.answer, u"山"_qs);
+    testing::typeInto(f.answer, u"山"_qs);
     QCOMPARE(f.check(), u"位置は、数字で書いてください。"_qs);
     QTest::keyClicks(f.position, u"4"_qs);
     QTest::keyClicks(f.length, u"3"_qs);
@@ -209,14 +202,14 @@ void TestEditorAssist::loadedFaultCanBeMended()
     f.sentence->setFieldText(u"雨がふる"_qs);
     QCOMPARE(f.check(), u"問題は、かなだけで書いてください。"_qs);
     QTest::keyClick(f.sentence, Qt::Key_End);
-    commit(f.sentence, u"よ"_qs);
+    testing::typeInto(f.sentence, u"よ"_qs);
     QCOMPARE(f.sentence->text(), u"雨がふるよ"_qs);
     QTest::keyClick(f.sentence, Qt::Key_Home);
     QTest::keyClick(f.sentence, Qt::Key_Delete);
-    commit(f.sentence, u"あめ"_qs);
+    testing::typeInto(f.sentence, u"あめ"_qs);
     QCOMPARE(f.sentence->text(), u"あめがふるよ"_qs);
     // Now that it is kana, a kanji typed into it is refused again.
-    commit(f.sentence, u"雨"_qs);
+    testing::typeInto(f.sentence, u"雨"_qs);
     QCOMPARE(f.sentence->text(), u"あめがふるよ"_qs);
     QCOMPARE(f.check(), u"問題は、かなだけで書いてください。"_qs);
 }

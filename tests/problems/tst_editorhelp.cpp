@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "fakeplatform.h"
 #include "ui/screennames.h"
@@ -16,13 +17,6 @@ using testing::TestProgram;
 
 namespace
 {
-
-void commit(QWidget* field, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(field, &event);
-}
 
 // The editor on display, found by its controls' names only.
 struct Editor {
@@ -88,8 +82,8 @@ void TestEditorHelp::selectingTheTargetFillsTheNumbers()
 {
     Editor e;
     auto* sentence = e.child<QPlainTextEdit>("Text1");
-    commit(sentence, u"たかいやまにのぼる"_qs);
-    commit(e.child("Text2"), u"山"_qs);
+    testing::typeInto(sentence, u"たかいやまにのぼる"_qs);
+    testing::typeInto(e.child("Text2"), u"山"_qs);
     QTest::keyClick(sentence, Qt::Key_Home);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(sentence, Qt::Key_Right);
@@ -109,7 +103,7 @@ void TestEditorHelp::selectingTheTargetFillsTheNumbers()
 void TestEditorHelp::refusedNumberIsToldInThePreview()
 {
     Editor e;
-    commit(e.child("Text1"), u"あめがふる"_qs);
+    testing::typeInto(e.child("Text1"), u"あめがふる"_qs);
     QTest::keyClicks(e.child("Text3"), u"x"_qs);
     QCOMPARE(e.field("Text3"), QString());
     QCOMPARE(e.preview("lblcheck"), u"位置は、数字で書いてください。"_qs);
@@ -141,13 +135,13 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
 {
     Editor e;
     // One stored problem and one still in the fields.
-    commit(e.child("Text1"), u"かわであそぶ"_qs);
-    commit(e.child("Text2"), u"川"_qs);
+    testing::typeInto(e.child("Text1"), u"かわであそぶ"_qs);
+    testing::typeInto(e.child("Text2"), u"川"_qs);
     QTest::keyClicks(e.child("Text3"), u"1"_qs);
     QTest::keyClicks(e.child("Text4"), u"2"_qs);
     QTest::keyClick(e.child("Text4"), Qt::Key_Return);
-    commit(e.child("Text1"), u"たかいやまにのぼる"_qs);
-    commit(e.child("Text2"), u"山"_qs);
+    testing::typeInto(e.child("Text1"), u"たかいやまにのぼる"_qs);
+    testing::typeInto(e.child("Text2"), u"山"_qs);
     QTest::keyClicks(e.child("Text3"), u"4"_qs);
     QTest::keyClicks(e.child("Text4"), u"2"_qs);
     const QString pdf = e.p.path(QStringLiteral("editor.pdf"));
