@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  # The records screen's chart of a learner's runs (Qt Charts; its CMake package needs the
+  # Qt OpenGL development files, which qt6-charts-dev does not pull in).
+  qt6-charts-dev libqt6opengl6-dev
   qt6-translations-l10n
   # The quiz faces: BIZ UD Gothic (fixed pitch), BIZ UDP Gothic (proportional) and
   # BIZ UD Mincho, each with a real bold and a plain zero; the IPA faces as the fallback.
@@ -17,6 +20,10 @@ packages=(
   # numbers the strokes of every kanji; the stroke data (read as plain JSON, no Python runs).
   fonts-klee fonts-kanjistrokeorders python3-kanjidraw
   xvfb xauth xdotool
+  # The worksheets' faces: a textbook-style face to trace and the stroke-order face.
+  fonts-klee fonts-kanjistrokeorders
+  # pdftotext and pdftoppm: the worksheet test reads the text of a made PDF.
+  poppler-utils
 )
 # Fuzzing (scripts/fuzz.sh passes --fuzz): clang, and its libFuzzer and sanitizer runtimes,
 # which the clang package only recommends.

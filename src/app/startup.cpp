@@ -10,6 +10,8 @@
 #include "learners/frmsiyousya.h"
 #include "problems/frmmondai.h"
 #include "reading/frmkanjiy1.h"
+#include "records/frmgurafu.h"
+#include "records/frmitiran.h"
 #include "records/frmkekka.h"
 #include "records/frmtokuten.h"
 #include "ui/messageboxes.h"
@@ -37,6 +39,8 @@ void defineScreens(Environment& env)
     defineScreen<writing::frmfutosa>(env, ui::screenNames::frmfutosa);
     defineScreen<records::frmtokuten>(env, ui::screenNames::frmtokuten);
     defineScreen<records::frmkekka>(env, ui::screenNames::frmkekka);
+    defineScreen<records::frmgurafu>(env, ui::screenNames::frmgurafu);
+    defineScreen<records::frmitiran>(env, ui::screenNames::frmitiran);
     defineScreen<learners::frmsiyousya>(env, ui::screenNames::frmsiyousya);
 }
 

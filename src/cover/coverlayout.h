@@ -10,7 +10,7 @@ namespace cover {
 // whole pixel (halves to the even neighbour). The lowest controls end 500 units down, so on a
 // screen wider than 800 by 520 the height sets the scale instead, and no button falls off the
 // bottom of a wide screen.
-enum class CoverControl { lbl1, File1, cmdok, cmdseiseki, cmdmondai, imghyosi, cmdsiyosya, opyomi, opkaki };
+enum class CoverControl { lbl1, File1, cmdok, cmdseiseki, cmdmondai, imghyosi, cmdsiyosya, opyomi, opkaki, lblsiyousya };
 
 struct CoverPlace {
     CoverControl control;
@@ -30,6 +30,9 @@ inline constexpr std::array<CoverPlace, 9> kCoverPlaces{{
     {CoverControl::opyomi, 10, 10, 130, 40, 16},
     {CoverControl::opkaki, 10, 55, 130, 40, 16},
 }};
+
+// Who is practising, shown at the top right while the records table is in use.
+inline constexpr CoverPlace kLearnerLabelPlace {CoverControl::lblsiyousya, 450, 4, 340, 32, 16};
 
 inline constexpr int kCoverWidth = 800;
 inline constexpr int kCoverHeight = 520;

@@ -15,11 +15,16 @@
 #include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
+#include "worksheet/setsheet.h"
+#include "worksheet/worksheetprint.h"
+#include "ui/clock.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCollator>
 #include <QDir>
+#include <QLabel>
+#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -106,6 +111,11 @@ void frmhyosi::build()
         area, QStringLiteral("cmdseiseki"), QStringLiteral("せいせき"), QColor(0xFF, 0xFF, 0x00));
     cmdsiyosya->setVisible(false);
     cmdseiseki->setVisible(false);
+    lblsiyousya = new QLabel(area);
+    lblsiyousya->setObjectName(QStringLiteral("lblsiyousya"));
+    lblsiyousya->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setTextColour(lblsiyousya, QColor(0x80, 0x00, 0x80));
+    lblsiyousya->setVisible(false);
     ui::setDefaultButton(this, cmdok);
     connect(cmdok, &QPushButton::clicked, this, &frmhyosi::cmdok_Click);
     connect(cmdmondai, &QPushButton::clicked, this, &frmhyosi::cmdmondai_Click);
@@ -148,6 +158,13 @@ void frmhyosi::build()
     mnufont = ui::addMenuEntry(
         mnuoption, "mnufont", QStringLiteral("フォントの変更"), this, &frmhyosi::mnufont_Click);
 
+    mnupurinto = menuBar()->addMenu(QStringLiteral("プリント"));
+    mnupurinto->setObjectName(QStringLiteral("mnupurinto"));
+    mnuinsatu = ui::addMenuEntry(mnupurinto, "mnuinsatu",
+        QStringLiteral("えらんだ問題をいんさつする"), this, &frmhyosi::mnuinsatu_Click);
+    mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("えらんだ問題をPDFにする"),
+        this, &frmhyosi::mnupdf_Click);
+
     qApp->installEventFilter(this);
 }
 
@@ -173,6 +190,8 @@ void frmhyosi::layOut()
             return opyomi;
         case CoverControl::opkaki:
             return opkaki;
+        case CoverControl::lblsiyousya:
+            return lblsiyousya;
         }
         return nullptr;
     };
@@ -192,6 +211,9 @@ void frmhyosi::layOut()
     cmdmondai->setFont(ui::makeFont(ui::kGothic, 16.0 * cover_scale));
     empty_notice_->setFont(ui::makeFont(ui::kGothic, 12.0 * cover_scale));
     show_empty_notice();
+    const QRect learner = coverRect(kLearnerLabelPlace, cover_scale);
+    ui::placeControl(lblsiyousya, learner.width(), learner.height(), learner.left(), learner.top());
+    lblsiyousya->setFont(ui::makeFont(ui::kGothic, coverFontSize(kLearnerLabelPlace, cover_scale), true));
 }
 
 void frmhyosi::Form_Load()
@@ -222,6 +244,16 @@ void frmhyosi::show_records_use(bool on)
     cmdsiyosya->setVisible(on);
     mnugakusyusya->setEnabled(on);
     mnuseiseki->setEnabled(on);
+    show_learner();
+}
+
+void frmhyosi::show_learner()
+{
+    const app::SharedState& s = env_.state;
+    const bool learner = s.learner_mode && !s.learner_name.isEmpty();
+    lblsiyousya->setText(
+        QStringLiteral("する人：") + (learner ? s.learner_name : QStringLiteral("みんな")));
+    lblsiyousya->setVisible(s.use_records);
 }
 
 void frmhyosi::fill_problem_list()
@@ -334,6 +366,8 @@ void frmhyosi::cmdmondai_Click()
 void frmhyosi::cmdsiyosya_Click()
 {
     env_.ui.screens.showModal(ui::screenNames::frmsiyousya);
+    if (!env_.ui.screens.ended() && env_.ui.screens.isLoaded(screenName()))
+        show_learner();
 }
 
 void frmhyosi::cmdseiseki_Click()
@@ -470,6 +504,51 @@ bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return ui::MainScreen::eventFilter(watched, event);
+}
+
+std::optional<worksheet::Worksheet> frmhyosi::chosen_worksheet()
+{
+    const QList<QListWidgetItem*> chosen = File1->selectedItems();
+    if (chosen.isEmpty()) {
+        env_.ui.messages.ok(QStringLiteral("プリントにする問題をえらんでください。"),
+                            QStringLiteral("プリント"));
+        return std::nullopt;
+    }
+    const QString file = chosen.first()->text();
+    const app::SharedState& s = env_.state;
+    const QString learner
+        = s.use_records && s.learner_mode ? s.learner_name : QString();
+    auto sheet = worksheet::sheetFromSetFile(QDir(file1_folder_).filePath(file),
+                                             problems::setName(file), learner,
+                                             env_.ui.clock.today());
+    if (!sheet)
+        env_.ui.messages.ok(problems::kCannotReadSet, problems::kCannotReadSetTitle);
+    return sheet;
+}
+
+void frmhyosi::mnuinsatu_Click()
+{
+    if (const auto sheet = chosen_worksheet())
+        worksheet::printWorksheet(this, *sheet);
+}
+
+void frmhyosi::mnupdf_Click()
+{
+    const auto sheet = chosen_worksheet();
+    if (!sheet)
+        return;
+    ui::FileRequest request;
+    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (request.folder.isEmpty() || !QDir(request.folder).exists())
+        request.folder = QDir::homePath();
+    request.filter = QStringLiteral("PDFファイル|*.pdf");
+    request.fileName = sheet->setName + QStringLiteral(".pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    const auto path = env_.ui.dialogs.saveFile(request);
+    if (path && !worksheet::writeWorksheetPdf(*path, *sheet))
+        env_.ui.messages.ok(QStringLiteral("PDFファイルを書き出せませんでした。"),
+                            QStringLiteral("プリント"));
 }
 
 } // namespace cover

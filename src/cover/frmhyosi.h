@@ -4,6 +4,7 @@
 #include "ui/mainscreen.h"
 
 #include <QString>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -15,6 +16,10 @@ class QSvgWidget;
 
 namespace ui {
 class Label;
+}
+
+namespace worksheet {
+struct Worksheet;
 }
 
 namespace cover {
@@ -52,6 +57,9 @@ private:
     void mnunosiyou_Click();
     void mnumondaihozon_Click();
     void mnufont_Click();
+    // The worksheet of the chosen set: print preview and printing, or a PDF file.
+    void mnuinsatu_Click();
+    void mnupdf_Click();
     // Sees every key before the control with the focus does.
     void Form_KeyDown(int key);
 
@@ -71,6 +79,8 @@ private:
     QPushButton* cmdmondai;
     QPushButton* cmdsiyosya;
     QPushButton* cmdseiseki;
+    // Who is practising ("する人：" and the learner's name, or みんな), while records are kept.
+    QLabel* lblsiyousya;
 
     QMenu* mnufile;
     QAction* mnugakusyu;
@@ -86,6 +96,9 @@ private:
     QMenu* mnuoption;
     QAction* mnumondaihozon;
     QAction* mnufont;
+    QMenu* mnupurinto;
+    QAction* mnuinsatu;
+    QAction* mnupdf;
 
     void build();
     void layOut();
@@ -97,6 +110,11 @@ private:
     void store_records_use();
     // Over an empty list: says that there are no sets and names the folder searched.
     void show_empty_notice();
+    void show_learner();
+
+    // The worksheet of the set chosen in File1, or nothing (and the reason told) when none
+    // is chosen or it cannot be read.
+    std::optional<worksheet::Worksheet> chosen_worksheet();
 
     app::Environment& env_;
     QButtonGroup* mode_group_;

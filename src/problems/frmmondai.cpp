@@ -2,11 +2,15 @@
 
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "problems/editorassist.h"
 #include "problems/fieldtext.h"
 #include "problems/keyboardkana.h"
 #include "problems/limitedlineedit.h"
+#include "problems/problempreview.h"
 #include "problems/problemset.h"
 #include "problems/sentencebox.h"
+#include "worksheet/setsheet.h"
+#include "worksheet/worksheetprint.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/fonts.h"
@@ -18,11 +22,13 @@
 #include "ui/widgets.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace problems
 {
@@ -33,6 +39,7 @@ namespace
 const QString kSetFilter = QStringLiteral("漢字問題１年|*.ka1");
 const QString kLoadFilter = QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam");
 const QString kSaveRefusedTitle = QStringLiteral("保存できません");
+const QString kFaultTitle = QStringLiteral("問題を直してください");
 
 bool isEnter(QEvent* event)
 {
@@ -152,6 +159,9 @@ void frmmondai::build()
         w->installEventFilter(this);
     ui::setDefaultButton(this, cmdtugi);
 
+    picmihon = new ProblemPreview(this);
+    assist_ = new EditorAssist(Text1, Text2, Text3, Text4, picmihon, this);
+
     mnufile = ui::addMenu(menuBar(), "mnufile", QStringLiteral("えらぶ"));
     mnuyomikomu = ui::addMenuEntry(
         mnufile, "mnuyomikomu", QStringLiteral("よみこむ"), this, &frmmondai::cmdyomikomu_Click);
@@ -182,6 +192,13 @@ void frmmondai::build()
         this, &frmmondai::mnusetumei2_Click);
     mnusetumei = ui::addMenuEntry(
         menuBar(), "mnusetumei", QStringLiteral("せつめい"), this, &frmmondai::mnusetumei_Click);
+
+    // The worksheet of the problems in the editor, as they stand.
+    mnupurinto = ui::addMenu(menuBar(), "mnupurinto", QStringLiteral("プリント"));
+    mnuinsatu = ui::addMenuEntry(mnupurinto, "mnuinsatu", QStringLiteral("作った問題をいんさつする"),
+        this, &frmmondai::mnuinsatu_Click);
+    mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("作った問題をPDFにする"), this,
+        &frmmondai::mnupdf_Click);
 }
 
 bool frmmondai::eventFilter(QObject* watched, QEvent* event)
@@ -210,6 +227,10 @@ void frmmondai::Form_Load()
     setFixedSize(width, height);
     const QRect screen = env_.ui.display.availableGeometry();
     move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
+    const app::SharedState& st = env_.state;
+    picmihon->setSentenceFont(ui::makeFont(st.font_name.isEmpty() ? ui::kMincho : st.font_name,
+        20.25, st.font_bold, st.font_italic));
+    place_preview();
 
     loaded_from_file = false;
     env_.state.last_index = 0;
@@ -222,6 +243,82 @@ void frmmondai::Form_Load()
     Label1->setText(QStringLiteral("第１問"));
     Label2->clear();
     Text1->setFocus();
+}
+
+void frmmondai::place_preview()
+{
+    // Below the editor's window, as wide as it.
+    const QRect frame = frameGeometry();
+    picmihon->setFixedWidth(width());
+    picmihon->adjustSize();
+    picmihon->move(frame.left(), frame.bottom() + 8);
+}
+
+void frmmondai::showEvent(QShowEvent* event)
+{
+    ui::MainScreen::showEvent(event);
+    place_preview();
+    picmihon->show();
+}
+
+void frmmondai::hideEvent(QHideEvent* event)
+{
+    picmihon->hide();
+    ui::MainScreen::hideEvent(event);
+}
+
+bool frmmondai::refuse_faulty_fields()
+{
+    const auto fault = assist_->fault();
+    if (!fault)
+        return false;
+    env_.ui.messages.ok(fault->message, kFaultTitle);
+    assist_->focusField(fault->field);
+    return true;
+}
+
+bool frmmondai::refuse_faulty_slot()
+{
+    const auto bad = firstFaultySlot(problemSetOf(env_.state));
+    if (!bad)
+        return false;
+    current_slot = qint16(bad->slot);
+    show_slot(bad->slot);
+    Label1->setText(problem_caption());
+    env_.ui.messages.ok(
+        QStringLiteral("第 %1 問：").arg(bad->slot + 1) + bad->fault.message, kFaultTitle);
+    assist_->focusField(bad->fault.field);
+    return true;
+}
+
+worksheet::Worksheet frmmondai::editor_worksheet() const
+{
+    // The problems as the editor holds them, the one in the fields as it is typed.
+    ProblemSet set = problemSetOf(env_.state);
+    set.problem[current_slot] = Problem { Text1->text(), Text2->text(),
+        field_number(Text3->text()), field_number(Text4->text()) };
+    return worksheet::sheetFromSet(set, QString(), QString(), QDate());
+}
+
+void frmmondai::mnuinsatu_Click()
+{
+    worksheet::printWorksheet(this, editor_worksheet());
+}
+
+void frmmondai::mnupdf_Click()
+{
+    ui::FileRequest request;
+    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (request.folder.isEmpty() || !QDir(request.folder).exists())
+        request.folder = QDir::homePath();
+    request.filter = QStringLiteral("PDFファイル|*.pdf");
+    request.fileName = QStringLiteral("プリント.pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    const auto path = env_.ui.dialogs.saveFile(request);
+    if (path && !worksheet::writeWorksheetPdf(*path, editor_worksheet()))
+        env_.ui.messages.ok(QStringLiteral("PDFファイルを書き出せませんでした。"),
+            QStringLiteral("プリント"));
 }
 
 QString frmmondai::problem_caption() const
@@ -274,7 +371,7 @@ void frmmondai::cmdtugi_Click()
         Label1->setText(QStringLiteral("第10問"));
         return;
     }
-    if (!keep_untypable())
+    if (refuse_faulty_fields() || !keep_untypable())
         return;
     store_fields();
     ++current_slot;
@@ -409,10 +506,10 @@ void frmmondai::cmdhozon_Click()
             QStringLiteral("問題数がたりません。"));
         return;
     }
-    if (!keep_untypable())
+    if (refuse_faulty_fields() || !keep_untypable())
         return;
     store_fields();
-    if (refuse_unsavable())
+    if (refuse_faulty_slot() || refuse_unsavable())
         return;
 
     // The dialog starts in the save location; when that folder is gone, in the program's

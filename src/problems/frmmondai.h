@@ -8,9 +8,15 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace worksheet {
+struct Worksheet;
+}
+
 namespace problems {
 
+class EditorAssist;
 class LimitedLineEdit;
+class ProblemPreview;
 class SentenceBox;
 
 // The problem editor: ten problems entered one at a time into the problem arrays of the
@@ -29,6 +35,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Handlers, named after the controls they belong to.
@@ -42,6 +50,9 @@ private:
     void mnuend_Click();
     void mnusetumei_Click();
     void mnusetumei2_Click();
+    // The worksheet of the problems in the editor: print preview, or a PDF file.
+    void mnuinsatu_Click();
+    void mnupdf_Click();
 
     // The slot of the problem shown in the four fields.
     qint16 current_slot = 0;
@@ -77,6 +88,11 @@ private:
     QAction* mnukesu;
     QAction* mnusetumei2;
     QAction* mnusetumei;
+    QMenu* mnupurinto;
+    QAction* mnuinsatu;
+    QAction* mnupdf;
+    // The problem as the child will see it, in a small window below the editor.
+    ProblemPreview* picmihon;
 
     void build();
     // Puts the fields' contents into slot `current_slot`.
@@ -92,8 +108,17 @@ private:
     // says which and asks whether to keep them; false when the teacher would rather change
     // the problem.
     bool keep_untypable();
+    // Tells why the problem in the fields cannot be used and puts the focus into the field
+    // to mend; true when it cannot.
+    bool refuse_faulty_fields();
+    // The same for the stored slots 0 to 9 (an unused slot passes): the first faulty one is
+    // shown in the fields.
+    bool refuse_faulty_slot();
+    void place_preview();
+    worksheet::Worksheet editor_worksheet() const;
 
     app::Environment& env_;
+    EditorAssist* assist_ = nullptr;
 };
 
 } // namespace problems

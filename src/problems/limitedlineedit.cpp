@@ -2,6 +2,8 @@
 
 #include "problems/fieldtext.h"
 
+#include <algorithm>
+
 namespace problems {
 
 LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent)
@@ -23,7 +25,16 @@ void LimitedLineEdit::fit(const QString& after)
 {
     if (fitting_ || after == accepted_)
         return;
-    const FittedText fitted = fitEdit(accepted_, after, cursorPosition(), limit_);
+    FittedText fitted = fitEdit(accepted_, after, cursorPosition(), limit_);
+    // Only an edit that brings a fault in is refused: a text the program set that already
+    // breaks the rule (a loaded problem) can still be mended bit by bit.
+    const QString reason = rule_ && fitted.text != accepted_ && rule_(accepted_).isEmpty()
+        ? rule_(fitted.text)
+        : QString();
+    if (!reason.isEmpty()) {
+        const int cursor = int(cursorPosition() - (after.size() - accepted_.size()));
+        fitted = FittedText {accepted_, std::clamp(cursor, 0, int(accepted_.size()))};
+    }
     accepted_ = fitted.text;
     if (fitted.text != after) {
         fitting_ = true;
@@ -31,6 +42,8 @@ void LimitedLineEdit::fit(const QString& after)
         setCursorPosition(fitted.cursor);
         fitting_ = false;
     }
+    if (!reason.isEmpty())
+        emit refused(reason);
 }
 
 } // namespace problems

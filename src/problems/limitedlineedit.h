@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 namespace problems {
 
@@ -15,12 +16,22 @@ public:
     // Sets the text from the program: not cut to the limit.
     void setFieldText(const QString& text);
 
+    // A rule for what the user types or pastes: it gives the reason why a text cannot stand
+    // in the field, or an empty text. An edit that makes a text keeping the rule break it is
+    // undone and `refused` tells the reason; a text that the program sets is not judged.
+    using Rule = std::function<QString(const QString&)>;
+    void setRule(Rule rule) { rule_ = std::move(rule); }
+
+signals:
+    void refused(const QString& reason);
+
 private:
     void fit(const QString& after);
 
     int limit_;
     QString accepted_;
     bool fitting_ = false;
+    Rule rule_;
 };
 
 } // namespace problems

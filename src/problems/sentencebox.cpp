@@ -3,6 +3,7 @@
 #include "problems/fieldtext.h"
 
 #include <QTextCursor>
+#include <algorithm>
 
 namespace problems {
 
@@ -38,7 +39,16 @@ void SentenceBox::fit()
     const QString after = text();
     if (after == accepted_)
         return;
-    const FittedText fitted = fitEdit(accepted_, after, textCursor().position(), limit_);
+    FittedText fitted = fitEdit(accepted_, after, textCursor().position(), limit_);
+    // Only an edit that brings a fault in is refused: a text the program set that already
+    // breaks the rule (a loaded problem) can still be mended bit by bit.
+    const QString reason = rule_ && fitted.text != accepted_ && rule_(accepted_).isEmpty()
+        ? rule_(fitted.text)
+        : QString();
+    if (!reason.isEmpty()) {
+        const int cursor = int(textCursor().position() - (after.size() - accepted_.size()));
+        fitted = FittedText {accepted_, std::clamp(cursor, 0, int(accepted_.size()))};
+    }
     accepted_ = fitted.text;
     if (fitted.text != after) {
         fitting_ = true;
@@ -48,6 +58,8 @@ void SentenceBox::fit()
         setTextCursor(cursor);
         fitting_ = false;
     }
+    if (!reason.isEmpty())
+        emit refused(reason);
 }
 
 } // namespace problems

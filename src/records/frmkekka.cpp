@@ -2,6 +2,9 @@
 
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "records/classtables.h"
+#include "records/csvexport.h"
+#include "records/csvsave.h"
 #include "records/resultsupdates.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"
@@ -74,6 +77,15 @@ frmkekka::frmkekka(app::Environment& env)
     mnuend->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuhelp = ui::addMenuEntry(
         menu_bar, "mnuhelp", QStringLiteral("つかいかた(&H)"), this, &frmkekka::mnuhelp_Click);
+    ui::addMenuSeparator(mnufile, "mnubar1");
+    mnugurafu = ui::addMenuEntry(
+        mnufile, "mnugurafu", QStringLiteral("グラフを見る"), this, &frmkekka::cmdgurafu_Click);
+    mnuitiran = ui::addMenuEntry(mnufile, "mnuitiran", QStringLiteral("クラスの成績を見る"), this,
+        &frmkekka::cmditiran_Click);
+    mnucsv = ui::addMenuEntry(mnufile, "mnucsv", QStringLiteral("この成績表をCSVに書き出す"),
+        this, &frmkekka::cmdcsv_Click);
+    mnucsvall = ui::addMenuEntry(mnufile, "mnucsvall",
+        QStringLiteral("クラス全員の成績をCSVに書き出す"), this, &frmkekka::mnucsvall_Click);
 
     area_ = new QWidget(this);
 
@@ -107,6 +119,17 @@ frmkekka::frmkekka(app::Environment& env)
     cmdok = ui::makeDefaultButton(
         area_, QStringLiteral("cmdok"), QStringLiteral("OK"), QColor(0x00, 0xFF, 0x00));
     connect(cmdok, &QPushButton::clicked, this, &frmkekka::cmdok_Click);
+
+    const QColor teacher(0xC0, 0xC0, 0xFF);
+    cmdgurafu = ui::makeButton(area_, QStringLiteral("cmdgurafu"), QStringLiteral("グラフ"), teacher);
+    cmdgurafu->setToolTip(QStringLiteral("点数のうつりかわりをグラフで見ます。"));
+    cmditiran = ui::makeButton(area_, QStringLiteral("cmditiran"), QStringLiteral("クラス"), teacher);
+    cmditiran->setToolTip(QStringLiteral("クラスみんなの成績を一覧で見ます。"));
+    cmdcsv = ui::makeButton(area_, QStringLiteral("cmdcsv"), QStringLiteral("CSV"), teacher);
+    cmdcsv->setToolTip(QStringLiteral("この成績表をCSVファイルに書き出します。"));
+    connect(cmdgurafu, &QPushButton::clicked, this, &frmkekka::cmdgurafu_Click);
+    connect(cmditiran, &QPushButton::clicked, this, &frmkekka::cmditiran_Click);
+    connect(cmdcsv, &QPushButton::clicked, this, &frmkekka::cmdcsv_Click);
 }
 
 void frmkekka::Form_Load()
@@ -139,6 +162,9 @@ void frmkekka::set_layout()
     place_control(txtnamae, 150, 20, 300, 20);
     place_control(cmdkesu, 100, 40, 250, 350);
     place_control(cmdok, 100, 40, 400, 350);
+    place_control(cmdgurafu, 95, 40, 30, 350);
+    place_control(cmditiran, 95, 40, 135, 350);
+    place_control(cmdcsv, 90, 40, 520, 350);
     place_control(op1[0], 50, 20, 50, 50);
     auto* group = findChild<QButtonGroup*>(QStringLiteral("op1"));
     for (int i = 1; i <= 5; ++i) {
@@ -330,6 +356,30 @@ void frmkekka::showEvent(QShowEvent* event)
         if (isVisible())
             Form_Activate();
     });
+}
+
+void frmkekka::cmdgurafu_Click()
+{
+    env_.ui.screens.showModal(ui::screenNames::frmgurafu);
+}
+
+void frmkekka::cmditiran_Click()
+{
+    env_.ui.screens.showModal(ui::screenNames::frmitiran);
+}
+
+void frmkekka::cmdcsv_Click()
+{
+    const app::SharedState& s = env_.state;
+    const QString learner = s.learner_mode ? s.learner_name : QString();
+    saveCsvWithDialog(env_, { LearnerResults { learner, table_->records() } },
+        (learner.isEmpty() ? kEveryoneName : learner) + QStringLiteral("のせいせき.csv"));
+}
+
+void frmkekka::mnucsvall_Click()
+{
+    saveCsvWithDialog(env_, readClassTables(env_.folders.program()),
+        QStringLiteral("クラスのせいせき.csv"));
 }
 
 } // namespace records

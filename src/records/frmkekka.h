@@ -60,6 +60,12 @@ private:
     void cmdkesu_Click();
     void mnuhelp_Click();
     void Form_Activate();
+    // For the teacher: the chart of the runs, the class overview, and CSV files of this table
+    // or of the whole class.
+    void cmdgurafu_Click();
+    void cmditiran_Click();
+    void cmdcsv_Click();
+    void mnucsvall_Click();
 
     // The number of records in the table.
     int record_count() const { return table_->count(); }
@@ -77,11 +83,18 @@ private:
     ui::Grid* Grid1;
     QPushButton* cmdkesu;
     QPushButton* cmdok;
+    QPushButton* cmdgurafu;
+    QPushButton* cmditiran;
+    QPushButton* cmdcsv;
     QMenuBar* menu_bar;
     QMenu* mnufile;
     QAction* mnukesu;
     QAction* mnuend;
     QAction* mnuhelp;
+    QAction* mnugurafu;
+    QAction* mnuitiran;
+    QAction* mnucsv;
+    QAction* mnucsvall;
 
     void select_grade(int index);
     std::optional<QString> results_path() const;

@@ -16,5 +16,8 @@ inline const QString frmfutosa = QStringLiteral("frmfutosa");
 inline const QString frmtokuten = QStringLiteral("frmtokuten");
 inline const QString frmkekka = QStringLiteral("frmkekka");
 inline const QString frmsiyousya = QStringLiteral("frmsiyousya");
+// The teacher's views of the records: a learner's chart and the class overview.
+inline const QString frmgurafu = QStringLiteral("frmgurafu");
+inline const QString frmitiran = QStringLiteral("frmitiran");
 
 } // namespace ui::screenNames

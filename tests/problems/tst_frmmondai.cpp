@@ -422,9 +422,20 @@ void TestFrmmondai::backThenNext()
     e.click(e.cmdmodoru);
     QCOMPARE(e.Text1->text(), kTen[0].sentence + u"ああ"_qs);
     e.enter();
-    e.enter(); // stores slot 1 as the fields show it
-    QCOMPARE(e.slot(1),
-             (Problem {kTen[1].sentence, kTen[1].answer, qint16(loaded ? 1 : 0), qint16(loaded ? 2 : 0)}));
+    e.enter(); // stores slot 1 as the fields show it, when it can be used
+    if (loaded) {
+        QCOMPARE(e.slot(1), (Problem {kTen[1].sentence, kTen[1].answer, 1, 2}));
+        QCOMPARE(e.Label1->text(), u"第 3 問"_qs);
+        QCOMPARE(e.p.fake.messages.prompts(), QStringList());
+    } else {
+        // Empty numbers make no usable problem: the editor stays on it, says why, and the
+        // slot keeps what it held.
+        QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
+        QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"位置は、数字で書いてください。"_qs}));
+        QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題を直してください"_qs}));
+        QCOMPARE(e.f->focusWidget(), static_cast<QWidget*>(e.Text3));
+        QCOMPARE(e.slot(1), (Problem {kTen[1].sentence, kTen[1].answer, 1, 2}));
+    }
 }
 
 void TestFrmmondai::backOnFirstDoesNothing()
@@ -443,31 +454,46 @@ void TestFrmmondai::numberFields_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("keys"); // typed as keys, else through the input method
-    QTest::addColumn<int>("stored");
-    QTest::newRow("a") << u"a"_qs << true << 0;
-    QTest::newRow("digit") << u"7"_qs << true << 7;
-    QTest::newRow("zero") << u"0"_qs << true << 0;
-    QTest::newRow("full-width digit") << u"１"_qs << false << 1;
-    QTest::newRow("kana") << u"い"_qs << false << 0;
-    QTest::newRow("empty") << QString() << true << 0;
+    QTest::addColumn<QString>("shown"); // what the position field holds afterwards
+    QTest::addColumn<int>("stored");    // -1: the problem is refused
+    QTest::addColumn<QString>("message");
+    const QString notNumber = u"位置は、数字で書いてください。"_qs;
+    const QString outside = u"位置が、問題の文の外です。"_qs;
+    QTest::newRow("a is refused as typed") << u"a"_qs << true << QString() << -1 << notNumber;
+    QTest::newRow("digit") << u"3"_qs << true << u"3"_qs << 3 << QString();
+    QTest::newRow("past the sentence") << u"7"_qs << true << u"7"_qs << -1 << outside;
+    QTest::newRow("zero") << u"0"_qs << true << u"0"_qs << -1 << outside;
+    QTest::newRow("full-width digit") << u"１"_qs << false << u"１"_qs << 1 << QString();
+    QTest::newRow("kana is refused as typed") << u"い"_qs << false << QString() << -1 << notNumber;
+    QTest::newRow("empty") << QString() << true << QString() << -1 << notNumber;
 }
 
 void TestFrmmondai::numberFields()
 {
     QFETCH(QString, typed);
     QFETCH(bool, keys);
+    QFETCH(QString, shown);
     QFETCH(int, stored);
+    QFETCH(QString, message);
     Editor e;
-    testing::typeInto(e.Text1, kTen[0].sentence);
-    for (QWidget* field : {static_cast<QWidget*>(e.Text3), static_cast<QWidget*>(e.Text4)}) {
-        if (keys)
-            QTest::keyClicks(field, typed);
-        else
-            testing::typeInto(field, typed);
-    }
+    testing::typeInto(e.Text1, kTen[0].sentence); // かわであそぶ, six kana
+    testing::typeInto(e.Text2, kTen[0].answer);
+    if (keys)
+        QTest::keyClicks(e.Text3, typed);
+    else
+        testing::typeInto(e.Text3, typed);
+    QTest::keyClicks(e.Text4, u"1"_qs);
+    QCOMPARE(e.Text3->text(), shown);
     e.enter();
+    if (stored < 0) {
+        QCOMPARE(e.p.fake.messages.prompts(), QStringList({message}));
+        QCOMPARE(e.Label1->text(), u"第１問"_qs);
+        QCOMPARE(int(e.p.state.position[0]), 0);
+        return;
+    }
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList());
     QCOMPARE(int(e.p.state.position[0]), stored);
-    QCOMPARE(int(e.p.state.reading_length[0]), stored);
+    QCOMPARE(int(e.p.state.reading_length[0]), 1);
     e.click(e.cmdmodoru);
     QCOMPARE(e.Text3->text(), QString::number(stored));
 }
@@ -695,13 +721,14 @@ void TestFrmmondai::saveRefusesUnwritableText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("prompt");
 
-    QTest::newRow("double quote in a sentence")
-        << 2 << false << u"あめが\"ふる"_qs
-        << u"第 3 問の問題に、保存できない文字「\"」があります。"_qs;
-    QTest::newRow("character not in code page 932 in an answer")
-        << 4 << true << u"한"_qs << u"第 5 問の答えに、保存できない文字「한」があります。"_qs;
-    QTest::newRow("double quote in the tenth, still in the fields")
-        << 9 << true << u"\""_qs << u"第 10 問の答えに、保存できない文字「\"」があります。"_qs;
+    // Kana and kanji that the field rules let in but code page 932 cannot hold.
+    QTest::newRow("kana not in code page 932 in a sentence")
+        << 2 << false << u"あめがゔふる"_qs
+        << u"第 3 問の問題に、保存できない文字「ゔ」があります。"_qs;
+    QTest::newRow("kanji not in code page 932 in an answer")
+        << 4 << true << u"丂"_qs << u"第 5 問の答えに、保存できない文字「丂」があります。"_qs;
+    QTest::newRow("kanji not in code page 932 in the tenth, still in the fields")
+        << 9 << true << u"丂"_qs << u"第 10 問の答えに、保存できない文字「丂」があります。"_qs;
 }
 
 void TestFrmmondai::saveRefusesUnwritableText()

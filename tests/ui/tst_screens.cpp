@@ -374,11 +374,11 @@ void TestScreens::everyNamedScreenIsDefined()
     const QStringList names{ui::screenNames::frmhyosi, ui::screenNames::frmfile,
         ui::screenNames::frmmondai, ui::screenNames::frmkanjiy1, ui::screenNames::frmkanjik,
         ui::screenNames::frmfutosa, ui::screenNames::frmtokuten, ui::screenNames::frmkekka,
-        ui::screenNames::frmsiyousya};
+        ui::screenNames::frmsiyousya, ui::screenNames::frmgurafu, ui::screenNames::frmitiran};
     const QStringList expected{QStringLiteral("frmhyosi"), QStringLiteral("frmfile"),
         QStringLiteral("frmmondai"), QStringLiteral("frmkanjiy1"), QStringLiteral("frmkanjik"),
         QStringLiteral("frmfutosa"), QStringLiteral("frmtokuten"), QStringLiteral("frmkekka"),
-        QStringLiteral("frmsiyousya")};
+        QStringLiteral("frmsiyousya"), QStringLiteral("frmgurafu"), QStringLiteral("frmitiran")};
     QCOMPARE(names, expected);
     for (const QString& name : names)
         QVERIFY2(p.fake.screens.isDefined(name), qPrintable(name));
