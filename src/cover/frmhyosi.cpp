@@ -76,6 +76,8 @@ void frmhyosi::build()
     File1 = new QListWidget(area);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of the same font: the list need not measure each of its sets.
+    File1->setUniformItemSizes(true);
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!File1->selectedItems().isEmpty())
             File1_Click();
@@ -247,8 +249,8 @@ void frmhyosi::fill_problem_list()
 
     File1->clear();
     QDir dir(file1_folder_);
-    QStringList names
-        = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files | QDir::Readable, QDir::Unsorted);
+    // A set that cannot be read is listed all the same: choosing it says so.
+    QStringList names = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files, QDir::Unsorted);
     // Natural order: numbers by their value, so "2ようび" comes before "10たしざん".
     QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
     collator.setNumericMode(true);
