@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace ui {
 
@@ -34,8 +35,18 @@ QRect DrawingPad::unsyncedArea()
     return differs_ & whole;
 }
 
+void DrawingPad::restoreUndoCopy()
+{
+    if (!std::exchange(swapped_, false) || !undo_copy_ || undo_copy_->revision() != undo_revision_)
+        return;
+    undo_copy_->copyArea(image(), rect());
+    undo_revision_ = undo_copy_->revision();
+    differs_ = QRect();
+}
+
 void DrawingPad::takeUndoCopy()
 {
+    restoreUndoCopy();
     if (!undo_copy_)
         return;
     const QRect area = unsyncedArea();
@@ -46,9 +57,18 @@ void DrawingPad::takeUndoCopy()
 
 void DrawingPad::undo()
 {
-    if (!undo_copy_)
+    if (!undo_copy_ || (swapped_ && undo_copy_->revision() == undo_revision_))
         return;
+    swapped_ = false;
     const QRect area = unsyncedArea();
+    if (area.size() == size() && undo_copy_->image().size() == size()
+        && undo_copy_->revision() == undo_revision_) {
+        swapImage(*undo_copy_); // all of it differs: exchange the images instead of copying
+        undo_revision_ = undo_copy_->revision();
+        differs_ = QRect();
+        swapped_ = true;
+        return;
+    }
     copyArea(undo_copy_->image(), area);
     undo_revision_ = undo_copy_->revision();
     differs_ = undo_copy_->image().size() == image().size() ? QRect() : rect();
@@ -56,6 +76,8 @@ void DrawingPad::undo()
 
 void DrawingPad::clear()
 {
+    if (std::exchange(swapped_, false) && undo_copy_ && undo_copy_->revision() == undo_revision_)
+        swapImage(*undo_copy_); // the copy takes its picture back; the pad is filled below
     PictureBox::clear();
     current_ = QPoint(0, 0);
 }
@@ -64,6 +86,7 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
 {
     if (text.isEmpty())
         return;
+    restoreUndoCopy();
     QRect drawn;
     {
         QPainter painter(&canvas());
@@ -77,6 +100,7 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
 
 void DrawingPad::lineTo(const QPoint& point)
 {
+    restoreUndoCopy();
     const QRect changed = drawRoundLine(canvas(), current_, point, line_width_, pen_colour_.rgb());
     current_ = point;
     if (!changed.isEmpty())

@@ -48,11 +48,16 @@ private:
     // the undo copy has been changed by someone else or has another size.
     QRect unsyncedArea();
     void takeUndoCopy();
+    // Gives the undo copy back the picture it stands for after an undo swapped the images.
+    void restoreUndoCopy();
     void lineTo(const QPoint& point);
 
     QPointer<PictureBox> undo_copy_;
     quint64 undo_revision_ = 0; // the undo copy's revision when the pad last matched it
     QRect differs_;
+    // An undo after a clear swaps the two images: the pad shows the undo picture and the copy
+    // holds the cleared one until the pad changes next.
+    bool swapped_ = false;
     QColor pen_colour_{Qt::white};
     int line_width_ = 1;
     QPoint current_{0, 0};
