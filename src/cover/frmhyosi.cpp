@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "cover/coverlayout.h"
 #include "problems/problemset.h"
+#include "problems/setfolder.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
@@ -26,8 +27,6 @@
 #include <QMenuBar>
 #include <QSvgWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace cover
 {
@@ -248,17 +247,8 @@ void frmhyosi::fill_problem_list()
     file1_folder_ = env_.folders.working();
 
     File1->clear();
-    QDir dir(file1_folder_);
     // A set that cannot be read is listed all the same: choosing it says so.
-    QStringList names = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files, QDir::Unsorted);
-    // Natural order: numbers by their value, so "2ようび" comes before "10たしざん".
-    QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
-    collator.setNumericMode(true);
-    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-    File1->addItems(names);
+    File1->addItems(problems::setFileNames(file1_folder_));
     File1->setCurrentRow(-1);
     File1->clearSelection();
     show_empty_notice();
