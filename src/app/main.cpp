@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     ui::setUpApplication();
+    // One icon for every window: the picture is rendered once for each size asked for.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString userFolder =
