@@ -55,6 +55,9 @@ int main(int argc, char* argv[])
     app::Folders folders(programFolder);
     app::Environment env{state, platform.platform(), folders};
     app::defineScreens(env);
+    // Qt Multimedia opens in the background once the cover is on the screen.
+    platform.sound().prepareAfterFirstPaint({folders.inProgram(QStringLiteral("seikai.wav")),
+                                             folders.inProgram(QStringLiteral("matigai.wav"))});
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())
