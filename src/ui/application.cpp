@@ -22,6 +22,7 @@ void setUpApplication()
             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTranslator);
     installFontSubstitutions();
+    useJapaneseDefaultFont();
 }
 
 } // namespace ui
