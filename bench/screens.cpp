@@ -199,6 +199,7 @@ struct Case {
     bool modal = false;
     std::function<void(TestProgram&)> prepare; // before each load, not timed
     std::function<QString(TestProgram&)> check; // after the first load: what was built
+    double targetMs = kFrameMs;                  // one frame, unless said otherwise
 };
 
 double median(std::vector<double> v)
@@ -207,9 +208,9 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-const char* verdict(double ms)
+const char* verdict(double ms, double target)
 {
-    return ms <= kFrameMs ? "within" : "OVER";
+    return ms <= target ? "met" : "OVER";
 }
 
 // Drops the offscreen platform's notes that it cannot raise windows.
@@ -352,12 +353,11 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
         if (ms.empty())
             continue;
         const double warm = median(ms);
-        std::printf("  %-28s first %6.2f ms (load %5.2f) %-6s | warm median %6.2f ms (load %5.2f), "
-                    "slowest %6.2f, "
-                    "%4.1f x floor %-6s%s%s\n",
-            c.label, first, firstLoad, verdict(first), warm, median(loads),
-            *std::max_element(ms.begin(), ms.end()), warm / floor, verdict(warm),
-            built.isEmpty() ? "" : "; ", qPrintable(built));
+        std::printf("  %-28s first %6.2f ms (load %5.2f) %-4s | warm median %6.2f ms (load %5.2f), slowest %6.2f, "
+                    "%4.1f x floor %-4s (target %.1f ms)%s%s\n",
+                    c.label, first, firstLoad, verdict(first, c.targetMs), warm, median(loads),
+                    *std::max_element(ms.begin(), ms.end()), warm / floor, verdict(warm, c.targetMs), c.targetMs,
+                    built.isEmpty() ? "" : "; ", qPrintable(built));
     }
     std::fflush(stdout);
     return ok ? 0 : 1;
