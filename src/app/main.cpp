@@ -4,12 +4,13 @@
 #include "app/startup.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
+#include "ui/fonts.h"
 #include "ui/qtplatform.h"
 #include "ui/screennames.h"
+#include "ui/svgpicture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +37,8 @@ int main(int argc, char* argv[])
     ui::cacheLargeGlyphs();
     QApplication application(argc, argv);
     ui::setUpApplication();
-    // One icon for every window: the picture is rendered once for each size asked for.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
+    // One icon for every window, rendered once.
+    QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), {32, 64}));
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString userFolder =

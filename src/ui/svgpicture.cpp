@@ -40,6 +40,21 @@ QPixmap SvgPicture::pixmap() const
     return picture;
 }
 
+QIcon svgIcon(const QString& path, const QList<int>& sizes)
+{
+    QSvgRenderer renderer(path);
+    QIcon icon;
+    for (int size : sizes) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -24,5 +26,9 @@ protected:
 private:
     QString path_;
 };
+
+// An icon drawn from an SVG file once, at each of the square sizes given (in pixels), without
+// Qt's SVG icon engine plug-in.
+QIcon svgIcon(const QString& path, const QList<int>& sizes);
 
 } // namespace ui

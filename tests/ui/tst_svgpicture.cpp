@@ -10,6 +10,7 @@ class TestSvgPicture : public QObject
     Q_OBJECT
 private slots:
     void drawsThePictureAtItsSizeOnceForEachSize();
+    void iconHasEachSizeDrawn();
 };
 
 void TestSvgPicture::drawsThePictureAtItsSizeOnceForEachSize()
@@ -33,6 +34,14 @@ void TestSvgPicture::drawsThePictureAtItsSizeOnceForEachSize()
     const QPixmap smaller = again.pixmap();
     QCOMPARE(smaller.size(), QSize(80, 125));
     QVERIFY(smaller.cacheKey() != first.cacheKey());
+}
+
+void TestSvgPicture::iconHasEachSizeDrawn()
+{
+    const QIcon icon = ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), {32, 64});
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(64, 64)}));
+    const QImage image = icon.pixmap(64, 64).toImage();
+    QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
 }
 
 MOJIPIYO_TEST_MAIN(TestSvgPicture)
