@@ -20,7 +20,11 @@ const char* const kEntryPoint = "mojipiyo_sound_player";
 
 QStringList QtSoundPlayer::defaultPluginFolders()
 {
-    return { QCoreApplication::applicationDirPath(),
+    // An installed program takes the plug-in of its own installation first, wherever it was
+    // installed to.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return { programFolder,
+        QDir(programFolder).filePath(QStringLiteral(MOJIPIYO_SOUND_PLUGIN_FROM_BIN)),
         QStringLiteral(MOJIPIYO_SOUND_PLUGIN_BUILD_DIR),
         QStringLiteral(MOJIPIYO_SOUND_PLUGIN_INSTALL_DIR) };
 }
