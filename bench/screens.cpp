@@ -298,7 +298,8 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
             {} },
         { "editor", QStringLiteral("frmmondai"), false, [](TestProgram&) {}, {} },
         { "learners, 1 000", QStringLiteral("frmsiyousya"), true, learners(learners1000), {} },
-        { "learners, 10 000", QStringLiteral("frmsiyousya"), true, learners(learners10000), {} },
+        // The learner dialog with its list grown large: within 100 ms.
+        { "learners, 10 000", QStringLiteral("frmsiyousya"), true, learners(learners10000), {}, 100 },
     };
 
     const qreal ratio = app.devicePixelRatio();
