@@ -20,7 +20,9 @@
 
 #include "app/sharedstate.h"
 #include "problems/problemset.h"
+#include "ui/firstpaint.h"
 #include "ui/fonts.h"
+#include "ui/screennames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,33 +56,6 @@ namespace
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-// Calls `done` (queued, so the rest of the window's paint is done) once the window named
-// `name` has had its first paint.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QString name, std::function<void()> done)
-        : name_(std::move(name))
-        , done_(std::move(done))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window()->objectName() == name_) {
-            seen = true;
-            QMetaObject::invokeMethod(
-                this, [this] { done_(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-    bool seen = false;
-
-private:
-    QString name_;
-    std::function<void()> done_;
-};
-
 struct Timing {
     double total = -1; // from the request to the end of the first paint, ms
     double load = 0; // of which the load: construction and load steps
@@ -96,7 +71,7 @@ Timing timeToFirstPaint(const QString& name, const std::function<void()>& load,
     QElapsedTimer timer;
     Timing timing;
     bool painted = false;
-    FirstPaint watcher(name, [&] {
+    ui::FirstPaintWatcher watcher(name, [&] {
         timing.total = double(timer.nsecsElapsed()) / 1e6;
         painted = true;
         if (close)
@@ -278,28 +253,28 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
 
     // In the order a child and a teacher meet them.
     const std::vector<Case> cases {
-        { "cover, 10 sets", QStringLiteral("frmhyosi"), false, cover(10), {} },
-        { "cover, 1 000 sets", QStringLiteral("frmhyosi"), false, cover(1000), {} },
-        { "cover, 10 000 sets", QStringLiteral("frmhyosi"), false, cover(10000), {} },
-        { "reading quiz", QStringLiteral("frmkanjiy1"), false, loadSet(false), countOf("lbl1") },
-        { "writing quiz", QStringLiteral("frmkanjik"), false, loadSet(true), {} },
-        { "score screen, records off", QStringLiteral("frmtokuten"), false, score(false), {} },
-        { "score screen, records on", QStringLiteral("frmtokuten"), false, score(true),
+        { "cover, 10 sets", ui::screenNames::frmhyosi, false, cover(10), {} },
+        { "cover, 1 000 sets", ui::screenNames::frmhyosi, false, cover(1000), {} },
+        { "cover, 10 000 sets", ui::screenNames::frmhyosi, false, cover(10000), {} },
+        { "reading quiz", ui::screenNames::frmkanjiy1, false, loadSet(false), countOf("lbl1") },
+        { "writing quiz", ui::screenNames::frmkanjik, false, loadSet(true), {} },
+        { "score screen, records off", ui::screenNames::frmtokuten, false, score(false), {} },
+        { "score screen, records on", ui::screenNames::frmtokuten, false, score(true),
             [](TestProgram& p) {
-                return p.fake.screens.isLoaded(QStringLiteral("frmkekka"))
+                return p.fake.screens.isLoaded(ui::screenNames::frmkekka)
                     ? QStringLiteral("adds the 100th record and saves the file")
                     : QStringLiteral("records screen not loaded");
             } },
-        { "records screen, 100 records", QStringLiteral("frmkekka"), false,
+        { "records screen, 100 records", ui::screenNames::frmkekka, false,
             [](TestProgram& p) {
                 p.state.from_score = false;
                 p.writeFile(QStringLiteral("piyokiroku.dat"), resultsLines(100));
             },
             {} },
-        { "editor", QStringLiteral("frmmondai"), false, [](TestProgram&) {}, {} },
-        { "learners, 1 000", QStringLiteral("frmsiyousya"), true, learners(learners1000), {} },
+        { "editor", ui::screenNames::frmmondai, false, [](TestProgram&) {}, {} },
+        { "learners, 1 000", ui::screenNames::frmsiyousya, true, learners(learners1000), {} },
         // The learner dialog with its list grown large: within 100 ms.
-        { "learners, 10 000", QStringLiteral("frmsiyousya"), true, learners(learners10000), {}, 100 },
+        { "learners, 10 000", ui::screenNames::frmsiyousya, true, learners(learners10000), {}, 100 },
     };
 
     const qreal ratio = app.devicePixelRatio();
