@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 
 #include <optional>
@@ -256,9 +257,23 @@ bool measure(const std::string& platform, const Environment& env, int runs, doub
     return true;
 }
 
-// Writes `count` copies of the first set of `folder` next to it, as "1かず.ka1", ... (the
-// shipped sets stay).
-bool addSets(const std::string& folder, int count)
+// The number of set files (*.ka1) in `folder`.
+int countSets(const std::string& folder)
+{
+    int sets = 0;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            sets += name.size() > 4 && name.compare(name.size() - 4, 4, ".ka1") == 0 ? 1 : 0;
+        }
+        closedir(dir);
+    }
+    return sets;
+}
+
+// Adds copies of the first set of `folder` (as "1かず.ka1", "2かず.ka1", ..., leaving the names
+// already there alone) until the folder holds `total` sets.
+bool addSets(const std::string& folder, int total)
 {
     std::string set;
     {
@@ -271,14 +286,19 @@ bool addSets(const std::string& folder, int count)
             set.append(buffer, n);
         std::fclose(in);
     }
-    for (int i = 1; i <= count; ++i) {
-        FILE* out = std::fopen((folder + "/" + std::to_string(i) + "かず.ka1").c_str(), "wb");
+    int sets = countSets(folder);
+    for (int i = 1; sets < total; ++i) {
+        const std::string path = folder + "/" + std::to_string(i) + "かず.ka1";
+        if (access(path.c_str(), F_OK) == 0)
+            continue;
+        FILE* out = std::fopen(path.c_str(), "wb");
         if (!out)
             return false;
         std::fwrite(set.data(), 1, set.size(), out);
         std::fclose(out);
+        ++sets;
     }
-    return true;
+    return countSets(folder) == total;
 }
 
 // The program's start with 10, 1 000 and 10 000 sets in its save location (offscreen).
