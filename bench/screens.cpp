@@ -205,7 +205,6 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::installFontSubstitutions();
-    ui::useJapaneseDefaultFont();
 
     TestProgram p;
     p.fake.display.geometry = geometry;

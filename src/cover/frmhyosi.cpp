@@ -15,17 +15,16 @@
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
+#include "ui/svgpicture.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCollator>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace cover
@@ -93,7 +92,7 @@ void frmhyosi::build()
     auto* noticeLayout = new QVBoxLayout(File1->viewport());
     noticeLayout->addWidget(empty_notice_);
 
-    imghyosi = new QSvgWidget(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
+    imghyosi = new ui::SvgPicture(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
     imghyosi->setObjectName(QStringLiteral("imghyosi"));
 
     cmdok = ui::makeButton(area, QStringLiteral("cmdok"), QStringLiteral("がくしゅうをはじめる"),

@@ -22,7 +22,6 @@ void setUpApplication()
             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTranslator);
     installFontSubstitutions();
-    useJapaneseDefaultFont();
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -74,13 +73,6 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(entry.face, entry.families);
         QFont::insertSubstitutions(entry.romanised, entry.families);
     }
-}
-
-void useJapaneseDefaultFont()
-{
-    QFont font = QGuiApplication::font();
-    font.setFamily(installedFamily(kPGothic));
-    QGuiApplication::setFont(font);
 }
 
 void cacheLargeGlyphs()

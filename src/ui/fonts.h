@@ -29,11 +29,6 @@ QString storedFace(const QString& family);
 // sheets, fonts set elsewhere). Call once after the application object exists.
 void installFontSubstitutions();
 
-// Makes the application's default font (menus, message boxes, dialogs) an installed Japanese
-// family at the platform's default size, so that Japanese text in it needs no fallback
-// search. Call once after the application object exists.
-void useJapaneseDefaultFont();
-
 // Lets Qt keep glyphs up to 400 pixels in its glyph cache (the default is 64), so that the
 // large captions of the screens (the kana keys, the sentence, the score, the cover list; all
 // of them twice as large at a device pixel ratio of 2) are drawn from the cache instead of
