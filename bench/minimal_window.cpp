@@ -1,31 +1,26 @@
-// The yardstick of bench/startup: a Qt 6 Widgets window with nothing of the program in it,
-// as large as the cover screen, showing one line of Japanese in the font the cover screen's
-// title uses. It links Qt Widgets only, and ends after its first paint the same way as the
-// program (MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1).
+// The yardstick of bench/startup: a Qt 6 Widgets main window with nothing of the program in
+// it, filling the screen's available area, with one plain label (the default font, a few Latin
+// letters) filling the window. It links Qt Widgets only, and ends after its first paint the
+// same way as the program (MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1).
 
 #include "ui/firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QVBoxLayout>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QWidget window;
+    QMainWindow window;
     window.setObjectName(QStringLiteral("minimal"));
-    window.setWindowTitle(QStringLiteral("もじぴよ。"));
-    auto* label = new QLabel(QStringLiteral("もんだいをえらんでね"), &window);
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPointSizeF(30);
-    font.setBold(true);
-    label->setFont(font);
+    window.setWindowTitle(QStringLiteral("minimal"));
+    auto* label = new QLabel(QStringLiteral("minimal window"), &window);
     label->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(label);
+    window.setCentralWidget(label);
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     ui::exitAfterFirstPaintIfAsked(QStringLiteral("minimal"));
     window.show();

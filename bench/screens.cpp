@@ -1,21 +1,34 @@
-// How long each screen of a practice run takes from the moment it is asked for to the end of
-// its first paint: its construction, its load steps (files read and written included) and the
-// painting of the whole window. Prints the median and the slowest of several loads beside the
-// 16.7 ms of one frame at 60 Hz. The screens run on the tests' fake platform (no sound, fixed
-// chance, scripted messages) in a temporary program folder, sized to a full-HD display.
-//   bench_screens [runs] [only]   (default 25 loads of each screen; `only`: the cases whose
-//                                 label contains it, e.g. "score")
+// How long each screen takes from the moment it is asked for to the end of its first paint:
+// its construction, its load steps (files read and written included) and the painting of the
+// whole window. For every screen it prints the FIRST load of the run (the one a child sees:
+// the first time the process shows that screen, fonts and glyphs not yet cached for it) and
+// the median and slowest of the warm loads after it, beside the 16.7 ms of one frame at 60 Hz
+// and as a ratio to the floor (an empty main window of the same size, measured in the same
+// run). The screens run on the tests' fake platform (no sound, fixed chance, scripted
+// messages) in a temporary program folder, with the fixtures the folders may grow to: 10,
+// 1 000 and 10 000 sets in the save location, a results file at its limit of 100 records and
+// 1 000 and 10 000 learners.
+//
+// Each display is measured in a process of its own, so that every first load is a real one:
+// 800 x 600, 1280 x 800, 1920 x 1080, and 1920 x 1080 at QT_SCALE_FACTOR=2 (3840 x 2160
+// pixels).
+//   bench_screens [runs] [only]   (default 25 warm loads of each screen; `only`: the cases
+//                                 whose label contains it, e.g. "score")
+//   bench_screens --display WxH [runs] [only]   (one display, in this process)
 
 #include "fakeplatform.h"
 
 #include "app/sharedstate.h"
 #include "problems/problemset.h"
-#include "reading/frmkanjiy1.h"
+#include "ui/firstpaint.h"
 #include "ui/fonts.h"
+#include "ui/screennames.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,66 +36,77 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include "machine.h"
-#include "ui/firstpaint.h"
-#include "ui/screennames.h"
-
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
+#include "machine.h"
+
+extern char** environ;
+
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 struct Timing {
-    double total = -1; // from `show` to the end of the first paint, ms
-    double load = 0;   // of which `show` itself: construction, load steps, show
+    double total = -1; // from the request to the end of the first paint, ms
+    double load = 0; // of which the load: construction and load steps
 };
 
-// How long from `show` to the end of the first paint of the window called `name`.
-Timing timeToFirstPaint(const QString& name, const std::function<void()>& show)
+// Times `load` (construction and load steps) and then `show` up to the end of the first paint
+// of the window called `name`. A modal screen's `show` runs its own event loop: `close` ends it
+// once the paint is done.
+Timing timeToFirstPaint(const QString& name, const std::function<void()>& load,
+    const std::function<void()>& show, const std::function<void()>& close = {})
 {
     QEventLoop loop;
-    ui::FirstPaintWatcher watcher(name, [&loop] { loop.quit(); });
+    QElapsedTimer timer;
+    Timing timing;
+    bool painted = false;
+    ui::FirstPaintWatcher watcher(name, [&] {
+        timing.total = double(timer.nsecsElapsed()) / 1e6;
+        painted = true;
+        if (close)
+            close();
+        loop.quit();
+    });
     qApp->installEventFilter(&watcher);
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
     timer.start();
-    show();
-    Timing timing;
+    load();
     timing.load = double(timer.nsecsElapsed()) / 1e6;
-    if (!watcher.seen()) {
+    show();
+    if (!painted) {
         guard.start(10000);
         loop.exec();
     }
-    timing.total = double(timer.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watcher);
-    if (!watcher.seen()) {
+    if (!painted) {
         std::fprintf(stderr, "screens: %s was never painted\n", qPrintable(name));
         timing.total = -1;
     }
     return timing;
 }
 
-Timing showAndPaint(TestProgram& p, const QString& name)
-{
-    return timeToFirstPaint(name, [&p, name] { p.fake.screens.show(name); });
-}
-
 // The floor under every figure: an empty main window of the same size, with a menu.
-Timing emptyWindow()
+Timing emptyWindow(const QRect& geometry)
 {
     QMainWindow window;
     window.setObjectName(QStringLiteral("empty"));
     window.menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
-    window.setGeometry(0, 0, 1920, 1080);
-    return timeToFirstPaint(QStringLiteral("empty"), [&window] { window.show(); });
+    return timeToFirstPaint(
+        QStringLiteral("empty"), [&] { window.setGeometry(geometry); },
+        [&window] { window.show(); });
 }
 
 void unloadAll(TestProgram& p)
@@ -94,9 +118,12 @@ void unloadAll(TestProgram& p)
 
 QStringList resultsLines(int records)
 {
-    QStringList lines{QString::number(records)};
+    QStringList lines { QString::number(records) };
     for (int i = 1; i <= records; ++i)
-        lines << QStringLiteral("\"はなこ%1\"").arg(i) << QStringLiteral("\"26/%1/%2\"").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+        lines << QStringLiteral("\"はなこ%1\"").arg(i)
+              << QStringLiteral("\"26/%1/%2\"")
+                     .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
               << QStringLiteral("\"２年\"") << QStringLiteral("\"よむ,%1かず\"").arg(i % 8 + 1)
               << QStringLiteral("\"%1点\"").arg(i % 11 * 10);
     return lines;
@@ -104,45 +131,91 @@ QStringList resultsLines(int records)
 
 QList<TestProgram::Problem> aSet()
 {
-    return {{QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2},
-            {QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2},
-            {QStringLiteral("あかいはな"), QStringLiteral("赤"), 1, 2},
-            {QStringLiteral("みずをのむ"), QStringLiteral("水"), 1, 2},
-            {QStringLiteral("ひがのぼる"), QStringLiteral("日"), 1, 1},
-            {QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1},
-            {QStringLiteral("いぬがはしる"), QStringLiteral("犬"), 1, 2},
-            {QStringLiteral("はやしのなか"), QStringLiteral("林"), 1, 3},
-            {QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2},
-            {QStringLiteral("いしをなげる"), QStringLiteral("石"), 1, 2}};
+    return { { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 },
+        { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2 },
+        { QStringLiteral("あかいはな"), QStringLiteral("赤"), 1, 2 },
+        { QStringLiteral("みずをのむ"), QStringLiteral("水"), 1, 2 },
+        { QStringLiteral("ひがのぼる"), QStringLiteral("日"), 1, 1 },
+        { QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1 },
+        { QStringLiteral("いぬがはしる"), QStringLiteral("犬"), 1, 2 },
+        { QStringLiteral("はやしのなか"), QStringLiteral("林"), 1, 3 },
+        { QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2 },
+        { QStringLiteral("いしをなげる"), QStringLiteral("石"), 1, 2 } };
+}
+
+// A save location holding `count` sets (named "1かず.ka1", "2かず.ka1", ...); its path.
+QString setFolder(TestProgram& p, int count)
+{
+    const QString folder = p.path(QStringLiteral("sets%1").arg(count));
+    QDir().mkpath(folder);
+    const QByteArray bytes = p.readBytes(QStringLiteral("1かず.ka1"));
+    for (int i = 1; i <= count; ++i) {
+        QFile out(QDir(folder).filePath(QStringLiteral("%1かず.ka1").arg(i)));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+    }
+    return folder;
+}
+
+// A learner list of `count` names, in a folder of its own; its path.
+QString learnerFolder(TestProgram& p, int count)
+{
+    const QString folder = QStringLiteral("learners%1").arg(count);
+    QStringList lines { QStringLiteral(" %1 ").arg(count) };
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("がくしゅうしゃ%1").arg(i);
+    p.writeFile(folder + QStringLiteral("/k1siyou.dat"), lines);
+    return p.path(folder);
 }
 
 struct Case {
     const char* label;
     QString screen;
+    bool modal = false;
     std::function<void(TestProgram&)> prepare; // before each load, not timed
     std::function<QString(TestProgram&)> check; // after the first load: what was built
+    double targetMs = kFrameMs;                  // one frame, unless said otherwise
 };
 
-} // namespace
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
-int main(int argc, char** argv)
+const char* verdict(double ms, double target)
+{
+    return ms <= target ? "met" : "OVER";
+}
+
+// Drops the offscreen platform's notes that it cannot raise windows.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const QString& only)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
+    ui::cacheLargeGlyphs(); // as the program does
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::installFontSubstitutions();
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 25;
 
     TestProgram p;
-    p.fake.display.geometry = QRect(0, 0, 1920, 1080);
+    p.fake.display.geometry = geometry;
     p.writeSet(QStringLiteral("1かず.ka1"), aSet());
     const auto loadSet = [](bool writing) {
         return [writing](TestProgram& p) {
             p.state.write_mode = writing;
             p.folders.enterProgram();
             problems::load_set_file(p.state, p.folders, QStringLiteral("1かず.ka1"));
-            p.state.study_content = (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,")) + p.state.study_content;
+            p.state.study_content = (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,"))
+                + p.state.study_content;
         };
     };
     const auto score = [](bool records) {
@@ -153,78 +226,169 @@ int main(int argc, char** argv)
             p.writeFile(QStringLiteral("piyokiroku.dat"), resultsLines(99));
         };
     };
-    const std::vector<Case> cases{
-        {"reading quiz", ui::screenNames::frmkanjiy1, loadSet(false),
-         [](TestProgram& p) {
-             auto* quiz = p.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
-             return quiz ? QStringLiteral("%1 kana keys").arg(testing::controls<QPushButton>(quiz, "lbl1").size()) : QStringLiteral("not loaded");
-         }},
-        {"writing quiz", ui::screenNames::frmkanjik, loadSet(true), {}},
-        {"score screen, records off", ui::screenNames::frmtokuten, score(false), {}},
-        {"score screen, records on", ui::screenNames::frmtokuten, score(true),
-         [](TestProgram& p) {
-             return p.fake.screens.isLoaded(ui::screenNames::frmkekka)
-                        ? QStringLiteral("adds the 100th record and saves the file")
-                        : QStringLiteral("records screen not loaded");
-         }},
-        {"records screen, 100 records", ui::screenNames::frmkekka,
-         [](TestProgram& p) {
-             p.state.from_score = false;
-             p.writeFile(QStringLiteral("piyokiroku.dat"), resultsLines(100));
-         },
-         {}},
+    const auto cover = [&p](int sets) {
+        const QString folder = setFolder(p, sets);
+        return [folder](TestProgram& p) {
+            p.state.save_path = folder;
+            p.state.use_records = true;
+        };
+    };
+    const auto countOf = [](const char* what) {
+        return [what](TestProgram& p) {
+            int n = 0;
+            for (const QString& name : p.fake.screens.loadedNames())
+                if (auto* screen = p.fake.screens.find(name))
+                    n += int(
+                        screen->widget()->findChildren<QWidget*>(QString::fromLatin1(what)).size());
+            return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(what));
+        };
+    };
+    const auto learners = [](const QString& folder) {
+        return [folder](TestProgram& p) { p.folders = app::Folders(folder); };
+    };
+    const QString learners1000 = learnerFolder(p, 1000), learners10000 = learnerFolder(p, 10000);
+    const QString programFolder = p.dir.path();
+    const auto back = [programFolder](TestProgram& p) { p.folders = app::Folders(programFolder); };
+
+    // In the order a child and a teacher meet them.
+    const std::vector<Case> cases {
+        { "cover, 10 sets", ui::screenNames::frmhyosi, false, cover(10), {} },
+        { "cover, 1 000 sets", ui::screenNames::frmhyosi, false, cover(1000), {} },
+        { "cover, 10 000 sets", ui::screenNames::frmhyosi, false, cover(10000), {} },
+        { "reading quiz", ui::screenNames::frmkanjiy1, false, loadSet(false), countOf("lbl1") },
+        { "writing quiz", ui::screenNames::frmkanjik, false, loadSet(true), {} },
+        { "score screen, records off", ui::screenNames::frmtokuten, false, score(false), {} },
+        { "score screen, records on", ui::screenNames::frmtokuten, false, score(true),
+            [](TestProgram& p) {
+                return p.fake.screens.isLoaded(ui::screenNames::frmkekka)
+                    ? QStringLiteral("adds the 100th record and saves the file")
+                    : QStringLiteral("records screen not loaded");
+            } },
+        { "records screen, 100 records", ui::screenNames::frmkekka, false,
+            [](TestProgram& p) {
+                p.state.from_score = false;
+                p.writeFile(QStringLiteral("piyokiroku.dat"), resultsLines(100));
+            },
+            {} },
+        { "editor", ui::screenNames::frmmondai, false, [](TestProgram&) {}, {} },
+        { "learners, 1 000", ui::screenNames::frmsiyousya, true, learners(learners1000), {} },
+        // The learner dialog with its list grown large: within 100 ms.
+        { "learners, 10 000", ui::screenNames::frmsiyousya, true, learners(learners10000), {}, 100 },
     };
 
-    std::printf("machine: %u CPUs, %s; Qt platform %s, display 1920 x 1080\n",
-                std::thread::hardware_concurrency(), cpuModel().c_str(), qPrintable(QGuiApplication::platformName()));
-    std::printf("load and first paint, %d loads each; one frame at 60 Hz is %.1f ms\n", runs, kFrameMs);
+    const qreal ratio = app.devicePixelRatio();
+    std::printf("display %d x %d (device pixel ratio %.0f: %d x %d pixels), Qt platform %s\n",
+        geometry.width(), geometry.height(), double(ratio), int(geometry.width() * ratio),
+        int(geometry.height() * ratio), qPrintable(QGuiApplication::platformName()));
+    double floor = 0;
     {
         std::vector<double> ms;
         for (int i = 0; i < runs + 1; ++i) {
-            const double t = emptyWindow().total;
+            const double t = emptyWindow(geometry).total;
             if (i > 0)
                 ms.push_back(t);
         }
-        std::sort(ms.begin(), ms.end());
-        std::printf("%-28s median %6.2f ms, slowest %6.2f ms (the floor: showing and painting a window this size)\n",
-                    "empty window with a menu", ms[ms.size() / 2], ms.back());
+        floor = median(ms);
+        std::printf(
+            "  %-28s warm median %6.2f ms (the floor: showing and painting a window this size)\n",
+            "empty window with a menu", floor);
     }
     bool ok = true;
-    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (const Case& c : cases) {
         if (!QString::fromLatin1(c.label).contains(only))
             continue;
         std::vector<double> ms, loads;
-        double first = 0;
+        double first = 0, firstLoad = 0;
         QString built;
         for (int i = 0; i < runs + 1; ++i) {
             c.prepare(p);
-            const Timing timing = showAndPaint(p, c.screen);
-            const double t = timing.total;
-            if (t < 0) {
+            auto& screens = p.fake.screens;
+            const Timing timing = c.modal
+                ? timeToFirstPaint(
+                    c.screen, [&] { screens.load(c.screen); }, [&] { screens.showModal(c.screen); },
+                    [&] { screens.hide(c.screen); })
+                : timeToFirstPaint(
+                    c.screen, [&] { screens.load(c.screen); }, [&] { screens.show(c.screen); });
+            if (timing.total < 0) {
                 ok = false;
                 break;
             }
             if (i == 0) {
-                first = t;
+                first = timing.total;
+                firstLoad = timing.load;
                 if (c.check)
                     built = c.check(p);
-            }
-            if (i > 0) { // the first load also warms the font and glyph caches
-                ms.push_back(t);
+            } else {
+                ms.push_back(timing.total);
                 loads.push_back(timing.load);
             }
             unloadAll(p);
+            back(p);
         }
         if (ms.empty())
             continue;
-        std::sort(ms.begin(), ms.end());
-        std::sort(loads.begin(), loads.end());
-        const double median = ms[ms.size() / 2];
-        std::printf("%-28s median %6.2f ms (load %5.2f + paint), slowest %6.2f ms, first load %6.2f ms: "
-                    "%s one frame%s%s\n",
-                    c.label, median, loads[loads.size() / 2], ms.back(), first,
-                    median <= kFrameMs ? "within" : "OVER", built.isEmpty() ? "" : "; ", qPrintable(built));
+        const double warm = median(ms);
+        std::printf("  %-28s first %6.2f ms (load %5.2f) %-4s | warm median %6.2f ms (load %5.2f), slowest %6.2f, "
+                    "%4.1f x floor %-4s (target %.1f ms)%s%s\n",
+                    c.label, first, firstLoad, verdict(first, c.targetMs), warm, median(loads),
+                    *std::max_element(ms.begin(), ms.end()), warm / floor, verdict(warm, c.targetMs), c.targetMs,
+                    built.isEmpty() ? "" : "; ", qPrintable(built));
     }
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
+
+// Runs this program again for one display, with `scale` as QT_SCALE_FACTOR when not empty.
+bool runChild(const char* self, const std::string& size, const std::string& scale,
+    const std::string& runs, const std::string& only)
+{
+    std::vector<std::string> args { self, "--display", size, runs };
+    if (!only.empty())
+        args.push_back(only);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0)
+            env.emplace_back(*e);
+    if (!scale.empty())
+        env.push_back("QT_SCALE_FACTOR=" + scale);
+    std::vector<char*> argv, envp;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--display") == 0) {
+        int w = 0, h = 0;
+        if (std::sscanf(argv[2], "%dx%d", &w, &h) != 2)
+            return 2;
+        const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 25;
+        const QString only = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+        return runOneDisplay(argc, argv, QRect(0, 0, w, h), runs, only);
+    }
+    const std::string runs = argc > 1 ? argv[1] : "25";
+    const std::string only = argc > 2 ? argv[2] : "";
+    std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
+    std::printf("from the request to the end of the first paint; first load of the run, then the "
+                "median of %s "
+                "warm loads; one frame at 60 Hz is %.1f ms\n",
+        runs.c_str(), kFrameMs);
+    std::fflush(stdout);
+    bool ok = true;
+    for (const auto& [size, scale] : std::vector<std::pair<std::string, std::string>> {
+             { "800x600", "" }, { "1280x800", "" }, { "1920x1080", "" }, { "1920x1080", "2" } })
+        ok = runChild(argv[0], size, scale, runs, only) && ok;
     return ok ? 0 : 1;
 }

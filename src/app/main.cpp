@@ -4,8 +4,10 @@
 #include "app/startup.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
+#include "ui/fonts.h"
 #include "ui/qtplatform.h"
 #include "ui/screennames.h"
+#include "ui/svgpicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,8 +34,11 @@ int main(int argc, char* argv[])
                      "QT_QPA_PLATFORM=offscreen.\n");
         return 1;
     }
+    ui::cacheLargeGlyphs();
     QApplication application(argc, argv);
     ui::setUpApplication();
+    // One icon for every window, rendered once.
+    QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), {32, 64}));
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString userFolder =
@@ -51,6 +56,9 @@ int main(int argc, char* argv[])
     app::Folders folders(programFolder);
     app::Environment env{state, platform.platform(), folders};
     app::defineScreens(env);
+    // Qt Multimedia opens in the background once the cover is on the screen.
+    platform.sound().prepareAfterFirstPaint({folders.inProgram(QStringLiteral("seikai.wav")),
+                                             folders.inProgram(QStringLiteral("matigai.wav"))});
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())

@@ -8,12 +8,14 @@
 #include "app/version.h"
 #include "cover/coverlayout.h"
 #include "problems/problemset.h"
+#include "problems/setfolder.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
+#include "ui/svgpicture.h"
 #include "ui/widgets.h"
 #include "worksheet/setsheet.h"
 #include "worksheet/worksheetprint.h"
@@ -21,7 +23,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCollator>
 #include <QDir>
 #include <QLabel>
 #include <QStandardPaths>
@@ -29,10 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSvgWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace cover
 {
@@ -81,6 +79,8 @@ void frmhyosi::build()
     File1 = new QListWidget(area);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of the same font: the list need not measure each of its sets.
+    File1->setUniformItemSizes(true);
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!File1->selectedItems().isEmpty())
             File1_Click();
@@ -97,7 +97,7 @@ void frmhyosi::build()
     auto* noticeLayout = new QVBoxLayout(File1->viewport());
     noticeLayout->addWidget(empty_notice_);
 
-    imghyosi = new QSvgWidget(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
+    imghyosi = new ui::SvgPicture(QStringLiteral(":/mojipiyo/hyosi.svg"), area);
     imghyosi->setObjectName(QStringLiteral("imghyosi"));
 
     cmdok = ui::makeButton(area, QStringLiteral("cmdok"), QStringLiteral("がくしゅうをはじめる"),
@@ -278,17 +278,8 @@ void frmhyosi::fill_problem_list()
     file1_folder_ = env_.folders.working();
 
     File1->clear();
-    QDir dir(file1_folder_);
-    QStringList names
-        = dir.entryList({ QStringLiteral("*.ka1") }, QDir::Files | QDir::Readable, QDir::Unsorted);
-    // Natural order: numbers by their value, so "2ようび" comes before "10たしざん".
-    QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
-    collator.setNumericMode(true);
-    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-    File1->addItems(names);
+    // A set that cannot be read is listed all the same: choosing it says so.
+    File1->addItems(problems::setFileNames(file1_folder_));
     File1->setCurrentRow(-1);
     File1->clearSelection();
     show_empty_notice();

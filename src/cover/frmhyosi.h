@@ -12,10 +12,10 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QSvgWidget;
 
 namespace ui {
 class Label;
+class SvgPicture;
 }
 
 namespace worksheet {
@@ -74,7 +74,7 @@ private:
     QPushButton* opkaki;
     ui::Label* lbl1;
     QListWidget* File1;
-    QSvgWidget* imghyosi;
+    ui::SvgPicture* imghyosi;
     QPushButton* cmdok;
     QPushButton* cmdmondai;
     QPushButton* cmdsiyosya;

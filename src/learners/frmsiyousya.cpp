@@ -98,6 +98,8 @@ frmsiyousya::frmsiyousya(app::Environment& env)
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setModel(names_);
+    // One line of one font a row: the list need not measure every learner.
+    List1->setUniformItemSizes(true);
     List1->setVisible(false);
     connect(List1, &QListView::clicked, this, [this] { List1_Click(); });
     connect(List1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

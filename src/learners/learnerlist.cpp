@@ -4,6 +4,7 @@
 #include "textfile/reader.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace learners
 {
@@ -42,6 +43,7 @@ QStringList LearnerList::parse(const QString& content)
 {
     textfile::FieldReader reader(content);
     QStringList names;
+    QSet<QString> seen;
     int count = 0;
     if (!reader.readInteger(count))
         return names;
@@ -49,8 +51,10 @@ QStringList LearnerList::parse(const QString& content)
         QString name;
         if (!reader.readText(name))
             break;
-        if (learnerNameProblem(name).isEmpty() && !names.contains(name))
+        if (!seen.contains(name) && learnerNameProblem(name).isEmpty()) {
+            seen.insert(name);
             names << name;
+        }
     }
     return names;
 }

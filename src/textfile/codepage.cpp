@@ -69,12 +69,45 @@ struct AsciiFix {
     }
 };
 
+// One converter each way for each thread, made once (opening the converter costs far more
+// than converting a short text) and reset before every use; after a refused conversion it is
+// dropped and made anew, so that every call starts as clean as with a new converter.
+template <class Converter>
+class CachedConverter {
+public:
+    Converter& get()
+    {
+        if (!converter_)
+            // Stateless: a text that ends inside a surrogate pair, or bytes that end inside a
+            // two-byte character, are an error, not a pending state.
+            converter_.emplace(kCodec, QStringConverter::Flag::Stateless);
+        else
+            converter_->resetState();
+        return *converter_;
+    }
+    void drop() { converter_.reset(); }
+
+private:
+    std::optional<Converter> converter_;
+};
+
+CachedConverter<QStringEncoder>& encoders()
+{
+    thread_local CachedConverter<QStringEncoder> cached;
+    return cached;
+}
+
+CachedConverter<QStringDecoder>& decoders()
+{
+    thread_local CachedConverter<QStringDecoder> cached;
+    return cached;
+}
+
 } // namespace
 
 std::optional<QByteArray> encode(const QString& text)
 {
-    // Stateless: a text that ends inside a surrogate pair is an error, not a pending state.
-    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
+    QStringEncoder& encoder = encoders().get();
     if (!encoder.isValid())
         return std::nullopt;
     const AsciiFix& fix = AsciiFix::get();
@@ -82,15 +115,16 @@ std::optional<QByteArray> encode(const QString& text)
     if (!fix.identity)
         windows = AsciiFix::apply(std::move(windows), fix.toConverter);
     QByteArray bytes = encoder.encode(windows);
-    if (encoder.hasError())
+    if (encoder.hasError()) {
+        encoders().drop();
         return std::nullopt;
+    }
     return bytes;
 }
 
 std::optional<QString> decode(const QByteArray& bytes)
 {
-    // Stateless: bytes that end inside a two-byte character are an error.
-    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
+    QStringDecoder& decoder = decoders().get();
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(bytes);
@@ -98,8 +132,10 @@ std::optional<QString> decode(const QByteArray& bytes)
     // control bytes, so every other U+001A stands for one such byte of the file.
     const AsciiFix& fix = AsciiFix::get();
     const qsizetype genuineSubs = fix.byteReadAsSub < 0 ? 0 : bytes.count(char(fix.byteReadAsSub));
-    if (decoder.hasError() || text.contains(QChar(0xFFFD)) || text.count(QChar(0x1A)) != genuineSubs)
+    if (decoder.hasError() || text.contains(QChar(0xFFFD)) || text.count(QChar(0x1A)) != genuineSubs) {
+        decoders().drop();
         return std::nullopt;
+    }
     if (!fix.identity)
         text = AsciiFix::apply(std::move(text), fix.fromConverter);
     return text;

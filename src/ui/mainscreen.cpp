@@ -6,7 +6,6 @@
 #include "ui/screens.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMenuBar>
 
 namespace ui {
@@ -22,7 +21,6 @@ MainScreen::MainScreen(Platform& platform, const QString& name)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
     setCentralWidget(inner_);
 }
 

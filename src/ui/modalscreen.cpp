@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QWindow>
 
 namespace ui {
@@ -21,7 +20,6 @@ ModalScreen::ModalScreen(Platform& platform, const QString& name)
     , frame_fit_(new FrameFit(this, platform.display))
 {
     setObjectName(name);
-    setWindowIcon(QIcon(QStringLiteral(":/mojipiyo/icon.svg")));
 }
 
 void ModalScreen::centreWithSize(int width, int height)

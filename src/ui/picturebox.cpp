@@ -117,6 +117,15 @@ void PictureBox::copyArea(const QImage& source, const QRect& area)
     imageChanged(part);
 }
 
+void PictureBox::swapImage(PictureBox& other)
+{
+    fitImage();
+    other.fitImage();
+    image_.swap(other.image_);
+    other.imageChanged(other.rect());
+    imageChanged(rect());
+}
+
 void PictureBox::resizeEvent(QResizeEvent*)
 {
     fitImage();

@@ -34,6 +34,10 @@ public:
     // part of `area` that lies outside either image is left out.
     void copyArea(const QImage& source, const QRect& area);
 
+    // Exchanges the images of this box and `other` without copying a pixel; both count as
+    // changed.
+    void swapImage(PictureBox& other);
+
     // Changes every time the image is changed, so a user of the image can tell whether it is
     // still the image it saw last.
     quint64 revision() const { return revision_; }

@@ -18,6 +18,7 @@ class QtPlatform {
 public:
     QtPlatform();
     Platform& platform() { return platform_; }
+    QtSoundPlayer& sound() { return sound_; }
 
 private:
     Screens screens_;

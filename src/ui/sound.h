@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -10,6 +11,8 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& wavPath) = 0;
+    // Gets the sounds ready, so that their first play starts at once; nothing is heard.
+    virtual void prepare(const QStringList& wavPaths) { Q_UNUSED(wavPaths) }
 };
 
 } // namespace ui

@@ -62,6 +62,7 @@ private slots:
     void refusesWhatCodePage932CannotHold();
     void invalidBytesFailTheRead_data();
     void invalidBytesFailTheRead();
+    void aRefusedConversionLeavesTheNextOneClean();
     void readFileFailsOnMissingOrFolder();
 
     void saveRefusesBeforeWriting_data();
@@ -358,6 +359,22 @@ void TestTextfile::invalidBytesFailTheRead()
     putBytes(path, bytes);
     QVERIFY(!textfile::readFile(path).has_value());
     QVERIFY(!textfile::FieldReader::open(path).has_value());
+}
+
+void TestTextfile::aRefusedConversionLeavesTheNextOneClean()
+{
+    // Every conversion starts afresh: an error, or bytes cut inside a character, before it
+    // change nothing.
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(!textfile::encode(QStringLiteral("a\U0001F600")));
+        QCOMPARE(textfile::encode(QStringLiteral("あ")).value_or("<refused>"), QByteArray("\x82\xA0"));
+        QVERIFY(!textfile::encode(QString(QChar(0xD83D))));
+        QCOMPARE(textfile::encode(QStringLiteral("b")).value_or("<refused>"), QByteArray("b"));
+        QVERIFY(!textfile::decode(QByteArray("\x82")));
+        QCOMPARE(textfile::decode(QByteArray("\xB1")).value_or(QStringLiteral("<refused>")), QStringLiteral("ｱ"));
+        QVERIFY(!textfile::decode(QByteArray("\x82\x20")));
+        QCOMPARE(textfile::decode(QByteArray("\x82\xA0")).value_or(QStringLiteral("<refused>")), QStringLiteral("あ"));
+    }
 }
 
 void TestTextfile::readFileFailsOnMissingOrFolder()

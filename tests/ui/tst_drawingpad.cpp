@@ -94,6 +94,7 @@ private slots:
     void undoPutsBackTheImageBeforeTheLastStroke();
     void undoBeforeAnyStrokeTurnsThePadWhite();
     void undoAfterClearBringsBackTheDrawingBeforeTheLastStroke();
+    void undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes();
     void undoCopyChangedElsewhereIsStillRestoredWhole();
     void clearKeepsTheUndoCopyAndMovesTheCurrentPoint();
     void anyMixOfToolsEndsAsWithWholeImageCopies();
@@ -290,6 +291,31 @@ void TestDrawingPad::undoAfterClearBringsBackTheDrawingBeforeTheLastStroke()
     p.drag({{20, 100}, {180, 100}});
     p.pad.clear();
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), first);
+}
+
+void TestDrawingPad::undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes()
+{
+    // An undo after a clear exchanges the images; the undo picture must stay the one before
+    // the last stroke whatever follows.
+    Pad p;
+    p.drag({{20, 20}, {180, 20}});
+    const QImage first = p.snapshot();
+    p.drag({{20, 100}, {180, 100}});
+    p.pad.clear();
+    p.pad.undo();
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), first);
+    p.pad.clear();
+    QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
+    QCOMPARE(p.copy.image(), first);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), first);
+    // A stroke after the undo starts from the restored picture, and undo goes back to it.
+    p.drag({{20, 60}, {180, 60}});
+    QCOMPARE(p.copy.image(), first);
+    QVERIFY(p.snapshot() != first);
     p.pad.undo();
     QCOMPARE(p.snapshot(), first);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+namespace ui
+{
+
+// A picture drawn from an SVG file, stretched to the widget's size. It is rendered once for
+// each size and device pixel ratio and then kept in Qt's pixmap cache, so painting it again,
+// or another widget of the same picture and size, costs one pixmap copy.
+class SvgPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SvgPicture(QString path, QWidget* parent = nullptr);
+
+    // The picture at the widget's present size and device pixel ratio.
+    QPixmap pixmap() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString path_;
+};
+
+// An icon drawn from an SVG file once, at each of the square sizes given (in pixels), without
+// Qt's SVG icon engine plug-in.
+QIcon svgIcon(const QString& path, const QList<int>& sizes);
+
+} // namespace ui
