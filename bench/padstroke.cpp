@@ -24,7 +24,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Figures {
     double median_us;
@@ -34,7 +35,7 @@ struct Figures {
 Figures summarise(std::vector<qint64> ns)
 {
     std::sort(ns.begin(), ns.end());
-    return {double(ns[ns.size() / 2]) / 1000.0, double(ns[ns.size() * 95 / 100]) / 1000.0};
+    return { double(ns[ns.size() / 2]) / 1000.0, double(ns[ns.size() * 95 / 100]) / 1000.0 };
 }
 
 // Counts the paint events of the pad, so that the figures are known to include repaints.
@@ -72,8 +73,8 @@ protected:
 
 void send(QWidget& pad, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QMouseEvent event(type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
+    QMouseEvent event(
+        type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&pad, &event);
 }
 
@@ -84,7 +85,7 @@ QPoint along(const QSize& size, int i, int step)
     const int x = 40 + (i * step) % (2 * span);
     const int row = (i * step) / (2 * span);
     return QPoint(x < 40 + span ? x : 40 + 2 * span - (x - 40),
-                  40 + (row * 37 + (i % 7) * 3) % (size.height() - 80));
+        40 + (row * 37 + (i % 7) * 3) % (size.height() - 80));
 }
 
 void measure(const char* title, QSize padSize, int lineWidth)
@@ -127,8 +128,8 @@ void measure(const char* title, QSize padSize, int lineWidth)
         QCoreApplication::processEvents();
         segment_ns.push_back(timer.nsecsElapsed());
     }
-    send(pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton,
-         Qt::NoButton);
+    send(
+        pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton, Qt::NoButton);
     const int segmentPaints = counter.paints;
 
     // The same segments on the sharp pad in the same place (at pixel ratio 1 only: it has no
@@ -161,14 +162,13 @@ void measure(const char* title, QSize padSize, int lineWidth)
     for (int s = 0; s < strokes; ++s) {
         const int base = s * 61;
         timer.start();
-        send(pad, QEvent::MouseButtonPress, along(padSize, base, 6), Qt::LeftButton,
-             Qt::LeftButton);
+        send(
+            pad, QEvent::MouseButtonPress, along(padSize, base, 6), Qt::LeftButton, Qt::LeftButton);
         start_ns.push_back(timer.nsecsElapsed());
         for (int i = 1; i <= 60; ++i)
-            send(pad, QEvent::MouseMove, along(padSize, base + i, 6), Qt::NoButton,
-                 Qt::LeftButton);
+            send(pad, QEvent::MouseMove, along(padSize, base + i, 6), Qt::NoButton, Qt::LeftButton);
         send(pad, QEvent::MouseButtonRelease, along(padSize, base + 60, 6), Qt::LeftButton,
-             Qt::NoButton);
+            Qt::NoButton);
         QCoreApplication::processEvents();
         timer.start();
         pad.undo();
@@ -215,8 +215,8 @@ void measure(const char* title, QSize padSize, int lineWidth)
         title, padSize.width(), padSize.height(), lineWidth, ratio, pad.image().width(),
         pad.image().height());
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (%d repaints for %d moves)\n",
-                "stroke segment (move, draw, repaint)", segment.median_us, segment.p95_us,
-                segmentPaints, segments);
+        "stroke segment (move, draw, repaint)", segment.median_us, segment.p95_us, segmentPaints,
+        segments);
     if (ratioOne) {
         const Figures sharpSegment = summarise(sharp_segment_ns);
         std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
@@ -229,11 +229,11 @@ void measure(const char* title, QSize padSize, int lineWidth)
         "  drawing alone, sharp (the baseline)", sharpDraw.median_us, sharpDraw.p95_us,
         smoothDraw.median_us / sharpDraw.median_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "stroke start (keeps the undo copy)",
-                start.median_us, start.p95_us);
+        start.median_us, start.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo of a 60-segment stroke",
-                undo.median_us, undo.p95_us);
+        undo.median_us, undo.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo after clearing (whole pad)",
-                whole.median_us, whole.p95_us);
+        whole.median_us, whole.p95_us);
     std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 15 us, undo <= 500 us\n");
 }
 
@@ -273,7 +273,7 @@ int main(int argc, char** argv)
     const QSize widest(ui::roundHalfEven(wide * 500.0f), ui::roundHalfEven(wide * 380.0f));
 
     std::printf("Drawing pad on a %d x %d screen (menu bar %d pixels)\n\n", screen.width(),
-                screen.height(), menu);
+        screen.height(), menu);
     measure("as the quiz lays it out", pad, *writing::lineWidth(u, 2));
     std::printf("\n");
     measure("thickest pen", pad, *writing::lineWidth(u, 4));

@@ -174,7 +174,7 @@ struct Case {
     bool modal = false;
     std::function<void(TestProgram&)> prepare; // before each load, not timed
     std::function<QString(TestProgram&)> check; // after the first load: what was built
-    double targetMs = kFrameMs;                  // one frame, unless said otherwise
+    double targetMs = kFrameMs; // one frame, unless said otherwise
 };
 
 double median(std::vector<double> v)
@@ -273,7 +273,8 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
         { "editor", ui::screenNames::frmmondai, false, [](TestProgram&) {}, {} },
         { "learners, 1 000", ui::screenNames::frmsiyousya, true, learners(learners1000), {} },
         // The learner dialog with its list grown large: within 100 ms.
-        { "learners, 10 000", ui::screenNames::frmsiyousya, true, learners(learners10000), {}, 100 },
+        { "learners, 10 000", ui::screenNames::frmsiyousya, true, learners(learners10000), {},
+            100 },
     };
 
     const qreal ratio = app.devicePixelRatio();
@@ -328,11 +329,12 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
         if (ms.empty())
             continue;
         const double warm = median(ms);
-        std::printf("  %-28s first %6.2f ms (load %5.2f) %-4s | warm median %6.2f ms (load %5.2f), slowest %6.2f, "
+        std::printf("  %-28s first %6.2f ms (load %5.2f) %-4s | warm median %6.2f ms (load %5.2f), "
+                    "slowest %6.2f, "
                     "%4.1f x floor %-4s (target %.1f ms)%s%s\n",
-                    c.label, first, firstLoad, verdict(first, c.targetMs), warm, median(loads),
-                    *std::max_element(ms.begin(), ms.end()), warm / floor, verdict(warm, c.targetMs), c.targetMs,
-                    built.isEmpty() ? "" : "; ", qPrintable(built));
+            c.label, first, firstLoad, verdict(first, c.targetMs), warm, median(loads),
+            *std::max_element(ms.begin(), ms.end()), warm / floor, verdict(warm, c.targetMs),
+            c.targetMs, built.isEmpty() ? "" : "; ", qPrintable(built));
     }
     std::fflush(stdout);
     return ok ? 0 : 1;

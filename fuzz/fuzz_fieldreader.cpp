@@ -13,7 +13,8 @@
 
 #include <variant>
 
-namespace {
+namespace
+{
 
 // Whether two readers give the same next item.
 bool sameNext(textfile::FieldReader a, textfile::FieldReader b)
@@ -91,7 +92,7 @@ void checkRoundTrip(FuzzedDataProvider& in)
     textfile::Writer writer;
     const int lineCount = in.ConsumeIntegralInRange<int>(1, 6);
     for (int l = 0; l < lineCount && in.remaining_bytes() > 0; ++l) {
-        Line line{Kind(in.ConsumeIntegralInRange<int>(0, 2)), {}};
+        Line line { Kind(in.ConsumeIntegralInRange<int>(0, 2)), {} };
         switch (line.kind) {
         case Kind::Quoted: {
             const int count = in.ConsumeIntegralInRange<int>(1, 5);
@@ -105,8 +106,12 @@ void checkRoundTrip(FuzzedDataProvider& in)
                     line.items << text;
                     break;
                 }
-                case 1: line.items << int(in.ConsumeIntegral<int16_t>()); break;
-                default: line.items << in.ConsumeBool(); break;
+                case 1:
+                    line.items << int(in.ConsumeIntegral<int16_t>());
+                    break;
+                default:
+                    line.items << in.ConsumeBool();
+                    break;
                 }
             }
             if (line.items.isEmpty())
@@ -119,8 +124,9 @@ void checkRoundTrip(FuzzedDataProvider& in)
             // The plain form reads back whole only a text that the reader sees as one
             // unquoted item: no comma or line break, no quote first, no blank at either end.
             const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-            if (text.isEmpty() || text.contains(u',') || text.contains(u'\r') || text.contains(u'\n')
-                || text.startsWith(u'"') || blank(text.front()) || blank(text.back()))
+            if (text.isEmpty() || text.contains(u',') || text.contains(u'\r')
+                || text.contains(u'\n') || text.startsWith(u'"') || blank(text.front())
+                || blank(text.back()))
                 continue;
             line.items << text;
             writer.writePlainText(text);

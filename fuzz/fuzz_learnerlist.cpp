@@ -10,7 +10,8 @@
 
 using learners::LearnerList;
 
-namespace {
+namespace
+{
 
 QStringList savedAndRead(const QStringList& names)
 {
@@ -40,7 +41,8 @@ void checkName(FuzzedDataProvider& in)
     // The name as the list file gives it back, and as the results file's name is spelt on
     // disk, must be the name the learner typed.
     FUZZ_CHECK(fuzz::throughFile(name) == name);
-    FUZZ_CHECK(savedAndRead({QStringLiteral("はなこ"), name}) == QStringList({QStringLiteral("はなこ"), name}));
+    FUZZ_CHECK(savedAndRead({ QStringLiteral("はなこ"), name })
+        == QStringList({ QStringLiteral("はなこ"), name }));
     const QString file = learners::learnerResultsFileName(name);
     FUZZ_CHECK(!file.contains(u'/'));
     FUZZ_CHECK(file != learners::kLearnerListFile);

@@ -7,7 +7,8 @@
 #include "problems/problemset.h"
 #include "textfile/writer.h"
 
-namespace {
+namespace
+{
 
 const QString kUntouched = QStringLiteral("untouched");
 
@@ -26,8 +27,10 @@ bool sameSlots(const app::SharedState& a, const app::SharedState& b, problems::A
     if (a.last_index != b.last_index)
         return false;
     for (int i = 0; i <= a.last_index && i <= 9; ++i) {
-        const QString& answerA = slot == problems::AnswerSlot::Answer ? a.answer[i] : a.answer_kanji[i];
-        const QString& answerB = slot == problems::AnswerSlot::Answer ? b.answer[i] : b.answer_kanji[i];
+        const QString& answerA
+            = slot == problems::AnswerSlot::Answer ? a.answer[i] : a.answer_kanji[i];
+        const QString& answerB
+            = slot == problems::AnswerSlot::Answer ? b.answer[i] : b.answer_kanji[i];
         if (a.problem_text[i] != b.problem_text[i] || answerA != answerB
             || a.position[i] != b.position[i] || a.reading_length[i] != b.reading_length[i])
             return false;
@@ -45,7 +48,7 @@ void check(const QString& text, problems::AnswerSlot slot)
     FUZZ_CHECK(state.answer[10].isEmpty() || state.answer[10] == kUntouched);
     for (int i = 0; i <= 9; ++i)
         FUZZ_CHECK((slot == problems::AnswerSlot::Answer ? state.answer_kanji[i] : state.answer[i])
-                   == kUntouched);
+            == kUntouched);
     if (!ok)
         return;
     FUZZ_CHECK(state.last_index <= 9);

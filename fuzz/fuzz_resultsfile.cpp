@@ -9,7 +9,8 @@ using records::ResultRecord;
 using records::ResultsFile;
 using records::ResultsState;
 
-namespace {
+namespace
+{
 
 QList<ResultRecord> savedAndRead(const QList<ResultRecord>& records)
 {

@@ -9,13 +9,14 @@
 #include "fuzzcheck.h"
 #include "textfile/writer.h"
 
-namespace {
+namespace
+{
 
 std::optional<app::Settings> savedAndRead(const app::Settings& settings)
 {
     textfile::Writer writer;
-    writer.writeQuoted({settings.save_path, settings.font_name, settings.font_bold,
-                        settings.font_italic});
+    writer.writeQuoted(
+        { settings.save_path, settings.font_name, settings.font_bold, settings.font_italic });
     const auto written = fuzz::throughFile(writer.content());
     FUZZ_CHECK(written.has_value()); // settingsValueProblem let through only what it can hold
     return app::parseSettings(*written);

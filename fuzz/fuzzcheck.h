@@ -5,16 +5,17 @@
 #include "textfile/codepage.h"
 
 #include <QByteArray>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <iterator>
 #include <optional>
 
-namespace fuzz {
+namespace fuzz
+{
 
 [[noreturn]] inline void fail(const char* what, const char* file, int line)
 {
@@ -54,8 +55,8 @@ inline std::optional<QString> throughFile(const QString& text)
 // code unit.
 inline QString someText(FuzzedDataProvider& in, size_t maxLength = 12)
 {
-    static const char16_t special[] = {u'"', u',', u' ', u'\t', u'\r', u'\n', u'#', u'-',
-                                       u'+', u'0', u'7', u'\u3000', u'\u301C', u'\\'};
+    static const char16_t special[] = { u'"', u',', u' ', u'\t', u'\r', u'\n', u'#', u'-', u'+',
+        u'0', u'7', u'\u3000', u'\u301C', u'\\' };
     QString text;
     const size_t length = in.ConsumeIntegralInRange<size_t>(0, maxLength);
     for (size_t i = 0; i < length && in.remaining_bytes() > 0; ++i) {

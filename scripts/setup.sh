@@ -20,13 +20,13 @@ packages=(
   # numbers the strokes of every kanji; the stroke data (read as plain JSON, no Python runs).
   fonts-klee fonts-kanjistrokeorders python3-kanjidraw
   xvfb xauth xdotool
-  # The worksheets' faces: a textbook-style face to trace and the stroke-order face.
-  fonts-klee fonts-kanjistrokeorders
+  # The worksheets use the same textbook-style and stroke-order faces.
   # pdftotext and pdftoppm: the worksheet test reads the text of a made PDF.
   poppler-utils
 )
 # Fuzzing (scripts/fuzz.sh passes --fuzz): clang, and its libFuzzer and sanitizer runtimes,
 # which the clang package only recommends.
+# Checking the formatting (.ci/run passes --format): clang-format.
 # Tests and packaging (scripts/test.sh passes --test, scripts/package.sh --package): the
 # checkers of the installed menu entry and software-centre description, and what makes and
 # checks the Debian package: dpkg-shlibdeps (dpkg-dev) for its dependencies on the Qt
@@ -34,6 +34,7 @@ packages=(
 for flag in "$@"; do
   case $flag in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --format) packages+=(clang-format) ;;
     --test | --package) packages+=(desktop-file-utils appstream dpkg-dev fakeroot file lintian) ;;
     *) echo "setup: unknown option $flag" >&2; exit 2 ;;
   esac

@@ -20,20 +20,21 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Partial {
-    double ratio;     // of the note's frequency
+    double ratio; // of the note's frequency
     double amplitude; // relative to the fundamental
-    double decay;     // per second, exponential
+    double decay; // per second, exponential
 };
 
 struct Note {
     double frequency;
-    double start;  // seconds
+    double start; // seconds
     double length; // seconds, including the fade at its end
     double attack; // seconds of rising level at its start
     std::vector<Partial> partials;
@@ -53,7 +54,7 @@ std::vector<double> render(const std::vector<Note>& notes, double seconds)
             double value = 0.0;
             for (const Partial& p : note.partials)
                 value += p.amplitude * std::exp(-p.decay * t)
-                         * std::sin(2.0 * kPi * note.frequency * p.ratio * t);
+                    * std::sin(2.0 * kPi * note.frequency * p.ratio * t);
             samples[first + i] += envelope * value;
         }
     }
@@ -92,7 +93,7 @@ QByteArray wav(const std::vector<double>& samples, double peak)
     QByteArray file;
     file += "RIFF" + u32(std::uint32_t(36 + data.size())) + "WAVE";
     file += "fmt " + u32(16) + u16(1) + u16(channels) + u32(kRate)
-            + u32(kRate * channels * bits / 8) + u16(channels * bits / 8) + u16(bits);
+        + u32(kRate * channels * bits / 8) + u16(channels * bits / 8) + u16(bits);
     file += "data" + u32(std::uint32_t(data.size())) + data;
     return file;
 }
@@ -101,20 +102,19 @@ std::vector<double> chime()
 {
     // A bell-like note: the fundamental rings longest, the bright overtones die away fast.
     auto bell = [](double frequency, double start, double length) {
-        return Note{frequency, start, length, 0.004,
-                    {{1.0, 1.0, 5.0}, {2.0, 0.45, 9.0}, {3.0, 0.18, 14.0}, {4.2, 0.08, 20.0}}};
+        return Note { frequency, start, length, 0.004,
+            { { 1.0, 1.0, 5.0 }, { 2.0, 0.45, 9.0 }, { 3.0, 0.18, 14.0 }, { 4.2, 0.08, 20.0 } } };
     };
-    return render({bell(1046.50, 0.00, 0.45), bell(1318.51, 0.09, 0.45),
-                   bell(1567.98, 0.18, 0.52)},
-                  0.70);
+    return render(
+        { bell(1046.50, 0.00, 0.45), bell(1318.51, 0.09, 0.45), bell(1567.98, 0.18, 0.52) }, 0.70);
 }
 
 std::vector<double> softTone()
 {
     auto soft = [](double frequency, double start, double length) {
-        return Note{frequency, start, length, 0.04, {{1.0, 1.0, 3.5}, {2.0, 0.12, 6.0}}};
+        return Note { frequency, start, length, 0.04, { { 1.0, 1.0, 3.5 }, { 2.0, 0.12, 6.0 } } };
     };
-    return render({soft(392.00, 0.00, 0.30), soft(329.63, 0.26, 0.42)}, 0.68);
+    return render({ soft(392.00, 0.00, 0.30), soft(329.63, 0.26, 0.42) }, 0.68);
 }
 
 } // namespace
@@ -130,15 +130,15 @@ int main(int argc, char* argv[])
         const char* name;
         QByteArray bytes;
     } sounds[] = {
-        {"seikai.wav", wav(chime(), 0.70)},
-        {"matigai.wav", wav(softTone(), 0.45)},
+        { "seikai.wav", wav(chime(), 0.70) },
+        { "matigai.wav", wav(softTone(), 0.45) },
     };
     for (const auto& sound : sounds) {
         const QString path = folder.filePath(QString::fromLatin1(sound.name));
         const auto result = textfile::writeAtomically(path, sound.bytes);
         if (!result.ok()) {
-            std::fprintf(stderr, "%s: not written: %s\n", qPrintable(path),
-                         qPrintable(result.detail));
+            std::fprintf(
+                stderr, "%s: not written: %s\n", qPrintable(path), qPrintable(result.detail));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));

@@ -1,10 +1,12 @@
 #pragma once
 
-namespace ui {
+namespace ui
+{
 struct Platform;
 }
 
-namespace app {
+namespace app
+{
 
 struct SharedState;
 class Folders;

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace app
+{
 
 Folders::Folders(QString programFolder)
     : program_(QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath()))

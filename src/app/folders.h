@@ -2,11 +2,13 @@
 
 #include <QString>
 
-namespace app {
+namespace app
+{
 
 // The program's folder, where all of its own files live, and the working folder that the
 // program enters before it opens files by bare name.
-class Folders {
+class Folders
+{
 public:
     explicit Folders(QString programFolder);
 

@@ -1,6 +1,6 @@
 #include "app/folders.h"
-#include "app/sharedstate.h"
 #include "app/programfolder.h"
+#include "app/sharedstate.h"
 #include "app/startup.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
@@ -17,7 +17,7 @@
 
 static bool haveDisplay()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
         const char* value = std::getenv(name);
         if (value && *value)
             return true;
@@ -29,20 +29,19 @@ int main(int argc, char* argv[])
 {
     if (!haveDisplay()) {
         std::fprintf(stderr,
-                     "mojipiyo: no display to show its windows on. Start it from a desktop "
-                     "session, or set DISPLAY (for example under Xvfb), or set "
-                     "QT_QPA_PLATFORM=offscreen.\n");
+            "mojipiyo: no display to show its windows on. Start it from a desktop "
+            "session, or set DISPLAY (for example under Xvfb), or set "
+            "QT_QPA_PLATFORM=offscreen.\n");
         return 1;
     }
     ui::cacheLargeGlyphs();
     QApplication application(argc, argv);
     ui::setUpApplication();
     // One icon for every window, rendered once.
-    QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), {32, 64}));
+    QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), { 32, 64 }));
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    const QString userFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/mojipiyo");
     // The shipped files: beside the program in its build tree, or those of its installation,
     // which are kept apart from every user's files (also when installed into ~/.local).
@@ -54,11 +53,11 @@ int main(int argc, char* argv[])
     ui::QtPlatform platform;
     app::SharedState state;
     app::Folders folders(programFolder);
-    app::Environment env{state, platform.platform(), folders};
+    app::Environment env { state, platform.platform(), folders };
     app::defineScreens(env);
     // Qt Multimedia opens in the background once the cover is on the screen.
-    platform.sound().prepareAfterFirstPaint({folders.inProgram(QStringLiteral("seikai.wav")),
-                                             folders.inProgram(QStringLiteral("matigai.wav"))});
+    platform.sound().prepareAfterFirstPaint({ folders.inProgram(QStringLiteral("seikai.wav")),
+        folders.inProgram(QStringLiteral("matigai.wav")) });
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())

@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace app {
+namespace app
+{
 
 namespace
 {
@@ -44,8 +45,8 @@ bool hasHadShippedSets(const QString& userFolder)
     return false;
 }
 
-QString chooseProgramFolder(const QString& executableFolder, const QString& userFolder,
-                            const QStringList& shippedFolders)
+QString chooseProgramFolder(
+    const QString& executableFolder, const QString& userFolder, const QStringList& shippedFolders)
 {
     if (QFileInfo(QDir(executableFolder).filePath(kSettingsFileName)).isFile())
         return executableFolder;
@@ -53,7 +54,7 @@ QString chooseProgramFolder(const QString& executableFolder, const QString& user
     for (const QString& shipped : shippedFolders) {
         if (!shipped.isEmpty() && QFileInfo(shipped).isDir()
             && QDir::cleanPath(QFileInfo(shipped).absoluteFilePath())
-                   != QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath())) {
+                != QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath())) {
             // A missing sound always comes back. The ready-made sets come in once, when the
             // folder has never had them, so a set the teacher deleted stays deleted.
             copyMissingFiles(shipped, userFolder, { QStringLiteral("*.wav") });
@@ -78,8 +79,8 @@ void copyMissingFiles(const QString& from, const QString& to, const QStringList&
         if (QFileInfo::exists(destination))
             continue;
         if (QFile::copy(entry.absoluteFilePath(), destination))
-            QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner
-                                                   | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(destination,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace app
+{
 
 // Where the program keeps its own files. When the executable's own folder holds
 // yomisettei.dat, that folder (a portable installation). Otherwise the per-user folder
@@ -11,8 +12,8 @@ namespace app {
 // it a missing sound on every start, and its ready-made problem sets on a start that finds
 // the folder has never had them (hasHadShippedSets); once it has had them, a deleted set stays
 // deleted. Files already there are never overwritten.
-QString chooseProgramFolder(const QString& executableFolder, const QString& userFolder,
-                            const QStringList& shippedFolders);
+QString chooseProgramFolder(
+    const QString& executableFolder, const QString& userFolder, const QStringList& shippedFolders);
 
 // Whether the ready-made sets have been put into the per-user folder `userFolder` before: it
 // holds the mark written then, or it is a folder of an earlier version (a settings file and

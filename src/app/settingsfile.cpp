@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace app {
+namespace app
+{
 
 std::optional<Settings> parseSettings(const QString& content)
 {
@@ -29,7 +30,7 @@ SettingsRead read_settings_file(SharedState& state, Folders& folders)
     std::optional<Settings> settings;
     if (auto text = textfile::readFile(path))
         settings = parseSettings(*text);
-    const Settings chosen = settings.value_or(Settings{});
+    const Settings chosen = settings.value_or(Settings {});
     state.save_path = chosen.save_path;
     state.font_name = chosen.font_name;
     state.font_bold = chosen.font_bold;
@@ -53,7 +54,8 @@ SettingsRead read_settings_file(SharedState& state, Folders& folders)
         if (now.text && parseSettings(*now.text))
             return textfile::Decision::keep();
         textfile::Writer writer;
-        writer.writeQuoted({state.save_path, state.font_name, state.font_bold, state.font_italic});
+        writer.writeQuoted(
+            { state.save_path, state.font_name, state.font_bold, state.font_italic });
         return textfile::Decision::write(writer);
     });
     return how;
@@ -63,12 +65,14 @@ QString damagedSettingsMessage(SettingsRead how)
 {
     switch (how) {
     case SettingsRead::Kept:
-        return ui::joinLines({QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
-                          QStringLiteral("%1 という名前でのこし、はじめの設定でつづけます。")
-                              .arg(kDamagedSettingsFileName)});
+        return ui::joinLines(
+            { QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
+                QStringLiteral("%1 という名前でのこし、はじめの設定でつづけます。")
+                    .arg(kDamagedSettingsFileName) });
     case SettingsRead::Damaged:
-        return ui::joinLines({QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
-                          QStringLiteral("はじめの設定でつづけます。")});
+        return ui::joinLines(
+            { QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
+                QStringLiteral("はじめの設定でつづけます。") });
     case SettingsRead::Read:
     case SettingsRead::Defaults:
         break;
@@ -76,22 +80,22 @@ QString damagedSettingsMessage(SettingsRead how)
     return QString();
 }
 
-textfile::SaveResult write_settings_file(const SharedState& state, Folders& folders,
-                                         const QString& location)
+textfile::SaveResult write_settings_file(
+    const SharedState& state, Folders& folders, const QString& location)
 {
     folders.enterProgram();
     textfile::Writer writer;
-    writer.writeQuoted({location, state.font_name, state.font_bold, state.font_italic});
+    writer.writeQuoted({ location, state.font_name, state.font_bold, state.font_italic });
     return writer.save(folders.inProgram(kSettingsFileName));
 }
 
 static Settings settingsOf(const SharedState& state)
 {
-    return Settings{state.save_path, state.font_name, state.font_bold, state.font_italic};
+    return Settings { state.save_path, state.font_name, state.font_bold, state.font_italic };
 }
 
-static textfile::UpdateResult changeSettings(const SharedState& state, Folders& folders,
-                                             const std::function<void(Settings&)>& apply)
+static textfile::UpdateResult changeSettings(
+    const SharedState& state, Folders& folders, const std::function<void(Settings&)>& apply)
 {
     folders.enterProgram();
     return textfile::updateSharedFile(
@@ -102,14 +106,14 @@ static textfile::UpdateResult changeSettings(const SharedState& state, Folders& 
             Settings changed = settings.value_or(settingsOf(state));
             apply(changed);
             textfile::Writer writer;
-            writer.writeQuoted({changed.save_path, changed.font_name, changed.font_bold,
-                                changed.font_italic});
+            writer.writeQuoted(
+                { changed.save_path, changed.font_name, changed.font_bold, changed.font_italic });
             return textfile::Decision::write(writer);
         });
 }
 
-textfile::UpdateResult store_save_location(const SharedState& state, Folders& folders,
-                                           const QString& location)
+textfile::UpdateResult store_save_location(
+    const SharedState& state, Folders& folders, const QString& location)
 {
     return changeSettings(state, folders, [&location](Settings& s) { s.save_path = location; });
 }

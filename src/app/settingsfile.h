@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace app {
+namespace app
+{
 
 struct SharedState;
 class Folders;
@@ -29,10 +30,10 @@ inline const QString kDamagedSettingsFileName = QStringLiteral("yomisettei.dat.b
 
 // How the settings file was found at start-up.
 enum class SettingsRead {
-    Read,     // read as it was
+    Read, // read as it was
     Defaults, // missing or empty: the defaults, written as a fresh file
-    Kept,     // damaged: kept as yomisettei.dat.bad, the defaults written as a fresh file
-    Damaged,  // damaged and it could not be kept aside: the defaults, the file left untouched
+    Kept, // damaged: kept as yomisettei.dat.bad, the defaults written as a fresh file
+    Damaged, // damaged and it could not be kept aside: the defaults, the file left untouched
 };
 
 // Reads yomisettei.dat from the program's folder into the state. When the file is missing,
@@ -47,15 +48,15 @@ QString damagedSettingsMessage(SettingsRead how);
 
 // Enters the program's folder and rewrites yomisettei.dat with `location` and the state's
 // three font fields.
-textfile::SaveResult write_settings_file(const SharedState& state, Folders& folders,
-                                         const QString& location);
+textfile::SaveResult write_settings_file(
+    const SharedState& state, Folders& folders, const QString& location);
 
 // The option changes, each made under the settings file's lock: the file is read again and
 // only this option changes in it, so an option that another computer stored meanwhile is
 // kept. When the file is missing or cannot be read, the other items are taken from the state.
 // Stores `location` as the save location.
-textfile::UpdateResult store_save_location(const SharedState& state, Folders& folders,
-                                           const QString& location);
+textfile::UpdateResult store_save_location(
+    const SharedState& state, Folders& folders, const QString& location);
 // Stores the state's font face, bold and italic.
 textfile::UpdateResult store_font(const SharedState& state, Folders& folders);
 // Why a change of the settings file failed, for the user: the system's reason for a failed

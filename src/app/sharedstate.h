@@ -3,33 +3,34 @@
 #include <QString>
 #include <array>
 
-namespace app {
+namespace app
+{
 
 // The state that every screen shares (module mkanji2). Screens pass nothing else to each
 // other: each reads and assigns these fields directly. Integers are 16-bit; truth values are
 // held as bool. `problem_text` and `answer` have eleven slots, 0 to 10; slot 10 is never
 // filled and stays empty. The other arrays have ten slots.
 struct SharedState {
-    bool write_mode = false;    // true: writing practice; false: reading practice
-    bool sound_on = false;      // the writing quiz plays its right and wrong sounds
-    qint16 pen_width = 0;       // pen thickness level 0 to 4 of the drawing pad
-    qint16 last_index = 0;      // highest problem slot in use; 9 for a full set
+    bool write_mode = false; // true: writing practice; false: reading practice
+    bool sound_on = false; // the writing quiz plays its right and wrong sounds
+    qint16 pen_width = 0; // pen thickness level 0 to 4 of the drawing pad
+    qint16 last_index = 0; // highest problem slot in use; 9 for a full set
     std::array<QString, 11> problem_text;
-    std::array<QString, 11> answer;       // writing: the kanji; reading: the kana reading
+    std::array<QString, 11> answer; // writing: the kanji; reading: the kana reading
     std::array<QString, 10> answer_kanji; // reading: the kanji shown in the sentence
     std::array<QString, 10> display_text; // reading: the sentence as shown
-    std::array<qint16, 10> position{};       // 1-based position of the target
-    std::array<qint16, 10> reading_length{}; // number of kana of the target
-    qint16 correct_count = 0;   // questions answered right in the current run
-    QString study_content;      // "よむ," or "かく," and the set's name
-    bool learner_mode = false;  // records go to the learner's own results file
-    QString learner_name;       // empty while everyone practises together
-    bool from_score = false;    // true while the score screen loads the records screen
-    QString save_path;          // folder of the problem sets, or "app_path"
-    QString font_name;          // face of the quiz texts
+    std::array<qint16, 10> position {}; // 1-based position of the target
+    std::array<qint16, 10> reading_length {}; // number of kana of the target
+    qint16 correct_count = 0; // questions answered right in the current run
+    QString study_content; // "よむ," or "かく," and the set's name
+    bool learner_mode = false; // records go to the learner's own results file
+    QString learner_name; // empty while everyone practises together
+    bool from_score = false; // true while the score screen loads the records screen
+    QString save_path; // folder of the problem sets, or "app_path"
+    QString font_name; // face of the quiz texts
     bool font_bold = false;
     bool font_italic = false;
-    bool use_records = false;   // the records table is in use
+    bool use_records = false; // the records table is in use
 };
 
 // The save location's sentinel for the program's own folder.

@@ -2,8 +2,8 @@
 
 #include "app/folders.h"
 #include "app/leftoversaves.h"
-#include "app/sharedstate.h"
 #include "app/settingsfile.h"
+#include "app/sharedstate.h"
 #include "app/storedoptions.h"
 #include "cover/frmfile.h"
 #include "cover/frmhyosi.h"
@@ -21,10 +21,10 @@
 #include "writing/frmfutosa.h"
 #include "writing/frmkanjik.h"
 
-namespace app {
+namespace app
+{
 
-template <class T>
-static void defineScreen(Environment& env, const QString& name)
+template <class T> static void defineScreen(Environment& env, const QString& name)
 {
     env.ui.screens.define(name, [&env]() -> ui::Screen* { return new T(env); });
 }

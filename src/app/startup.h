@@ -2,7 +2,8 @@
 
 #include "app/environment.h"
 
-namespace app {
+namespace app
+{
 
 // The screen map: makes every screen of the program known to the registry by its name.
 void defineScreens(Environment& env);

@@ -3,7 +3,8 @@
 #include "app/sharedstate.h"
 #include "ui/settingsstore.h"
 
-namespace app {
+namespace app
+{
 
 static const QString kApplication = QStringLiteral("mojipiyo");
 static const QString kSection = QStringLiteral("password");
@@ -18,7 +19,7 @@ void load_stored_options(SharedState& state, ui::SettingsStore& store)
 bool save_stored_options(const SharedState& state, ui::SettingsStore& store)
 {
     return store.setValue(kApplication, kSection, kKey,
-                   state.use_records ? QStringLiteral("True") : QStringLiteral("False"));
+        state.use_records ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 } // namespace app

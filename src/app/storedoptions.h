@@ -1,10 +1,12 @@
 #pragma once
 
-namespace ui {
+namespace ui
+{
 class SettingsStore;
 }
 
-namespace app {
+namespace app
+{
 
 struct SharedState;
 

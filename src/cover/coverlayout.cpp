@@ -2,7 +2,8 @@
 
 #include "ui/layout.h"
 
-namespace cover {
+namespace cover
+{
 
 float coverScale(int innerWidth, int innerHeight)
 {

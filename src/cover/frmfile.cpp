@@ -1,8 +1,8 @@
 #include "cover/frmfile.h"
 
 #include "app/folders.h"
-#include "app/sharedstate.h"
 #include "app/settingsfile.h"
+#include "app/sharedstate.h"
 #include "ui/folderlist.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
@@ -17,7 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace cover {
+namespace cover
+{
 
 using ui::twips;
 
@@ -39,9 +40,12 @@ frmfile::frmfile(app::Environment& env)
         button->setToolTip(tip);
         return button;
     };
-    cmdhenko = makeButton("cmdhenko", QStringLiteral("決定"), QStringLiteral("問題の保存場所を決定します。"));
-    CMDCANCEL = makeButton("CMDCANCEL", QStringLiteral("やめる"), QStringLiteral("やめて元にもどります。"));
-    cmdmodoru = makeButton("cmdmodoru", QStringLiteral("元に戻す"), QStringLiteral("元の保存場所に戻します。"));
+    cmdhenko = makeButton(
+        "cmdhenko", QStringLiteral("決定"), QStringLiteral("問題の保存場所を決定します。"));
+    CMDCANCEL = makeButton(
+        "CMDCANCEL", QStringLiteral("やめる"), QStringLiteral("やめて元にもどります。"));
+    cmdmodoru = makeButton(
+        "cmdmodoru", QStringLiteral("元に戻す"), QStringLiteral("元の保存場所に戻します。"));
 
     ui::placeTwips(txthenko, 3855, 375, 0, 120);
     ui::placeTwips(Drive1, 2055, 300, 60, 600);
@@ -63,7 +67,7 @@ int frmfile::driveIndexOf(const QString& path) const
     for (int i = 0; i < Drive1->count(); ++i) {
         const QString root = Drive1->itemData(i).toString();
         const bool contains = root == QLatin1String("/") || path == root
-                              || path.startsWith(root + QLatin1Char('/'));
+            || path.startsWith(root + QLatin1Char('/'));
         if (contains && root.size() > bestLength) {
             best = i;
             bestLength = root.size();
@@ -101,13 +105,14 @@ void frmfile::Drive1_Change()
         if (env_.ui.volumes.isReady(root) && (Dir1->setPath(folder) || Dir1->setPath(root)))
             break;
         if (env_.ui.messages.yes(QStringLiteral("フロッピーディスクを入れてね。"),
-                                 QStringLiteral("フロッピーがないよ")))
+                QStringLiteral("フロッピーがないよ")))
             continue;
         // Back to the drive of the program's own folder.
         const int programDrive = driveIndexOf(env_.folders.program());
         if (programDrive >= 0 && programDrive != Drive1->currentIndex()) {
             Drive1->setCurrentIndex(programDrive);
-            drive_folders_.insert(Drive1->itemData(programDrive).toString(), env_.folders.program());
+            drive_folders_.insert(
+                Drive1->itemData(programDrive).toString(), env_.folders.program());
             continue;
         }
         Dir1->setPath(env_.folders.program());
@@ -128,10 +133,10 @@ void frmfile::Dir1_Change()
 
 void frmfile::reportUnwritable(const QString& detail)
 {
-    env_.ui.messages.ok(ui::joinLines({QStringLiteral("設定ファイル（yomisettei.dat）に書き込めませんでした。"),
-                                       QStringLiteral("次に起動したときは、前の保存場所にもどります。"),
-                                       detail}),
-                        QStringLiteral("保存場所の変更"));
+    env_.ui.messages.ok(
+        ui::joinLines({ QStringLiteral("設定ファイル（yomisettei.dat）に書き込めませんでした。"),
+            QStringLiteral("次に起動したときは、前の保存場所にもどります。"), detail }),
+        QStringLiteral("保存場所の変更"));
 }
 
 void frmfile::cmdhenko_Click()
@@ -139,8 +144,9 @@ void frmfile::cmdhenko_Click()
     const QString location = txthenko->text();
     const QString problem = app::settingsValueProblem(location);
     if (!problem.isEmpty()) {
-        env_.ui.messages.ok(ui::joinLines({problem, QStringLiteral("ほかのフォルダをえらんでください。")}),
-                            QStringLiteral("保存場所の変更"));
+        env_.ui.messages.ok(
+            ui::joinLines({ problem, QStringLiteral("ほかのフォルダをえらんでください。") }),
+            QStringLiteral("保存場所の変更"));
         return;
     }
     env_.state.save_path = location;

@@ -9,15 +9,18 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace ui
+{
 class FolderList;
 }
 
-namespace cover {
+namespace cover
+{
 
 // The save-location dialog: a drive list, a folder list and the chosen path, which "決定"
 // makes the save location and "元に戻す" sets back to the program's own folder.
-class frmfile : public ui::ModalScreen {
+class frmfile : public ui::ModalScreen
+{
     Q_OBJECT
 public:
     explicit frmfile(app::Environment& env);
@@ -26,7 +29,6 @@ public:
     void Form_Unload() override;
 
 private:
-
     void Drive1_Change();
     void Dir1_Change();
     void cmdhenko_Click();

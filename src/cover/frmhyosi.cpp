@@ -2,13 +2,14 @@
 
 #include "app/folderaccess.h"
 #include "app/folders.h"
-#include "app/sharedstate.h"
 #include "app/settingsfile.h"
+#include "app/sharedstate.h"
 #include "app/storedoptions.h"
 #include "app/version.h"
 #include "cover/coverlayout.h"
 #include "problems/problemset.h"
 #include "problems/setfolder.h"
+#include "ui/clock.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/messageboxes.h"
@@ -19,17 +20,15 @@
 #include "ui/widgets.h"
 #include "worksheet/setsheet.h"
 #include "worksheet/worksheetprint.h"
-#include "ui/clock.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
-#include <QLabel>
-#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace cover
@@ -162,8 +161,8 @@ void frmhyosi::build()
     mnupurinto->setObjectName(QStringLiteral("mnupurinto"));
     mnuinsatu = ui::addMenuEntry(mnupurinto, "mnuinsatu",
         QStringLiteral("えらんだ問題をいんさつする"), this, &frmhyosi::mnuinsatu_Click);
-    mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("えらんだ問題をPDFにする"),
-        this, &frmhyosi::mnupdf_Click);
+    mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("えらんだ問題をPDFにする"), this,
+        &frmhyosi::mnupdf_Click);
 
     qApp->installEventFilter(this);
 }
@@ -213,7 +212,8 @@ void frmhyosi::layOut()
     show_empty_notice();
     const QRect learner = coverRect(kLearnerLabelPlace, cover_scale);
     ui::placeControl(lblsiyousya, learner.width(), learner.height(), learner.left(), learner.top());
-    lblsiyousya->setFont(ui::makeFont(ui::kGothic, coverFontSize(kLearnerLabelPlace, cover_scale), true));
+    lblsiyousya->setFont(
+        ui::makeFont(ui::kGothic, coverFontSize(kLearnerLabelPlace, cover_scale), true));
 }
 
 void frmhyosi::Form_Load()
@@ -385,7 +385,8 @@ void frmhyosi::mnuend_Click()
 void frmhyosi::mnuonsiyou_Click()
 {
     // The records table needs no extra file on this platform: only the question is asked.
-    if (!env_.ui.messages.yes(QStringLiteral("成績表を使用しますか。"), QStringLiteral("成績表について")))
+    if (!env_.ui.messages.yes(
+            QStringLiteral("成績表を使用しますか。"), QStringLiteral("成績表について")))
         return;
     env_.state.use_records = true;
     show_records_use(true);
@@ -404,9 +405,10 @@ void frmhyosi::store_records_use()
     if (app::save_stored_options(env_.state, env_.ui.settings))
         return;
     // In force until the program ends, but the next start would not know it.
-    env_.ui.messages.ok(ui::joinLines({ QStringLiteral("成績表を使うかどうかを保存できませんでした。"),
-                            QStringLiteral("ディスクがいっぱいか、設定のファイルに書きこめません。"),
-                            QStringLiteral("つぎにもじぴよを始めたときは、もとのままです。") }),
+    env_.ui.messages.ok(
+        ui::joinLines({ QStringLiteral("成績表を使うかどうかを保存できませんでした。"),
+            QStringLiteral("ディスクがいっぱいか、設定のファイルに書きこめません。"),
+            QStringLiteral("つぎにもじぴよを始めたときは、もとのままです。") }),
         QStringLiteral("成績表について"));
 }
 
@@ -501,17 +503,15 @@ std::optional<worksheet::Worksheet> frmhyosi::chosen_worksheet()
 {
     const QList<QListWidgetItem*> chosen = File1->selectedItems();
     if (chosen.isEmpty()) {
-        env_.ui.messages.ok(QStringLiteral("プリントにする問題をえらんでください。"),
-                            QStringLiteral("プリント"));
+        env_.ui.messages.ok(
+            QStringLiteral("プリントにする問題をえらんでください。"), QStringLiteral("プリント"));
         return std::nullopt;
     }
     const QString file = chosen.first()->text();
     const app::SharedState& s = env_.state;
-    const QString learner
-        = s.use_records && s.learner_mode ? s.learner_name : QString();
+    const QString learner = s.use_records && s.learner_mode ? s.learner_name : QString();
     auto sheet = worksheet::sheetFromSetFile(QDir(file1_folder_).filePath(file),
-                                             problems::setName(file), learner,
-                                             env_.ui.clock.today());
+        problems::setName(file), learner, env_.ui.clock.today());
     if (!sheet)
         env_.ui.messages.ok(problems::kCannotReadSet, problems::kCannotReadSetTitle);
     return sheet;
@@ -538,8 +538,8 @@ void frmhyosi::mnupdf_Click()
     request.confirmOverwrite = true;
     const auto path = env_.ui.dialogs.saveFile(request);
     if (path && !worksheet::writeWorksheetPdf(*path, *sheet))
-        env_.ui.messages.ok(QStringLiteral("PDFファイルを書き出せませんでした。"),
-                            QStringLiteral("プリント"));
+        env_.ui.messages.ok(
+            QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント"));
 }
 
 } // namespace cover

@@ -13,21 +13,25 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
-namespace ui {
+namespace ui
+{
 class Label;
 class SvgPicture;
-}
+} // namespace ui
 
-namespace worksheet {
+namespace worksheet
+{
 struct Worksheet;
 }
 
-namespace cover {
+namespace cover
+{
 
 // The cover screen: the problem list of the save location, the choice of reading or writing
 // practice, the start of a practice run, and the way to the editor, learners, records and
 // options.
-class frmhyosi : public ui::MainScreen {
+class frmhyosi : public ui::MainScreen
+{
     Q_OBJECT
 public:
     explicit frmhyosi(app::Environment& env);

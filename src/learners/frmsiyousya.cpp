@@ -86,8 +86,8 @@ frmsiyousya::frmsiyousya(app::Environment& env)
     Text1->setVisible(false);
     connect(Text1, &QLineEdit::textChanged, this, &frmsiyousya::Text1_Change);
 
-    cmddel = ui::makeButton(area_, QStringLiteral("cmddel"), QStringLiteral("学習者を消す"),
-        QColor(0xFF, 0x00, 0xFF));
+    cmddel = ui::makeButton(
+        area_, QStringLiteral("cmddel"), QStringLiteral("学習者を消す"), QColor(0xFF, 0x00, 0xFF));
     cmddel->setFont(ui::makeFont(ui::kMincho, 12));
     cmddel->setToolTip(QStringLiteral("学習者を消します。"));
     connect(cmddel, &QPushButton::clicked, this, &frmsiyousya::cmddel_Click);
@@ -293,7 +293,8 @@ void frmsiyousya::decide_new_learner()
                 kRenameTitle);
             return;
         }
-        if (added.list.status == textfile::UpdateStatus::Refused && added.list.reason == kNameTaken) {
+        if (added.list.status == textfile::UpdateStatus::Refused
+            && added.list.reason == kNameTaken) {
             // Another computer added the same name a moment ago.
             names_->setNames(added.names);
             env_.ui.messages.ok(QStringLiteral("同じ名前はだめです。"), kRenameTitle);

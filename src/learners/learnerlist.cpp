@@ -98,7 +98,7 @@ LearnersRead LearnerList::load(const QString& path)
         return {};
     const auto content = textfile::readFile(path);
     if (!content)
-        return {ListState::Unreadable, {}, false};
+        return { ListState::Unreadable, {}, false };
     return inspect(*content);
 }
 

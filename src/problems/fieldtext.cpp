@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace problems {
+namespace problems
+{
 
 bool isLineBreak(QChar c)
 {
@@ -40,7 +41,7 @@ FittedText fitEdit(const QString& before, const QString& after, int afterCursor,
         ++head;
     qsizetype tail = 0;
     while (tail < before.size() - head && tail < after.size() - head
-           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
 
     QString inserted = withoutLineBreaks(after.mid(head, after.size() - head - tail));

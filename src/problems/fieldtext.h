@@ -3,7 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace problems {
+namespace problems
+{
 
 // A field's text after the user changed it, kept within the field's rules: no line breaks
 // (CR, LF and paragraph or line separators are dropped from what was typed or pasted) and at

@@ -9,8 +9,6 @@
 #include "problems/problempreview.h"
 #include "problems/problemset.h"
 #include "problems/sentencebox.h"
-#include "worksheet/setsheet.h"
-#include "worksheet/worksheetprint.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
 #include "ui/fonts.h"
@@ -20,6 +18,8 @@
 #include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
+#include "worksheet/setsheet.h"
+#include "worksheet/worksheetprint.h"
 
 #include <QAction>
 #include <QDir>
@@ -195,8 +195,8 @@ void frmmondai::build()
 
     // The worksheet of the problems in the editor, as they stand.
     mnupurinto = ui::addMenu(menuBar(), "mnupurinto", QStringLiteral("プリント"));
-    mnuinsatu = ui::addMenuEntry(mnupurinto, "mnuinsatu", QStringLiteral("作った問題をいんさつする"),
-        this, &frmmondai::mnuinsatu_Click);
+    mnuinsatu = ui::addMenuEntry(mnupurinto, "mnuinsatu",
+        QStringLiteral("作った問題をいんさつする"), this, &frmmondai::mnuinsatu_Click);
     mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("作った問題をPDFにする"), this,
         &frmmondai::mnupdf_Click);
 }
@@ -228,8 +228,8 @@ void frmmondai::Form_Load()
     const QRect screen = env_.ui.display.availableGeometry();
     move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
     const app::SharedState& st = env_.state;
-    picmihon->setSentenceFont(ui::makeFont(st.font_name.isEmpty() ? ui::kMincho : st.font_name,
-        20.25, st.font_bold, st.font_italic));
+    picmihon->setSentenceFont(ui::makeFont(
+        st.font_name.isEmpty() ? ui::kMincho : st.font_name, 20.25, st.font_bold, st.font_italic));
     place_preview();
 
     loaded_from_file = false;
@@ -295,8 +295,8 @@ worksheet::Worksheet frmmondai::editor_worksheet() const
 {
     // The problems as the editor holds them, the one in the fields as it is typed.
     ProblemSet set = problemSetOf(env_.state);
-    set.problem[current_slot] = Problem { Text1->text(), Text2->text(),
-        field_number(Text3->text()), field_number(Text4->text()) };
+    set.problem[current_slot] = Problem { Text1->text(), Text2->text(), field_number(Text3->text()),
+        field_number(Text4->text()) };
     return worksheet::sheetFromSet(set, QString(), QString(), QDate());
 }
 
@@ -317,8 +317,8 @@ void frmmondai::mnupdf_Click()
     request.confirmOverwrite = true;
     const auto path = env_.ui.dialogs.saveFile(request);
     if (path && !worksheet::writeWorksheetPdf(*path, editor_worksheet()))
-        env_.ui.messages.ok(QStringLiteral("PDFファイルを書き出せませんでした。"),
-            QStringLiteral("プリント"));
+        env_.ui.messages.ok(
+            QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント"));
 }
 
 QString frmmondai::problem_caption() const
@@ -472,8 +472,9 @@ bool frmmondai::keep_untypable()
     }
     // A child with a real keyboard can still type them, so the set may keep them.
     if (env_.ui.messages.yes(
-            ui::joinLines({ QStringLiteral("よみの%1は、がめんのキーボードにない文字です。").arg(named),
-                QStringLiteral("キーボードでは入力できませんが、このまま使いますか。") }),
+            ui::joinLines(
+                { QStringLiteral("よみの%1は、がめんのキーボードにない文字です。").arg(named),
+                    QStringLiteral("キーボードでは入力できませんが、このまま使いますか。") }),
             QStringLiteral("問題の確認")))
         return true;
     Text1->setFocus();

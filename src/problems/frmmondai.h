@@ -8,11 +8,13 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace worksheet {
+namespace worksheet
+{
 struct Worksheet;
 }
 
-namespace problems {
+namespace problems
+{
 
 class EditorAssist;
 class LimitedLineEdit;
@@ -22,7 +24,8 @@ class SentenceBox;
 // The problem editor: ten problems entered one at a time into the problem arrays of the
 // shared state, loaded from a set file, changed, deleted, and saved as a set file in the save
 // location. A small window of fixed size in the middle of the screen.
-class frmmondai : public ui::MainScreen {
+class frmmondai : public ui::MainScreen
+{
     Q_OBJECT
 public:
     explicit frmmondai(app::Environment& env);

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace problems {
+namespace problems
+{
 
 LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent)
     : QLineEdit(parent)
@@ -33,7 +34,7 @@ void LimitedLineEdit::fit(const QString& after)
         : QString();
     if (!reason.isEmpty()) {
         const int cursor = int(cursorPosition() - (after.size() - accepted_.size()));
-        fitted = FittedText {accepted_, std::clamp(cursor, 0, int(accepted_.size()))};
+        fitted = FittedText { accepted_, std::clamp(cursor, 0, int(accepted_.size())) };
     }
     accepted_ = fitted.text;
     if (fitted.text != after) {

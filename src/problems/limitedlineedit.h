@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace problems {
+namespace problems
+{
 
 // A one-line text box that holds at most a given number of characters of what the user types
 // or pastes, and never a line break. A text that the program sets is shown whole, as it is.
-class LimitedLineEdit : public QLineEdit {
+class LimitedLineEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     LimitedLineEdit(int limit, QWidget* parent = nullptr);

@@ -4,11 +4,12 @@
 
 #include <cmath>
 
-namespace problems {
+namespace problems
+{
 
 QuestionOrder ransu(ui::RandomSource& random, quint64 seed)
 {
-    QuestionOrder order{};
+    QuestionOrder order {};
     for (int i = 0; i < 10; ++i)
         order[i] = qint16(i);
     random.reseed(seed);

@@ -3,11 +3,13 @@
 #include <QtGlobal>
 #include <array>
 
-namespace ui {
+namespace ui
+{
 class RandomSource;
 }
 
-namespace problems {
+namespace problems
+{
 
 using QuestionOrder = std::array<qint16, 10>;
 

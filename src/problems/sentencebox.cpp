@@ -5,7 +5,8 @@
 #include <QTextCursor>
 #include <algorithm>
 
-namespace problems {
+namespace problems
+{
 
 SentenceBox::SentenceBox(int limit, QWidget* parent)
     : QPlainTextEdit(parent)
@@ -47,7 +48,7 @@ void SentenceBox::fit()
         : QString();
     if (!reason.isEmpty()) {
         const int cursor = int(textCursor().position() - (after.size() - accepted_.size()));
-        fitted = FittedText {accepted_, std::clamp(cursor, 0, int(accepted_.size()))};
+        fitted = FittedText { accepted_, std::clamp(cursor, 0, int(accepted_.size())) };
     }
     accepted_ = fitted.text;
     if (fitted.text != after) {

@@ -3,13 +3,15 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-namespace problems {
+namespace problems
+{
 
 // The multi-line text box of a problem's sentence. Enter belongs to the screen (it presses
 // the default button), and a line break pasted into the box is dropped, so the sentence is
 // always one line. Holds at most a given number of characters of what the user types or
 // pastes; a text that the program sets is shown whole.
-class SentenceBox : public QPlainTextEdit {
+class SentenceBox : public QPlainTextEdit
+{
     Q_OBJECT
 public:
     SentenceBox(int limit, QWidget* parent = nullptr);

@@ -2,12 +2,12 @@
 
 #include "app/folders.h"
 #include "app/sharedstate.h"
+#include "reading/kanakey.h"
 #include "reading/readingquestion.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/messageboxes.h"
-#include "reading/kanakey.h"
 #include "ui/pitchlabel.h"
 #include "ui/platform.h"
 #include "ui/screennames.h"
@@ -23,9 +23,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace reading {
+namespace reading
+{
 
-namespace {
+namespace
+{
 
 // The three buttons: bold gothic captions on their face colours.
 QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, QWidget* parent)
@@ -46,8 +48,10 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
 
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuback = ui::addMenuEntry(mnufile, "mnuback", QStringLiteral("もどる"), this, &frmkanjiy1::mnuback_Click);
-    mnuend = ui::addMenuEntry(mnufile, "mnuend", QStringLiteral("おわり"), this, &frmkanjiy1::mnuend_Click);
+    mnuback = ui::addMenuEntry(
+        mnufile, "mnuback", QStringLiteral("もどる"), this, &frmkanjiy1::mnuback_Click);
+    mnuend = ui::addMenuEntry(
+        mnufile, "mnuend", QStringLiteral("おわり"), this, &frmkanjiy1::mnuend_Click);
 
     // Labels first: they lie beneath the text box, the buttons and the picture boxes.
     lblkai = new QLabel(QStringLiteral("だい１もん"), area);
@@ -93,8 +97,8 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
 
     cmdmodoru = makeButton(QStringLiteral("cmdmodoru"), QStringLiteral("もどる"), 0x8080FF, area);
     cmdmodoru->setEnabled(false);
-    cmdtasikame =
-        makeButton(QStringLiteral("cmdtasikame"), QStringLiteral("たしかめる"), 0x00C0C0, area);
+    cmdtasikame
+        = makeButton(QStringLiteral("cmdtasikame"), QStringLiteral("たしかめる"), 0x00C0C0, area);
     cmdkesu = makeButton(QStringLiteral("cmdkesu"), QStringLiteral("けす"), 0xFF8080, area);
     connect(cmdtasikame, &QPushButton::clicked, this, [this] { cmdtasikame_Click(); });
     connect(cmdmodoru, &QPushButton::clicked, this, [this] { cmdmodoru_Click(); });
@@ -165,8 +169,8 @@ void frmkanjiy1::Form_Load()
     ransu();
     show_question();
 
-    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblmondai),
-                             static_cast<QWidget*>(txtkana)})
+    for (QWidget* control : { static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblmondai),
+             static_cast<QWidget*>(txtkana) })
         apply_quiz_font(control);
     set_overlay_caption(Label1->text());
     txtkana->setFocus();
@@ -181,7 +185,8 @@ void frmkanjiy1::set_overlay_caption(const QString& text)
 void frmkanjiy1::apply_quiz_font(QWidget* control)
 {
     // Without a face in the settings the quiz texts keep the screen's gothic face.
-    ui::applyFontChoice(control, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
+    ui::applyFontChoice(
+        control, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
 }
 
 void frmkanjiy1::set_layout()
@@ -246,7 +251,7 @@ void frmkanjiy1::set_font_sizes()
     ui::setPointSize(txtkana, layout_.answerFont);
     ui::setPointSize(lblkai, layout_.numberFont);
     ui::setPointSize(lblmaru, layout_.judgementFont);
-    for (QWidget* button : {cmdtasikame, cmdkesu, cmdmodoru})
+    for (QWidget* button : { cmdtasikame, cmdkesu, cmdmodoru })
         ui::setPointSize(button, layout_.buttonFont);
     for (int i = 0; i < kMarkCount; ++i) {
         ui::setPointSize(lblten[i], layout_.markFont);
@@ -264,8 +269,8 @@ void frmkanjiy1::show_question()
 {
     app::SharedState& s = env_.state;
     const int k = current_problem();
-    const PreparedQuestion q =
-        prepareQuestion(s.problem_text[k], s.position[k], s.reading_length[k], s.answer_kanji[k]);
+    const PreparedQuestion q
+        = prepareQuestion(s.problem_text[k], s.position[k], s.reading_length[k], s.answer_kanji[k]);
     if (q.answer)
         s.answer[k] = *q.answer;
     question_usable = q.usable();
@@ -339,8 +344,8 @@ void frmkanjiy1::next_question()
         finish_run();
         return;
     }
-    lblkai->setText(QStringLiteral("だい") + QString::number(current_place + 1)
-                    + QStringLiteral("もん"));
+    lblkai->setText(
+        QStringLiteral("だい") + QString::number(current_place + 1) + QStringLiteral("もん"));
     lblmaru->hide();
     txtkana->show();
     lblmondai->show();
@@ -387,7 +392,7 @@ void frmkanjiy1::judge_again()
     txtkana->hide();
     lblmondai->hide();
     lblmaru->setText(!question_usable || txtkana->text() != s.answer[k] ? QStringLiteral("×")
-                                                                         : QStringLiteral("○"));
+                                                                        : QStringLiteral("○"));
     set_overlay_caption(s.answer[k]);
 }
 

@@ -13,18 +13,21 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace ui {
+namespace ui
+{
 class Label;
 class PitchLabel;
-}
+} // namespace ui
 
-namespace reading {
+namespace reading
+{
 
 // The reading quiz: ten questions of the loaded set in a shuffled order, each a sentence with
 // its target written in kanji; the child enters the reading on the kana keyboard (or types it)
 // and the screen judges it, shows ○ or × with the right reading for a second, plays a sound
 // and counts the right answers. "もどる" answers the previous question again without scoring.
-class frmkanjiy1 : public ui::MainScreen {
+class frmkanjiy1 : public ui::MainScreen
+{
     Q_OBJECT
 public:
     explicit frmkanjiy1(app::Environment& env);
@@ -63,7 +66,7 @@ private:
     static void place_control(QWidget* control, int width, int height, int left, int top);
 
     // Screen state.
-    problems::QuestionOrder question_order{};
+    problems::QuestionOrder question_order {};
     qint16 current_place = 0;
     bool judging = false;
     qint16 redoing = 0;

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace reading {
+namespace reading
+{
 
 KanaKey::KanaKey(QWidget* parent)
     : QPushButton(parent)
@@ -27,8 +28,8 @@ void KanaKey::paintEvent(QPaintEvent*)
     painter.drawLine(r.topRight(), r.bottomRight());
     if (text().isEmpty())
         return;
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(down ? r.translated(1, 1) : r, Qt::AlignCenter, text());
 }

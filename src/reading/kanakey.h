@@ -2,12 +2,14 @@
 
 #include <QPushButton>
 
-namespace reading {
+namespace reading
+{
 
 // A key of the kana keyboard: a push button drawn flat in its face colour (the palette's
 // button colour) with a thin raised edge and its kana in the middle. It paints itself
 // directly, so ninety keys of four colours cost ninety rectangles and captions.
-class KanaKey : public QPushButton {
+class KanaKey : public QPushButton
+{
     Q_OBJECT
 public:
     explicit KanaKey(QWidget* parent = nullptr);

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace reading {
+namespace reading
+{
 
-namespace {
+namespace
+{
 
 // The keyboard, row by row; ー stands for a blank key.
 const std::array<const char16_t*, 5> kKeyRows = {
@@ -17,13 +19,13 @@ const std::array<const char16_t*, 5> kKeyRows = {
     u"ょーぽぼどぞごーをろよもほのとそこお",
 };
 
-constexpr std::array<int, 14> kDisabledKeys = {18, 19, 26, 28, 37, 43, 44,
-                                               54, 55, 61, 62, 64, 73, 79};
+constexpr std::array<int, 14> kDisabledKeys
+    = { 18, 19, 26, 28, 37, 43, 44, 54, 55, 61, 62, 64, 73, 79 };
 
 Placement inUnits(float unit, int width, int height, int left, int top)
 {
-    return {ui::roundHalfEven(float(width) * unit), ui::roundHalfEven(float(height) * unit),
-            ui::roundHalfEven(float(left) * unit), ui::roundHalfEven(float(top) * unit)};
+    return { ui::roundHalfEven(float(width) * unit), ui::roundHalfEven(float(height) * unit),
+        ui::roundHalfEven(float(left) * unit), ui::roundHalfEven(float(top) * unit) };
 }
 
 } // namespace
@@ -45,7 +47,8 @@ ReadingLayout readingLayout(int innerHeight)
     for (int i = 0; i < kKeyCount; ++i) {
         const QPointF place(float(i % kKeyColumns) * step, float(i / kKeyColumns) * step);
         l.keyPlace[i] = place;
-        l.keys[i] = {l.key.width, l.key.height, ui::roundHalfEven(place.x()), ui::roundHalfEven(place.y())};
+        l.keys[i] = { l.key.width, l.key.height, ui::roundHalfEven(place.x()),
+            ui::roundHalfEven(place.y()) };
     }
 
     l.lblmondai = inUnits(u, 560, 80, 170, 40);

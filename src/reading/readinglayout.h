@@ -7,7 +7,8 @@
 // The reading quiz laid out in one unit: the inner height of its window divided by 573. Every
 // place and size is a whole number of units turned into pixels (nearest, halves to even);
 // font sizes are units in points. Nothing here needs a widget, so any screen size can be tried.
-namespace reading {
+namespace reading
+{
 
 inline constexpr int kKeyCount = 90;
 inline constexpr int kKeyColumns = 18;
@@ -41,18 +42,18 @@ struct ReadingLayout {
     // The keys inside picboard: key 0's size, and each key's place in single precision as
     // the columns and rows of 40 units give it, then in whole pixels.
     Placement key;
-    std::array<QPointF, kKeyCount> keyPlace{};
-    std::array<Placement, kKeyCount> keys{};
+    std::array<QPointF, kKeyCount> keyPlace {};
+    std::array<Placement, kKeyCount> keys {};
 
     // The progress marks inside picten, mark 0 at the bottom.
-    std::array<Placement, kMarkCount> marks{};
+    std::array<Placement, kMarkCount> marks {};
 
     // Font sizes in points.
     float keyFont = 0;
     float smallKanaFont = 0;
     float sentenceFont = 0; // lblmondai and Label1
-    float answerFont = 0;   // txtkana
-    float numberFont = 0;   // lblkai
+    float answerFont = 0; // txtkana
+    float numberFont = 0; // lblkai
     float judgementFont = 0; // lblmaru
     float buttonFont = 0;
     float markFont = 0;

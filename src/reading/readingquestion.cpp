@@ -1,9 +1,10 @@
 #include "reading/readingquestion.h"
 
-namespace reading {
+namespace reading
+{
 
-PreparedQuestion prepareQuestion(const QString& sentence, int position, int length,
-                                 const QString& kanji)
+PreparedQuestion prepareQuestion(
+    const QString& sentence, int position, int length, const QString& kanji)
 {
     PreparedQuestion q;
     if (position < 1 || length < 0)

@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-namespace reading {
+namespace reading
+{
 
 // What one question of the reading quiz shows and expects, made from the problem's kana
 // sentence, the 1-based position and length of its target and the kanji written for it.
@@ -19,7 +20,7 @@ struct PreparedQuestion {
     bool usable() const { return display.has_value(); }
 };
 
-PreparedQuestion prepareQuestion(const QString& sentence, int position, int length,
-                                 const QString& kanji);
+PreparedQuestion prepareQuestion(
+    const QString& sentence, int position, int length, const QString& kanji);
 
 } // namespace reading

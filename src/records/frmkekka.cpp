@@ -82,8 +82,8 @@ frmkekka::frmkekka(app::Environment& env)
         mnufile, "mnugurafu", QStringLiteral("グラフを見る"), this, &frmkekka::cmdgurafu_Click);
     mnuitiran = ui::addMenuEntry(mnufile, "mnuitiran", QStringLiteral("クラスの成績を見る"), this,
         &frmkekka::cmditiran_Click);
-    mnucsv = ui::addMenuEntry(mnufile, "mnucsv", QStringLiteral("この成績表をCSVに書き出す"),
-        this, &frmkekka::cmdcsv_Click);
+    mnucsv = ui::addMenuEntry(mnufile, "mnucsv", QStringLiteral("この成績表をCSVに書き出す"), this,
+        &frmkekka::cmdcsv_Click);
     mnucsvall = ui::addMenuEntry(mnufile, "mnucsvall",
         QStringLiteral("クラス全員の成績をCSVに書き出す"), this, &frmkekka::mnucsvall_Click);
 
@@ -121,9 +121,11 @@ frmkekka::frmkekka(app::Environment& env)
     connect(cmdok, &QPushButton::clicked, this, &frmkekka::cmdok_Click);
 
     const QColor teacher(0xC0, 0xC0, 0xFF);
-    cmdgurafu = ui::makeButton(area_, QStringLiteral("cmdgurafu"), QStringLiteral("グラフ"), teacher);
+    cmdgurafu
+        = ui::makeButton(area_, QStringLiteral("cmdgurafu"), QStringLiteral("グラフ"), teacher);
     cmdgurafu->setToolTip(QStringLiteral("点数のうつりかわりをグラフで見ます。"));
-    cmditiran = ui::makeButton(area_, QStringLiteral("cmditiran"), QStringLiteral("クラス"), teacher);
+    cmditiran
+        = ui::makeButton(area_, QStringLiteral("cmditiran"), QStringLiteral("クラス"), teacher);
     cmditiran->setToolTip(QStringLiteral("クラスみんなの成績を一覧で見ます。"));
     cmdcsv = ui::makeButton(area_, QStringLiteral("cmdcsv"), QStringLiteral("CSV"), teacher);
     cmdcsv->setToolTip(QStringLiteral("この成績表をCSVファイルに書き出します。"));
@@ -203,8 +205,9 @@ std::optional<QString> frmkekka::results_path() const
 void frmkekka::load_results()
 {
     const auto path = results_path();
-    const ResultsRead read = path ? ResultsFile::read(*path)
-                                  : ResultsRead { ResultsState::Unreadable, {}, false, false, false };
+    const ResultsRead read = path
+        ? ResultsFile::read(*path)
+        : ResultsRead { ResultsState::Unreadable, {}, false, false, false };
     file_state_ = read.state;
     file_overfull_ = read.overfull;
     table_->setRecords(read.records);
@@ -227,8 +230,8 @@ void frmkekka::add_record()
 {
     study_date = ui::shortDate(env_.ui.clock.today()).left(8);
     const app::SharedState& s = env_.state;
-    table_->append({s.learner_name, study_date, grade_text, s.study_content,
-                    QString::number(s.correct_count * 10) + QStringLiteral("点")});
+    table_->append({ s.learner_name, study_date, grade_text, s.study_content,
+        QString::number(s.correct_count * 10) + QStringLiteral("点") });
     run_pending_ = true;
 }
 
@@ -241,9 +244,10 @@ bool frmkekka::report(const textfile::UpdateResult& result)
 {
     if (result.ok())
         return true;
-    const bool full = result.status == textfile::UpdateStatus::Refused && result.reason == kResultsFull;
+    const bool full
+        = result.status == textfile::UpdateStatus::Refused && result.reason == kResultsFull;
     env_.ui.messages.ok(resultsUpdateProblem(result),
-                        full ? QStringLiteral("いっぱいだよ") : QStringLiteral("エラー"));
+        full ? QStringLiteral("いっぱいだよ") : QStringLiteral("エラー"));
     return false;
 }
 
@@ -321,8 +325,9 @@ void frmkekka::cmdkesu_Click()
         return;
     table_->setRecords({});
     const auto path = results_path();
-    const textfile::UpdateResult erased
-        = path ? eraseResults(*path) : textfile::UpdateResult { textfile::UpdateStatus::Refused, 0, {} };
+    const textfile::UpdateResult erased = path
+        ? eraseResults(*path)
+        : textfile::UpdateResult { textfile::UpdateStatus::Refused, 0, {} };
     if (!erased.ok())
         env_.ui.messages.ok(QStringLiteral("成績を消せませんでした。")
                 + (path ? QChar(13) + textfile::updateProblem(erased) : QString()),
@@ -378,8 +383,8 @@ void frmkekka::cmdcsv_Click()
 
 void frmkekka::mnucsvall_Click()
 {
-    saveCsvWithDialog(env_, readClassTables(env_.folders.program()),
-        QStringLiteral("クラスのせいせき.csv"));
+    saveCsvWithDialog(
+        env_, readClassTables(env_.folders.program()), QStringLiteral("クラスのせいせき.csv"));
 }
 
 } // namespace records

@@ -14,13 +14,13 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-namespace records {
+namespace records
+{
 
-namespace {
+namespace
+{
 
-
-QLabel* makeLabel(const QString& name, const QString& text, QRgb colour, bool bold,
-                  QWidget* parent)
+QLabel* makeLabel(const QString& name, const QString& text, QRgb colour, bool bold, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -73,20 +73,20 @@ frmtokuten::frmtokuten(app::Environment& env)
     picture->setObjectName(QStringLiteral("picture"));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("あなたのとくてんは"), 0x0000FF,
-                       false, area);
+    Label1 = makeLabel(
+        QStringLiteral("Label1"), QStringLiteral("あなたのとくてんは"), 0x0000FF, false, area);
     Label2 = makeLabel(QStringLiteral("Label2"), QString(), 0xFF0000, true, area);
     Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("てん"), 0x0000FF, false, area);
 
-    cmdkekka = makeButton(QStringLiteral("cmdkekka"), QStringLiteral("せいせきを見る"), 0x00FFFF,
-                          area);
+    cmdkekka
+        = makeButton(QStringLiteral("cmdkekka"), QStringLiteral("せいせきを見る"), 0x00FFFF, area);
     cmdkekka->setFont(ui::makeFont(ui::kGothic, 13.5, true));
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("もういちどする"), 0xFFFF00,
-                          area);
-    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("ちがうもんだいをする"),
-                          0x00FF00, area);
-    Command3 =
-        makeButton(QStringLiteral("Command3"), QStringLiteral("おわりにする"), 0xFF00FF, area);
+    Command1
+        = makeButton(QStringLiteral("Command1"), QStringLiteral("もういちどする"), 0xFFFF00, area);
+    Command2 = makeButton(
+        QStringLiteral("Command2"), QStringLiteral("ちがうもんだいをする"), 0x00FF00, area);
+    Command3
+        = makeButton(QStringLiteral("Command3"), QStringLiteral("おわりにする"), 0xFF00FF, area);
     ui::setDefaultButton(this, cmdkekka);
 
     connect(cmdkekka, &QPushButton::clicked, this, [this] { cmdkekka_Click(); });
@@ -111,7 +111,7 @@ void frmtokuten::Form_Load()
     place(Command2, l.Command2);
     place(Command3, l.Command3);
 
-    for (QWidget* button : {Command1, Command2, Command3})
+    for (QWidget* button : { Command1, Command2, Command3 })
         ui::setPointSize(button, l.buttonFont);
     ui::setPointSize(Label1, l.headingFont);
     ui::setPointSize(Label2, l.scoreFont);

@@ -6,13 +6,15 @@
 class QLabel;
 class QPushButton;
 
-namespace records {
+namespace records
+{
 
 // The score screen that closes every practice run: ten points for each right answer in
 // large figures, and the ways on (the same set again, another set, the end). When the records
 // table is in use, its load has the records screen record the run, and a button shows the
 // table.
-class frmtokuten : public ui::MainScreen {
+class frmtokuten : public ui::MainScreen
+{
     Q_OBJECT
 public:
     explicit frmtokuten(app::Environment& env);

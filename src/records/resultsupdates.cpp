@@ -32,8 +32,8 @@ ResultsRead readFound(const Found& found)
 
 } // namespace
 
-textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record,
-                                 QList<ResultRecord>* stored)
+textfile::UpdateResult appendRun(
+    const QString& path, const ResultRecord& record, QList<ResultRecord>* stored)
 {
     QList<ResultRecord> after;
     const textfile::UpdateResult result

@@ -20,15 +20,15 @@ enum ResultsRefusal {
 
 // Adds `record` as the newest record; a missing file is created. When it was written,
 // `stored` (if given) receives every record of the file as it now reads back.
-textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record,
-                                 QList<ResultRecord>* stored = nullptr);
+textfile::UpdateResult appendRun(
+    const QString& path, const ResultRecord& record, QList<ResultRecord>* stored = nullptr);
 
 // Gives the record at `index` (0 for the oldest) the name and school year, provided the file
 // still holds `shown` there (as it read back); nothing is written when it has them already.
 // An `index` of -1 stands for an empty table: the file is written as an empty table when it
 // holds no record (so a missing file is made), and left alone when it holds some.
 textfile::UpdateResult changeRecord(const QString& path, int index, const ResultRecord& shown,
-                                    const QString& name, const QString& grade);
+    const QString& name, const QString& grade);
 
 // Empties the table: the file holds only the count 0, whatever it held before (an explicit
 // erase, asked for and confirmed).

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace records {
+namespace records
+{
 
 TokutenLayout tokutenLayout(int innerWidth, int innerHeight)
 {
@@ -34,7 +35,8 @@ TokutenLayout tokutenLayout(int innerWidth, int innerHeight)
 
 QRect toPixels(const QRectF& r)
 {
-    return QRect(ui::roundHalfEven(r.left()), ui::roundHalfEven(r.top()), ui::roundHalfEven(r.width()), ui::roundHalfEven(r.height()));
+    return QRect(ui::roundHalfEven(r.left()), ui::roundHalfEven(r.top()),
+        ui::roundHalfEven(r.width()), ui::roundHalfEven(r.height()));
 }
 
 } // namespace records

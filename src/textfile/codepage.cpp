@@ -5,17 +5,23 @@
 
 #include <array>
 
-namespace textfile {
+namespace textfile
+{
 
-namespace {
+namespace
+{
 
 const char* const kCodec = "windows-31j";
 
 QString toWindowsForms(QString text)
 {
     static const std::pair<char16_t, char16_t> map[] = {
-        {u'\u301C', u'\uFF5E'}, {u'\u2212', u'\uFF0D'}, {u'\u2016', u'\u2225'},
-        {u'\u00A2', u'\uFFE0'}, {u'\u00A3', u'\uFFE1'}, {u'\u00AC', u'\uFFE2'},
+        { u'\u301C', u'\uFF5E' },
+        { u'\u2212', u'\uFF0D' },
+        { u'\u2016', u'\u2225' },
+        { u'\u00A2', u'\uFFE0' },
+        { u'\u00A3', u'\uFFE1' },
+        { u'\u00AC', u'\uFFE2' },
     };
     for (auto [from, to] : map)
         text.replace(QChar(from), QChar(to));
@@ -26,8 +32,8 @@ QString toWindowsForms(QString text)
 // few control characters (byte 1A reads as U+001C, 1C as U+007F, 7F as U+001A); these two
 // tables undo whatever it does in that range, so every ASCII byte stands for itself.
 struct AsciiFix {
-    std::array<char16_t, 128> toConverter{}; // character c -> what the converter takes for byte c
-    std::array<char16_t, 128> fromConverter{};
+    std::array<char16_t, 128> toConverter {}; // character c -> what the converter takes for byte c
+    std::array<char16_t, 128> fromConverter {};
     bool identity = true;
     int byteReadAsSub = -1; // the ASCII byte that the converter reads as U+001A, or -1
 
@@ -72,8 +78,8 @@ struct AsciiFix {
 // One converter each way for each thread, made once (opening the converter costs far more
 // than converting a short text) and reset before every use; after a refused conversion it is
 // dropped and made anew, so that every call starts as clean as with a new converter.
-template <class Converter>
-class CachedConverter {
+template <class Converter> class CachedConverter
+{
 public:
     Converter& get()
     {
@@ -132,7 +138,8 @@ std::optional<QString> decode(const QByteArray& bytes)
     // control bytes, so every other U+001A stands for one such byte of the file.
     const AsciiFix& fix = AsciiFix::get();
     const qsizetype genuineSubs = fix.byteReadAsSub < 0 ? 0 : bytes.count(char(fix.byteReadAsSub));
-    if (decoder.hasError() || text.contains(QChar(0xFFFD)) || text.count(QChar(0x1A)) != genuineSubs) {
+    if (decoder.hasError() || text.contains(QChar(0xFFFD))
+        || text.count(QChar(0x1A)) != genuineSubs) {
         decoders().drop();
         return std::nullopt;
     }
@@ -191,12 +198,12 @@ QString lineBreakIn(const QString& text)
 FieldProblem quotedFieldProblem(const QString& text, bool mustComeBack)
 {
     if (text.contains(QLatin1Char('"')))
-        return {FieldProblem::DoubleQuote, QStringLiteral("\"")};
+        return { FieldProblem::DoubleQuote, QStringLiteral("\"") };
     if (const QString lineBreak = lineBreakIn(text); !lineBreak.isEmpty())
         return { FieldProblem::LineBreak, lineBreak };
     const QString bad = mustComeBack ? firstNotKept(text) : firstUnrepresentable(text);
     if (!bad.isEmpty())
-        return {FieldProblem::BadCharacter, bad};
+        return { FieldProblem::BadCharacter, bad };
     return {};
 }
 

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-namespace textfile {
+namespace textfile
+{
 
 // Code page 932 (Windows-31J) at the edges of the program's text files.
 

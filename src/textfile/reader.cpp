@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace textfile {
+namespace textfile
+{
 
 static bool isLineEnd(QChar c)
 {

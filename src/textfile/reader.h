@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-namespace textfile {
+namespace textfile
+{
 
 // No file of the program is anywhere near this big; a bigger one is not read at all.
 inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
@@ -21,7 +22,8 @@ std::optional<QString> readFile(const QString& path);
 // spaces dropped; spaces before an item are skipped; an empty item is the empty text or 0.
 // Each read returns false, and leaves its output unchanged, when it fails: past the end of
 // the file, or an item that is not of the asked type.
-class FieldReader {
+class FieldReader
+{
 public:
     explicit FieldReader(QString content);
 

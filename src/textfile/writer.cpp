@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace textfile {
+namespace textfile
+{
 
 static QString plainIntegerText(int value)
 {
@@ -69,11 +70,11 @@ QString Writer::content() const
 SaveResult Writer::save(const QString& path) const
 {
     if (unquotable_)
-        return {SaveStatus::Unquotable, unquotableDetail_};
+        return { SaveStatus::Unquotable, unquotableDetail_ };
     const QString text = content();
     const auto bytes = encode(text);
     if (!bytes)
-        return {SaveStatus::Unrepresentable, firstUnrepresentable(text)};
+        return { SaveStatus::Unrepresentable, firstUnrepresentable(text) };
     return writeAtomically(path, *bytes);
 }
 
@@ -97,22 +98,22 @@ static QString linkProblem(const QString& path)
 SaveResult writeAtomically(const QString& path, const QByteArray& bytes)
 {
     if (const QString problem = linkProblem(path); !problem.isEmpty())
-        return {SaveStatus::LinkRefused, problem};
+        return { SaveStatus::LinkRefused, problem };
     QSaveFile file(path);
     // Unbuffered: a write that stops short (a full disk) shows in write()'s count. Through
     // the buffer it would show only when commit() flushes, and commit() does not notice it:
     // the short temporary file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {SaveStatus::WriteFailed, file.errorString()};
+        return { SaveStatus::WriteFailed, file.errorString() };
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("ディスクがいっぱいで、ファイルを最後まで書けませんでした。");
+            ? file.errorString()
+            : QStringLiteral("ディスクがいっぱいで、ファイルを最後まで書けませんでした。");
         file.cancelWriting();
-        return {SaveStatus::WriteFailed, reason};
+        return { SaveStatus::WriteFailed, reason };
     }
     if (!file.commit())
-        return {SaveStatus::WriteFailed, file.errorString()};
+        return { SaveStatus::WriteFailed, file.errorString() };
     return {};
 }
 

@@ -5,7 +5,8 @@
 #include <initializer_list>
 #include <variant>
 
-namespace textfile {
+namespace textfile
+{
 
 // One item of a quoted-field record: a text, an integer or a truth value.
 using Item = std::variant<QString, int, bool>;
@@ -13,11 +14,11 @@ using Item = std::variant<QString, int, bool>;
 enum class SaveStatus {
     Saved,
     Unrepresentable, // a character that code page 932 cannot hold; nothing was written
-    Unquotable,      // a quoted text holds a double quote or a line break, or a plain text a
-                     // line break; nothing was written
-    WriteFailed,     // the folder or disk refused the file; the old file is untouched
-    LinkRefused,     // the name is a symbolic link that leads out of its folder, or to
-                     // nothing; nothing was written
+    Unquotable, // a quoted text holds a double quote or a line break, or a plain text a
+                // line break; nothing was written
+    WriteFailed, // the folder or disk refused the file; the old file is untouched
+    LinkRefused, // the name is a symbolic link that leads out of its folder, or to
+                 // nothing; nothing was written
 };
 
 struct SaveResult {
@@ -29,7 +30,8 @@ struct SaveResult {
 // Builds a whole text file line by line, in the two write forms of the program's files, and
 // saves it in code page 932 with CR LF line ends. The file on disk is replaced only once the
 // whole new content has been written, so a failure never leaves a half-written file.
-class Writer {
+class Writer
+{
 public:
     // Quoted-field writer: texts in double quotes, integers as bare digits, truth values as
     // #TRUE# or #FALSE#, one comma between items; one line.

@@ -3,7 +3,8 @@
 #include <QTimer>
 #include <chrono>
 
-namespace ui {
+namespace ui
+{
 
 QString shortDate(const QDate& date)
 {
@@ -18,7 +19,7 @@ QDate SystemClock::today()
 quint64 SystemClock::seed()
 {
     return quint64(std::chrono::steady_clock::now().time_since_epoch().count())
-           ^ quint64(std::chrono::system_clock::now().time_since_epoch().count());
+        ^ quint64(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 void SystemClock::after(int ms, QObject* context, std::function<void()> then)

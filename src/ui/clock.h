@@ -5,10 +5,12 @@
 #include <QString>
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
 // The date, a seed for the random source, and pauses during which events go on.
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual QDate today() = 0;
@@ -20,7 +22,8 @@ public:
 // The short date form "yy/MM/dd", eight characters.
 QString shortDate(const QDate& date);
 
-class SystemClock : public Clock {
+class SystemClock : public Clock
+{
 public:
     QDate today() override;
     quint64 seed() override;

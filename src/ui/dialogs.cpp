@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
 QString qtFileFilter(const QString& filter)
 {

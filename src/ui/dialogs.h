@@ -4,7 +4,8 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace ui {
+namespace ui
+{
 
 // What an open or save dialog is asked to show. `filter` is written as the program writes
 // it: description and pattern pairs joined by "|" ("漢字問題１年|*.ka1|漢字問題ファイル|*.kam").
@@ -12,7 +13,7 @@ struct FileRequest {
     QString folder;
     QString filter;
     QString fileName;
-    QString defaultExtension;      // save only: added when the user types none
+    QString defaultExtension; // save only: added when the user types none
     bool confirmOverwrite = false; // save only: ask before replacing a file
 };
 
@@ -26,7 +27,8 @@ struct FontChoice {
 using Rgba = quint32;
 
 // The standard dialogs. Each returns nothing when the user cancels it.
-class Dialogs {
+class Dialogs
+{
 public:
     virtual ~Dialogs() = default;
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;

@@ -5,10 +5,12 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // The part of the screen that a full-screen window may cover.
-class Display {
+class Display
+{
 public:
     virtual ~Display() = default;
     virtual QRect availableGeometry() = 0;

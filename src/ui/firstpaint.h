@@ -10,12 +10,14 @@
 #include <ctime>
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
 // Installed as an application event filter, runs `then` once, queued (after this paint and
 // the rest of the window's have been done and put on the screen), after the first paint of
 // any widget of the window whose objectName is `windowName`.
-class FirstPaintWatcher : public QObject {
+class FirstPaintWatcher : public QObject
+{
 public:
     FirstPaintWatcher(QString windowName, std::function<void()> then)
         : window_name_(std::move(windowName))
@@ -30,7 +32,8 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window()->objectName() == window_name_) {
             seen_ = true;
-            QMetaObject::invokeMethod(this, [this] { then_(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { then_(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -51,10 +54,10 @@ inline void exitAfterFirstPaintIfAsked(const QString& windowName)
     if (qEnvironmentVariable("MOJIPIYO_BENCH_EXIT_AFTER_PAINT") != QLatin1String("1"))
         return;
     auto* watcher = new FirstPaintWatcher(windowName, [] {
-        timespec now{};
+        timespec now {};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-paint-ns %lld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

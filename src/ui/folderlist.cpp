@@ -4,15 +4,15 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 
-namespace ui {
+namespace ui
+{
 
 FolderList::FolderList(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        setPath(item->data(Qt::UserRole).toString());
-    });
+    connect(this, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
 
 bool FolderList::setPath(const QString& folder)
@@ -47,10 +47,11 @@ void FolderList::fill()
         current = item;
         ++depth;
     }
-    const auto subfolders =
-        QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
+    const auto subfolders
+        = QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
     for (const QFileInfo& sub : subfolders) {
-        auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + sub.fileName(), this);
+        auto* item = new QListWidgetItem(
+            closed, QString(depth * 2, QLatin1Char(' ')) + sub.fileName(), this);
         item->setData(Qt::UserRole, sub.absoluteFilePath());
     }
     if (current)

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // The faces the program's screens and files name.
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");

@@ -3,7 +3,8 @@
 #include <QRect>
 #include <cmath>
 
-namespace ui {
+namespace ui
+{
 
 // A length in layout units to whole pixels: the nearest whole number, halves to the even
 // neighbour (2.5 gives 2, 3.5 gives 4). Needs the default rounding mode.
@@ -32,7 +33,7 @@ inline int scaledLength(float scale, int units)
 inline QRect scaledRect(int left, int top, int width, int height, float scale)
 {
     return QRect(scaledLength(scale, left), scaledLength(scale, top), scaledLength(scale, width),
-                 scaledLength(scale, height));
+        scaledLength(scale, height));
 }
 
 // Twips (1/1440 inch) to pixels at 96 dots an inch.

@@ -8,7 +8,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-namespace ui {
+namespace ui
+{
 
 MainScreen::MainScreen(Platform& platform, const QString& name)
     : platform_(platform)
@@ -19,7 +20,7 @@ MainScreen::MainScreen(Platform& platform, const QString& name)
     setObjectName(name);
     // A fixed border with a close box and no maximise or minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setCentralWidget(inner_);
 }
@@ -33,7 +34,7 @@ QSize MainScreen::centreWithOuterSize(int width, int height)
 {
     const QRect area = platform_.display.availableGeometry();
     return placeFrame(QRect(area.x() + (area.width() - width) / 2,
-                            area.y() + (area.height() - height) / 2, width, height));
+        area.y() + (area.height() - height) / 2, width, height));
 }
 
 QSize MainScreen::placeFrame(const QRect& frame)

@@ -5,13 +5,15 @@
 #include <QMainWindow>
 #include <QSize>
 
-namespace ui {
+namespace ui
+{
 
 struct Platform;
 class FrameFit;
 
 // A full-screen main window. Its close box ends the program.
-class MainScreen : public QMainWindow, public Screen {
+class MainScreen : public QMainWindow, public Screen
+{
     Q_OBJECT
 public:
     MainScreen(Platform& platform, const QString& name);

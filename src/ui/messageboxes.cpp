@@ -1,6 +1,7 @@
 #include "ui/messageboxes.h"
 
-namespace ui {
+namespace ui
+{
 
 QString joinLines(const QStringList& lines)
 {

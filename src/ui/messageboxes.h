@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -12,7 +13,8 @@ enum class Answer { Ok, Yes, No };
 QString joinLines(const QStringList& lines);
 
 // Modal message boxes: a prompt, a title, OK or Yes and No, no icon.
-class MessageBoxes {
+class MessageBoxes
+{
 public:
     virtual ~MessageBoxes() = default;
     virtual Answer show(const QString& prompt, const QString& title, Buttons buttons) = 0;

@@ -10,11 +10,13 @@
 #include <QCloseEvent>
 #include <QWindow>
 
-namespace ui {
+namespace ui
+{
 
 ModalScreen::ModalScreen(Platform& platform, const QString& name)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
     , platform_(platform)
     , name_(name)
     , frame_fit_(new FrameFit(this, platform.display))
@@ -26,8 +28,8 @@ void ModalScreen::centreWithSize(int width, int height)
 {
     const QRect area = platform_.display.availableGeometry();
     frame_fit_->place(QRect(area.x() + (area.width() - width) / 2,
-                            area.y() + (area.height() - height) / 2, width, height),
-                      platform_.display.frameMargins(), true);
+                          area.y() + (area.height() - height) / 2, width, height),
+        platform_.display.frameMargins(), true);
 }
 
 void ModalScreen::showEvent(QShowEvent* event)

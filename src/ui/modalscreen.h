@@ -4,13 +4,15 @@
 
 #include <QDialog>
 
-namespace ui {
+namespace ui
+{
 
 struct Platform;
 class FrameFit;
 
 // A small screen shown modally. Its close box (and Esc) unloads it.
-class ModalScreen : public QDialog, public Screen {
+class ModalScreen : public QDialog, public Screen
+{
     Q_OBJECT
 public:
     ModalScreen(Platform& platform, const QString& name);

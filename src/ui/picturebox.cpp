@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace ui {
+namespace ui
+{
 
 PictureBox::PictureBox(const QColor& background, QWidget* parent)
     : QWidget(parent)
@@ -113,7 +114,7 @@ void PictureBox::copyArea(const QImage& source, const QRect& area)
     const qsizetype bytes = qsizetype(part.width()) * 4;
     for (int y = part.top(); y <= part.bottom(); ++y)
         std::memcpy(image.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4,
-                    size_t(bytes));
+            size_t(bytes));
     imageChanged(part);
 }
 

@@ -4,14 +4,16 @@
 #include <QImage>
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
 // A picture box with a persistent image: the box shows an image of its own size that keeps
 // what was drawn on it while the window is covered. The image follows the box's size (new
 // parts in the background colour, the old drawing kept at the top left corner) and the
 // screen's device pixel ratio: it has size × ratio pixels and carries the ratio, so that a
 // QPainter on it works in the box's coordinates and the screen shows every image pixel.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
 public:
     explicit PictureBox(const QColor& background, QWidget* parent = nullptr);

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
-namespace ui {
+namespace ui
+{
 
 PitchLabel::PitchLabel(QWidget* parent)
     : QLabel(parent)
@@ -24,11 +25,11 @@ void PitchLabel::setPitch(double pixels)
 QSize PitchLabel::sizeHint() const
 {
     const QFontMetricsF metrics(font(), this);
-    const double width =
-        pitch_ > 0 ? pitch_ * double(text().size()) : metrics.horizontalAdvance(text());
+    const double width
+        = pitch_ > 0 ? pitch_ * double(text().size()) : metrics.horizontalAdvance(text());
     const QMargins m = contentsMargins();
     return QSize(int(std::ceil(width)) + m.left() + m.right(),
-                 int(std::ceil(metrics.height())) + m.top() + m.bottom());
+        int(std::ceil(metrics.height())) + m.top() + m.bottom());
 }
 
 void PitchLabel::paintEvent(QPaintEvent*)

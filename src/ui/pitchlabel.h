@@ -2,13 +2,15 @@
 
 #include <QLabel>
 
-namespace ui {
+namespace ui
+{
 
 // A label that draws its text from the top left corner, one character to a cell of a fixed
 // pitch, whatever the font's own advances are. Two such labels in the same font and pitch,
 // one laid over the other at a whole number of cells, show the same characters in the same
 // places.
-class PitchLabel : public QLabel {
+class PitchLabel : public QLabel
+{
     Q_OBJECT
 public:
     explicit PitchLabel(QWidget* parent = nullptr);

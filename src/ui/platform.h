@@ -1,6 +1,7 @@
 #pragma once
 
-namespace ui {
+namespace ui
+{
 
 class Screens;
 class MessageBoxes;

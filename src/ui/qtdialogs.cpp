@@ -10,7 +10,8 @@
 #include <QFontDialog>
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
 static void prepare(QFileDialog& dialog, const FileRequest& request)
 {
@@ -72,8 +73,8 @@ static QString matchingStyle(const QString& family, bool bold, bool italic)
             score += 10000;
         if (QFontDatabase::italic(family, style) != italic)
             score += 10000;
-        static const QStringList widths{QStringLiteral("Condensed"), QStringLiteral("Expanded"),
-                                        QStringLiteral("Narrow"), QStringLiteral("Wide")};
+        static const QStringList widths { QStringLiteral("Condensed"), QStringLiteral("Expanded"),
+            QStringLiteral("Narrow"), QStringLiteral("Wide") };
         for (const QString& width : widths) {
             if (style.contains(width, Qt::CaseInsensitive))
                 score += 1000;
@@ -90,8 +91,8 @@ static QString matchingStyle(const QString& family, bool bold, bool italic)
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& preset)
 {
     const QString family = installedFamily(preset.face);
-    QFont font = makeFont(preset.face, QApplication::font().pointSizeF(), preset.bold,
-                          preset.italic);
+    QFont font
+        = makeFont(preset.face, QApplication::font().pointSizeF(), preset.bold, preset.italic);
     const QString style = matchingStyle(family, preset.bold, preset.italic);
     if (!style.isEmpty())
         font.setStyleName(style);
@@ -107,7 +108,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& preset)
             && chosen.italic() == QFontDatabase::italic(family, style));
     if (chosen.family().compare(family, Qt::CaseInsensitive) == 0 && styleKept)
         return preset;
-    return FontChoice{storedFace(chosen.family()), chosen.bold(), chosen.italic()};
+    return FontChoice { storedFace(chosen.family()), chosen.bold(), chosen.italic() };
 }
 
 } // namespace ui

@@ -2,10 +2,12 @@
 
 #include "ui/dialogs.h"
 
-namespace ui {
+namespace ui
+{
 
 // The real dialogs, over Qt's own (never the desktop's native) file, colour and font dialogs.
-class QtDialogs : public Dialogs {
+class QtDialogs : public Dialogs
+{
 public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;

@@ -5,7 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace ui {
+namespace ui
+{
 
 QRect QtDisplay::availableGeometry()
 {

@@ -2,10 +2,12 @@
 
 #include "ui/display.h"
 
-namespace ui {
+namespace ui
+{
 
 // The real display: the primary screen's available geometry and the window manager's frames.
-class QtDisplay : public Display {
+class QtDisplay : public Display
+{
 public:
     QRect availableGeometry() override;
     QMargins frameMargins() override;

@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace ui {
+namespace ui
+{
 
 Answer QtMessageBoxes::show(const QString& prompt, const QString& title, Buttons buttons)
 {
@@ -16,8 +17,8 @@ Answer QtMessageBoxes::show(const QString& prompt, const QString& title, Buttons
     text = fitMessage(text);
     text.replace(QChar(13), QChar(10));
 
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::Ok) {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

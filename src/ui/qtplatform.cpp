@@ -1,9 +1,11 @@
 #include "ui/qtplatform.h"
 
-namespace ui {
+namespace ui
+{
 
 QtPlatform::QtPlatform()
-    : platform_{screens_, messages_, dialogs_, settings_, sound_, clock_, random_, display_, volumes_}
+    : platform_ { screens_, messages_, dialogs_, settings_, sound_, clock_, random_, display_,
+        volumes_ }
 {
 }
 

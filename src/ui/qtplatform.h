@@ -11,10 +11,12 @@
 #include "ui/settingsstore.h"
 #include "ui/volumes.h"
 
-namespace ui {
+namespace ui
+{
 
 // The real platform: Qt's windows, dialogs, QSettings, QSoundEffect and the system clock.
-class QtPlatform {
+class QtPlatform
+{
 public:
     QtPlatform();
     Platform& platform() { return platform_; }

@@ -9,14 +9,16 @@
 
 class QThread;
 
-namespace ui {
+namespace ui
+{
 
 // The real sound, through Qt Multimedia, which the program opens only when it is needed: the
 // sound plug-in (mojipiyo_sound, the one part of the program linked with Qt Multimedia; it
 // plays each file through a QSoundEffect loaded once and kept) is loaded by the first play or
 // prepare, or beforehand by prepareAfterFirstPaint. Without the plug-in every sound is the
 // default alert sound.
-class QtSoundPlayer : public SoundPlayer, public QObject {
+class QtSoundPlayer : public SoundPlayer, public QObject
+{
 public:
     // Looks for the plug-in in `pluginFolders`, by default the program's own folder, the
     // build tree and the installed library folder.

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace ui {
+namespace ui
+{
 
 void StandardRandom::reseed(quint64 seed)
 {

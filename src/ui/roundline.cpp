@@ -4,9 +4,11 @@
 #include <cmath>
 #include <utility>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 // One side of the line's body: x along the side for the rows between its two ends.
 struct Side {
@@ -54,8 +56,8 @@ QRect drawRoundLine(QImage& image, QPoint from, QPoint to, int width, QRgb colou
     const bool body = length > 0;
     if (body) {
         const double nx = -dy / length * r, ny = dx / length * r;
-        const double cx[4] = {ax + nx, bx + nx, bx - nx, ax - nx};
-        const double cy[4] = {ay + ny, by + ny, by - ny, ay - ny};
+        const double cx[4] = { ax + nx, bx + nx, bx - nx, ax - nx };
+        const double cy[4] = { ay + ny, by + ny, by - ny, ay - ny };
         for (int i = 0; i < 4; ++i)
             sides[i] = makeSide(cx[i], cy[i], cx[(i + 1) % 4], cy[(i + 1) % 4]);
     }
@@ -77,7 +79,7 @@ QRect drawRoundLine(QImage& image, QPoint from, QPoint to, int width, QRgb colou
         const double y = row + 0.5;
         double left = 1e300;
         double right = -1e300;
-        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+        for (const auto& [cx, cy] : { std::pair { ax, ay }, std::pair { bx, by } }) {
             const double d = y - cy;
             const double h2 = r2 - d * d;
             if (h2 >= 0) {
@@ -91,8 +93,8 @@ QRect drawRoundLine(QImage& image, QPoint from, QPoint to, int width, QRgb colou
                 if (y < side.top || y > side.bottom)
                     continue;
                 if (side.level) {
-                    left = std::min({left, side.xTop, side.xBottom});
-                    right = std::max({right, side.xTop, side.xBottom});
+                    left = std::min({ left, side.xTop, side.xBottom });
+                    right = std::max({ right, side.xTop, side.xBottom });
                     continue;
                 }
                 const double x = side.x0 + (y - side.y0) * side.slope;

@@ -4,7 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
-namespace ui {
+namespace ui
+{
 
 // Draws a straight line of `width` pixels from `from` to `to` with semicircular ends into a
 // 32-bit image, without smoothing, and returns the rectangle it may have changed.

@@ -5,7 +5,8 @@
 // The names of the program's screens, as the screen registry knows them. Every screen is
 // loaded, shown and unloaded by one of these names; a name the registry does not know is
 // reported as a warning.
-namespace ui::screenNames {
+namespace ui::screenNames
+{
 
 inline const QString frmhyosi = QStringLiteral("frmhyosi");
 inline const QString frmfile = QStringLiteral("frmfile");

@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
 Screens::Screens()
     : endHandler_([] { QCoreApplication::exit(0); })
@@ -78,7 +79,7 @@ Screen* Screens::load(const QString& name)
     Screen* screen = (*factory)();
     if (!screen)
         return nullptr;
-    loaded_.insert(name, Entry{screen, screen->widget()});
+    loaded_.insert(name, Entry { screen, screen->widget() });
     screen->Form_Load();
     // The load may itself have ended the program or unloaded the screen.
     return find(name);

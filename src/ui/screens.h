@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
 // The screen registry: which screen names exist, which are loaded, and the screen
 // operations load, show, show modally, hide, unload and end the program. Every operation
 // on a name that was never defined warns "unknown screen name" and does nothing.
-class Screens {
+class Screens
+{
 public:
     using Factory = std::function<Screen*()>;
 
@@ -44,8 +46,7 @@ public:
     Screen* find(const QString& name) const;
     QStringList loadedNames() const;
 
-    template <class T>
-    T* get(const QString& name) const { return dynamic_cast<T*>(find(name)); }
+    template <class T> T* get(const QString& name) const { return dynamic_cast<T*>(find(name)); }
 
     // What ending the program does after the screens are closed; by default it leaves the
     // application's event loops. Tests replace it to observe the end.

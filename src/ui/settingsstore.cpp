@@ -2,10 +2,11 @@
 
 #include <QSettings>
 
-namespace ui {
+namespace ui
+{
 
-std::optional<QString> QtSettingsStore::value(const QString& application, const QString& section,
-                                              const QString& key)
+std::optional<QString> QtSettingsStore::value(
+    const QString& application, const QString& section, const QString& key)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
     const QString path = section + QLatin1Char('/') + key;
@@ -14,8 +15,8 @@ std::optional<QString> QtSettingsStore::value(const QString& application, const 
     return settings.value(path).toString();
 }
 
-bool QtSettingsStore::setValue(const QString& application, const QString& section,
-                               const QString& key, const QString& value)
+bool QtSettingsStore::setValue(
+    const QString& application, const QString& section, const QString& key, const QString& value)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, application, application);
     settings.setValue(section + QLatin1Char('/') + key, value);

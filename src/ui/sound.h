@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
 // Plays a WAV file without waiting for it. A file that is missing or cannot be played gives
 // the default alert sound; nothing is ever reported and nothing waits.
-class SoundPlayer {
+class SoundPlayer
+{
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& wavPath) = 0;

@@ -3,15 +3,17 @@
 #include <QList>
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 // A mounted volume: the Linux counterpart of a drive.
 struct Volume {
-    QString root;  // its mount point
+    QString root; // its mount point
     QString label; // what the drive list shows
 };
 
-class Volumes {
+class Volumes
+{
 public:
     virtual ~Volumes() = default;
     virtual QList<Volume> list() = 0;
@@ -20,7 +22,8 @@ public:
 };
 
 // The volumes that hold real file systems, the root first.
-class QtVolumes : public Volumes {
+class QtVolumes : public Volumes
+{
 public:
     QList<Volume> list() override;
     bool isReady(const QString& root) override;

@@ -40,14 +40,13 @@ void setFace(QAbstractButton* button, const QColor& face)
     const bool dark = face.lightness() < 96;
     const QString focus = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
     button->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
-            "QPushButton:focus { border: 2px solid %3; }"
-            "QPushButton:pressed { background-color: %4; border: 2px inset %2; }"
-            "QPushButton:checked { background-color: %5; border: 4px inset #303030; }"
-            "QPushButton:disabled { color: #808080; }")
+        QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
+                       "QPushButton:focus { border: 2px solid %3; }"
+                       "QPushButton:pressed { background-color: %4; border: 2px inset %2; }"
+                       "QPushButton:checked { background-color: %5; border: 4px inset #303030; }"
+                       "QPushButton:disabled { color: #808080; }")
             .arg(face.name(), face.darker(170).name(), focus, face.darker(125).name(),
-                 face.darker(160).name()));
+                face.darker(160).name()));
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

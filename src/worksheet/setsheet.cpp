@@ -6,13 +6,13 @@ namespace worksheet
 {
 
 Worksheet sheetFromSet(const problems::ProblemSet& set, const QString& setName,
-                       const QString& learner, const QDate& today)
+    const QString& learner, const QDate& today)
 {
     Worksheet sheet;
     sheet.setName = setName;
     for (int i = 0; i <= set.last_index && i < problems::ProblemSet::kSlots; ++i) {
         const problems::Problem& p = set.problem[i];
-        sheet.problems << SheetProblem {p.sentence, p.answer, p.position, p.reading_length};
+        sheet.problems << SheetProblem { p.sentence, p.answer, p.position, p.reading_length };
     }
     if (!learner.isEmpty()) {
         sheet.learner = learner;
@@ -21,8 +21,8 @@ Worksheet sheetFromSet(const problems::ProblemSet& set, const QString& setName,
     return sheet;
 }
 
-std::optional<Worksheet> sheetFromSetFile(const QString& path, const QString& setName,
-                                          const QString& learner, const QDate& today)
+std::optional<Worksheet> sheetFromSetFile(
+    const QString& path, const QString& setName, const QString& learner, const QDate& today)
 {
     const auto set = problems::ProblemSetFile::read(path);
     if (!set)

@@ -11,9 +11,11 @@
 #include <QButtonGroup>
 #include <QPushButton>
 
-namespace writing {
+namespace writing
+{
 
-namespace {
+namespace
+{
 
 } // namespace
 
@@ -24,9 +26,8 @@ frmfutosa::frmfutosa(app::Environment& env)
 {
     setWindowTitle(QStringLiteral("せんのふとささ"));
     options_->setExclusive(true);
-    const QString captions[5] = {QStringLiteral("もっとほそい"), QStringLiteral("ほそい"),
-                                 QStringLiteral("ふつう"), QStringLiteral("ふとい"),
-                                 QStringLiteral("もっとふとい")};
+    const QString captions[5] = { QStringLiteral("もっとほそい"), QStringLiteral("ほそい"),
+        QStringLiteral("ふつう"), QStringLiteral("ふとい"), QStringLiteral("もっとふとい") };
     for (int i = 0; i < 5; ++i) {
         QPushButton* option = ui::makeOptionButton(captions[i], this);
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));

@@ -8,12 +8,14 @@
 class QButtonGroup;
 class QPushButton;
 
-namespace writing {
+namespace writing
+{
 
 // The pen-thickness dialog: five option buttons from "もっとほそい" to "もっとふとい" set the
 // thickness level `pen_width` (0 to 4) as they are chosen. It opens with "ふつう" chosen; "OK"
 // and the close box both leave the level chosen last.
-class frmfutosa : public ui::ModalScreen {
+class frmfutosa : public ui::ModalScreen
+{
     Q_OBJECT
 public:
     explicit frmfutosa(app::Environment& env);
@@ -24,7 +26,7 @@ private:
     void Command1_Click();
 
     app::Environment& env_;
-    std::array<QPushButton*, 5> Option{};
+    std::array<QPushButton*, 5> Option {};
     QButtonGroup* options_;
     QPushButton* Command1;
 };

@@ -255,11 +255,13 @@ void frmkanjik::Form_Load()
     lblten->setText(QString());
     for (QWidget* quizText :
         std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana })
-        ui::applyFontChoice(quizText, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
+        ui::applyFontChoice(
+            quizText, env_.state.font_name, env_.state.font_bold, env_.state.font_italic);
     // The model answer, on the label and printed on the pad, in the textbook face.
     const QString model = modelFace(env_.state.font_name, aids_);
     if (model != env_.state.font_name) {
-        for (QWidget* modelText : std::initializer_list<QWidget*> { lblkotae, pickotae, pichozon }) {
+        for (QWidget* modelText :
+            std::initializer_list<QWidget*> { lblkotae, pickotae, pichozon }) {
             QFont font = modelText->font();
             font.setFamily(model);
             modelText->setFont(font);
@@ -448,7 +450,7 @@ void frmkanjik::cmdmaru_Click()
     // did not fill) never scores.
     const int k = currentProblem();
     const bool scores = !practice_used && !env_.state.problem_text[k].isEmpty()
-                        && !env_.state.answer[k].isEmpty();
+        && !env_.state.answer[k].isEmpty();
     if (env_.state.sound_on && scores)
         play("seikai.wav");
     if (scores)

@@ -14,14 +14,16 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace ui {
+namespace ui
+{
 class DrawingPad;
 class PictureBox;
 class PitchLabel;
 class StrokeOrderView;
 } // namespace ui
 
-namespace writing {
+namespace writing
+{
 
 // The writing quiz: the ten problems of the loaded set in a shuffled order. For each one the
 // sentence is shown with its target marked in red; the child writes the kanji on the pad,
@@ -33,7 +35,8 @@ namespace writing {
 // textbook face, the stroke order of the answer can be shown once the model is on screen, and
 // after the check a hint compares the child's strokes with the answer's stroke order. The
 // hint never changes the child's own grading.
-class frmkanjik : public ui::MainScreen {
+class frmkanjik : public ui::MainScreen
+{
     Q_OBJECT
 public:
     explicit frmkanjik(app::Environment& env, WritingAids aids = installedWritingAids());
@@ -47,8 +50,7 @@ public:
 private:
     void build();
     void set_form();
-    void set_cont(QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left,
-                  qint16 co_top);
+    void set_cont(QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left, qint16 co_top);
     void ransu();
     void jyunbi();
     void answer_fonts(int k);
@@ -91,7 +93,7 @@ private:
     std::optional<strokes::StrokeData> stroke_data_;
 
     float layout_unit = 1.0f;
-    problems::QuestionOrder question_order{};
+    problems::QuestionOrder question_order {};
     int current_place = 0;
     bool practice_used = false;
     bool answers_offered = false;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace writing {
+namespace writing
+{
 
 float layoutUnit(int innerWidth, int innerHeight)
 {
@@ -28,7 +29,7 @@ double fontSize(float unit, int units)
 
 std::optional<int> lineWidth(float unit, int level)
 {
-    static constexpr int widths[5] = {3, 6, 10, 15, 20};
+    static constexpr int widths[5] = { 3, 6, 10, 15, 20 };
     if (level < 0 || level > 4)
         return std::nullopt;
     return scaled(unit, widths[level]);
@@ -38,14 +39,15 @@ QRect answerCell(float unit, int place)
 {
     const float side = unit * 200.0f;
     const int n = ui::roundHalfEven(side);
-    return QRect(ui::roundHalfEven(float(place % 5) * side), ui::roundHalfEven(float(place / 5) * side), n, n);
+    return QRect(ui::roundHalfEven(float(place % 5) * side),
+        ui::roundHalfEven(float(place / 5) * side), n, n);
 }
 
 AnswerFontSizes answerFontSizes(float unit, const QString& answer)
 {
     if (answer.size() == 1)
-        return {fontSize(unit, 200), fontSize(unit, 280)};
-    return {fontSize(unit, 120), fontSize(unit, 180)};
+        return { fontSize(unit, 200), fontSize(unit, 280) };
+    return { fontSize(unit, 120), fontSize(unit, 180) };
 }
 
 double characterPitch(double fontSize)
@@ -53,8 +55,8 @@ double characterPitch(double fontSize)
     return fontSize * 1.32;
 }
 
-TargetMarker targetMarker(const QString& sentence, int position, int length, int sentenceLeft,
-                          double fontSize)
+TargetMarker targetMarker(
+    const QString& sentence, int position, int length, int sentenceLeft, double fontSize)
 {
     TargetMarker marker;
     if (position <= 0 || length <= 0)

@@ -1,11 +1,11 @@
 #include "fakeplatform.h"
-#include "testmain.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include "app/folders.h"
-#include "app/sharedstate.h"
 #include "app/programfolder.h"
 #include "app/settingsfile.h"
+#include "app/sharedstate.h"
 #include "app/storedoptions.h"
 #include "ui/settingsstore.h"
 
@@ -18,16 +18,15 @@ using testing::fileBytes;
 using testing::hex;
 using testing::putBytes;
 
-namespace {
-
+namespace
+{
 
 const QByteArray kDefaultFile = testing::kDefaultSettingsBytes;
 
-
-
 } // namespace
 
-class TestSettings : public QObject {
+class TestSettings : public QObject
+{
     Q_OBJECT
 private slots:
     void roundTrip_data();
@@ -66,14 +65,15 @@ void TestSettings::roundTrip_data()
     QTest::newRow("sentinel, bold")
         << QStringLiteral("app_path") << QStringLiteral("ＭＳ ゴシック") << true << false
         << QByteArray("\"app_path\",\"") + hex("826c 8272 20 8353 8356 8362 834e")
-               + QByteArray("\",#TRUE#,#FALSE#\r\n");
+            + QByteArray("\",#TRUE#,#FALSE#\r\n");
     QTest::newRow("path with commas and spaces")
         << QStringLiteral("/home/sensei/mon dai, 1 nen ,x") << QStringLiteral("IPAGothic") << false
-        << true << QByteArray("\"/home/sensei/mon dai, 1 nen ,x\",\"IPAGothic\",#FALSE#,#TRUE#\r\n");
+        << true
+        << QByteArray("\"/home/sensei/mon dai, 1 nen ,x\",\"IPAGothic\",#FALSE#,#TRUE#\r\n");
     QTest::newRow("japanese folder, leading space")
         << QStringLiteral(" /もんだい") << QStringLiteral("ＭＳ 明朝") << true << true
         << QByteArray("\" /") + hex("82e0 82f1 82be 82a2") + QByteArray("\",\"")
-               + hex("826c 8272 20 96be 92a9") + QByteArray("\",#TRUE#,#TRUE#\r\n");
+            + hex("826c 8272 20 96be 92a9") + QByteArray("\",#TRUE#,#TRUE#\r\n");
 }
 
 void TestSettings::roundTrip()
@@ -120,7 +120,8 @@ void TestSettings::defaultsWhenTheFileCannotBeUsed_data()
     QTest::newRow("not code page 932") << true << hex("22 2f 81 20 22 2c 22 61 22 2c 23") << true;
     // A folder path longer than any real one: the file counts as unreadable.
     QTest::newRow("save path of 4097 characters")
-        << true << "\"/" + QByteArray(4096, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n" << true;
+        << true << "\"/" + QByteArray(4096, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n"
+        << true;
     QTest::newRow("save path of 10 MB")
         << true << "\"/" + QByteArray(10 * 1024 * 1024, 'a') + "\",\"IPAGothic\",#TRUE#,#FALSE#\r\n"
         << true;
@@ -144,7 +145,7 @@ void TestSettings::defaultsWhenTheFileCannotBeUsed()
     state.font_italic = true;
 
     QCOMPARE(app::read_settings_file(state, folders),
-             kept ? app::SettingsRead::Kept : app::SettingsRead::Defaults);
+        kept ? app::SettingsRead::Kept : app::SettingsRead::Defaults);
     QCOMPARE(state.save_path, QStringLiteral("app_path"));
     QCOMPARE(state.font_name, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(state.font_bold, false);
@@ -202,7 +203,7 @@ void TestSettings::appPathMeansTheProgramFolder()
     QVERIFY(restarted.enterSaveLocation(next.save_path));
     QCOMPARE(restarted.working(), restarted.program());
     QCOMPARE(restarted.inWorking(QStringLiteral("abc.ka1")),
-             QDir(restarted.program()).filePath(QStringLiteral("abc.ka1")));
+        QDir(restarted.program()).filePath(QStringLiteral("abc.ka1")));
 
     // Any other text names a folder of its own.
     QCOMPARE(restarted.saveFolder(other.path()), other.path());
@@ -240,10 +241,10 @@ void TestSettings::storedOption()
     testing::MemorySettingsStore store;
     if (stored)
         store.setValue(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                       QStringLiteral("seiseki_siyou"), *stored);
+            QStringLiteral("seiseki_siyou"), *stored);
     // Something under another name must not count.
     store.setValue(QStringLiteral("mojipiyo"), QStringLiteral("other"),
-                   QStringLiteral("seiseki_siyou"), QStringLiteral("True"));
+        QStringLiteral("seiseki_siyou"), QStringLiteral("True"));
     app::SharedState state;
     state.use_records = !useRecords;
     app::load_stored_options(state, store);
@@ -268,7 +269,8 @@ void TestSettings::savesStoredOption()
     app::SharedState state;
     state.use_records = useRecords;
     app::save_stored_options(state, store);
-    QCOMPARE(store.values, (QMap<QString, QString>{{QStringLiteral("mojipiyo/password/seiseki_siyou"), text}}));
+    QCOMPARE(store.values,
+        (QMap<QString, QString> { { QStringLiteral("mojipiyo/password/seiseki_siyou"), text } }));
 
     app::SharedState next;
     next.use_records = !useRecords;
@@ -287,8 +289,8 @@ void TestSettings::qtSettingsStoreKeepsTheOption()
         app::load_stored_options(state, store);
         QCOMPARE(state.use_records, false);
         QCOMPARE(store.value(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                             QStringLiteral("seiseki_siyou")),
-                 std::optional<QString>());
+                     QStringLiteral("seiseki_siyou")),
+            std::optional<QString>());
         state.use_records = true;
         app::save_stored_options(state, store);
     }
@@ -298,19 +300,19 @@ void TestSettings::qtSettingsStoreKeepsTheOption()
         app::load_stored_options(state, store);
         QCOMPARE(state.use_records, true);
         QCOMPARE(store.value(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                             QStringLiteral("seiseki_siyou")),
-                 std::optional<QString>(QStringLiteral("True")));
+                     QStringLiteral("seiseki_siyou")),
+            std::optional<QString>(QStringLiteral("True")));
         state.use_records = false;
         app::save_stored_options(state, store);
         QCOMPARE(store.value(QStringLiteral("mojipiyo"), QStringLiteral("password"),
-                             QStringLiteral("seiseki_siyou")),
-                 std::optional<QString>(QStringLiteral("False")));
+                     QStringLiteral("seiseki_siyou")),
+            std::optional<QString>(QStringLiteral("False")));
     }
     // The option lies in the temporary folder, under the program's name.
-    QSettings file(QDir(dir.path()).filePath(QStringLiteral("mojipiyo/mojipiyo.ini")),
-                   QSettings::IniFormat);
-    QCOMPARE(file.value(QStringLiteral("password/seiseki_siyou")).toString(),
-             QStringLiteral("False"));
+    QSettings file(
+        QDir(dir.path()).filePath(QStringLiteral("mojipiyo/mojipiyo.ini")), QSettings::IniFormat);
+    QCOMPARE(
+        file.value(QStringLiteral("password/seiseki_siyou")).toString(), QStringLiteral("False"));
 }
 
 void TestSettings::settingsValueProblem_data()
@@ -358,8 +360,8 @@ void TestSettings::portableFolderIsUsedAsItIs()
     putBytes(QDir(exe).filePath(QStringLiteral("yomisettei.dat")), kDefaultFile);
     putBytes(QDir(shipped).filePath(QStringLiteral("seikai.wav")), QByteArray("RIFF"));
 
-    QCOMPARE(app::chooseProgramFolder(exe, user, {shipped}), exe);
-    QCOMPARE(testing::filesIn(exe), QStringList{QStringLiteral("yomisettei.dat")});
+    QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), exe);
+    QCOMPARE(testing::filesIn(exe), QStringList { QStringLiteral("yomisettei.dat") });
     QVERIFY(!QFileInfo::exists(user));
     QCOMPARE(fileBytes(QDir(exe).filePath(QStringLiteral("yomisettei.dat"))), kDefaultFile);
 }
@@ -372,7 +374,7 @@ void TestSettings::perUserFolderIsMadeAndFilled()
     const QString missing = root.filePath(QStringLiteral("nowhere"));
     const QString shipped = root.filePath(QStringLiteral("data"));
     const QString later = root.filePath(QStringLiteral("other-data"));
-    for (const QString& folder : {exe, shipped, later})
+    for (const QString& folder : { exe, shipped, later })
         QVERIFY(QDir().mkpath(folder));
     putBytes(QDir(shipped).filePath(QStringLiteral("seikai.wav")), QByteArray("RIFF-right"));
     putBytes(QDir(shipped).filePath(QStringLiteral("matigai.wav")), QByteArray("RIFF-wrong"));
@@ -380,10 +382,12 @@ void TestSettings::perUserFolderIsMadeAndFilled()
     putBytes(QDir(later).filePath(QStringLiteral("later.ka1")), QByteArray("9\r\n"));
 
     // First start: the folder is made and filled from the first shipped folder that exists.
-    QCOMPARE(app::chooseProgramFolder(exe, user, {missing, shipped, later}), user);
-    QCOMPARE(testing::filesIn(user), (QStringList{QStringLiteral("abc.ka1"), QStringLiteral("matigai.wav"),
-                                         QStringLiteral("seikai.wav")}));
-    QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("seikai.wav"))), QByteArray("RIFF-right"));
+    QCOMPARE(app::chooseProgramFolder(exe, user, { missing, shipped, later }), user);
+    QCOMPARE(testing::filesIn(user),
+        (QStringList { QStringLiteral("abc.ka1"), QStringLiteral("matigai.wav"),
+            QStringLiteral("seikai.wav") }));
+    QCOMPARE(
+        fileBytes(QDir(user).filePath(QStringLiteral("seikai.wav"))), QByteArray("RIFF-right"));
     QCOMPARE(testing::filesIn(exe), QStringList());
 
     // Files already there, changed or made by the user, are never overwritten; after the first
@@ -391,12 +395,13 @@ void TestSettings::perUserFolderIsMadeAndFilled()
     putBytes(QDir(user).filePath(QStringLiteral("abc.ka1")), QByteArray("edited"));
     putBytes(QDir(user).filePath(QStringLiteral("yomisettei.dat")), kDefaultFile);
     QVERIFY(QFile::remove(QDir(user).filePath(QStringLiteral("matigai.wav"))));
-    QCOMPARE(app::chooseProgramFolder(exe, user, {missing, shipped, later}), user);
+    QCOMPARE(app::chooseProgramFolder(exe, user, { missing, shipped, later }), user);
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("abc.ka1"))), QByteArray("edited"));
     QVERIFY(QFile::remove(QDir(user).filePath(QStringLiteral("abc.ka1"))));
-    QCOMPARE(app::chooseProgramFolder(exe, user, {missing, shipped, later}), user);
+    QCOMPARE(app::chooseProgramFolder(exe, user, { missing, shipped, later }), user);
     QVERIFY(!QFileInfo::exists(QDir(user).filePath(QStringLiteral("abc.ka1"))));
-    QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("matigai.wav"))), QByteArray("RIFF-wrong"));
+    QCOMPARE(
+        fileBytes(QDir(user).filePath(QStringLiteral("matigai.wav"))), QByteArray("RIFF-wrong"));
     QCOMPARE(fileBytes(QDir(user).filePath(QStringLiteral("yomisettei.dat"))), kDefaultFile);
     QVERIFY(!QFileInfo::exists(QDir(user).filePath(QStringLiteral("later.ka1"))));
 }

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 struct Wave {
     quint16 format = 0;
@@ -65,7 +66,8 @@ QString parse(const QByteArray& file, Wave& wave)
 
 } // namespace
 
-class TestSounds : public QObject {
+class TestSounds : public QObject
+{
     Q_OBJECT
 private slots:
     void shippedSound_data();
@@ -111,7 +113,7 @@ void TestSounds::shippedSound()
     QVERIFY2(loudest > 0.1 * 32767, "too quiet to hear");
     QVERIFY2(loudest <= loudestAllowed * 32767, qPrintable(QString::number(loudest)));
     // Starts and ends at silence, so neither end clicks.
-    for (qsizetype i : {qsizetype(0), count - 1})
+    for (qsizetype i : { qsizetype(0), count - 1 })
         QVERIFY2(sample(i) < 0.01 * 32767, qPrintable(QString::number(i)));
 }
 

@@ -23,22 +23,25 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 const QByteArray kDefaultSettings = testing::kDefaultSettingsBytes;
 
 QList<TestProgram::Problem> tenProblems(const QString& first = QStringLiteral("かわであそぶ"))
 {
     QList<TestProgram::Problem> problems;
-    problems << TestProgram::Problem{first, QStringLiteral("川"), 1, 2};
+    problems << TestProgram::Problem { first, QStringLiteral("川"), 1, 2 };
     for (int i = 1; i < 10; ++i)
-        problems << TestProgram::Problem{QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2};
+        problems << TestProgram::Problem { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1,
+            2 };
     return problems;
 }
 
 } // namespace
 
-class TestFrmhyosi : public QObject {
+class TestFrmhyosi : public QObject
+{
     Q_OBJECT
 private slots:
     void layoutTable_data();
@@ -117,7 +120,8 @@ void TestFrmhyosi::layoutOnScreen()
     QFETCH(double, lbl1Points);
     TestProgram program;
     program.state.save_path = app::kAppPath;
-    program.fake.display.geometry = QRect(0, 0, innerWidth, innerHeight + testing::menuHeight(QStringLiteral("えらぶ(&F)")));
+    program.fake.display.geometry
+        = QRect(0, 0, innerWidth, innerHeight + testing::menuHeight(QStringLiteral("えらぶ(&F)")));
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QVERIFY(cover);
@@ -143,14 +147,14 @@ void TestFrmhyosi::loadResetsStateAndListsSortedSets()
     program.writeSet(QStringLiteral("b.ka1"), tenProblems());
     program.writeSet(QStringLiteral("a.ka1"), tenProblems());
     program.writeSet(QStringLiteral("c.kam"), tenProblems());
-    program.writeFile(QStringLiteral("notes.txt"), {QStringLiteral("x")});
+    program.writeFile(QStringLiteral("notes.txt"), { QStringLiteral("x") });
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
 
     QStringList listed;
     for (int i = 0; i < testing::control<QListWidget>(cover, "File1")->count(); ++i)
         listed << testing::control<QListWidget>(cover, "File1")->item(i)->text();
-    QCOMPARE(listed, QStringList({QStringLiteral("a.ka1"), QStringLiteral("b.ka1")}));
+    QCOMPARE(listed, QStringList({ QStringLiteral("a.ka1"), QStringLiteral("b.ka1") }));
     QVERIFY(testing::control<QListWidget>(cover, "File1")->selectedItems().isEmpty());
     QCOMPARE(program.state.sound_on, true);
     QCOMPARE(program.state.write_mode, false);
@@ -235,7 +239,8 @@ void TestFrmhyosi::recordsMenuFollowsStoredOption()
     QFETCH(bool, on);
     TestProgram program;
     if (!stored.isNull())
-        program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"), stored);
+        program.fake.settings.values.insert(
+            QStringLiteral("mojipiyo/password/seiseki_siyou"), stored);
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QVERIFY(cover);
@@ -265,22 +270,21 @@ void TestFrmhyosi::recordsOnAsksFirst()
     testing::control<QAction>(cover, "mnuonsiyou")->trigger();
 
     QCOMPARE(program.fake.messages.shown.size(), 1);
-    QCOMPARE(program.fake.messages.shown[0].prompt,
-             QStringLiteral("成績表を使用しますか。"));
+    QCOMPARE(program.fake.messages.shown[0].prompt, QStringLiteral("成績表を使用しますか。"));
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("成績表について"));
     QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::YesNo);
     QCOMPARE(program.state.use_records, yes);
     QCOMPARE(testing::control<QPushButton>(cover, "cmdseiseki")->isVisibleTo(cover), yes);
     QCOMPARE(testing::control<QAction>(cover, "mnuonsiyou")->isEnabled(), !yes);
     QCOMPARE(program.fake.settings.values.value(QStringLiteral("mojipiyo/password/seiseki_siyou")),
-             yes ? QStringLiteral("True") : QString());
+        yes ? QStringLiteral("True") : QString());
 }
 
 void TestFrmhyosi::recordsOff()
 {
     TestProgram program;
-    program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
-                                        QStringLiteral("True"));
+    program.fake.settings.values.insert(
+        QStringLiteral("mojipiyo/password/seiseki_siyou"), QStringLiteral("True"));
     program.start();
     program.state.learner_mode = true;
     program.state.learner_name = QStringLiteral("たろう");
@@ -293,7 +297,7 @@ void TestFrmhyosi::recordsOff()
     QVERIFY(!testing::control<QAction>(cover, "mnuseiseki")->isEnabled());
     QVERIFY(testing::control<QAction>(cover, "mnuonsiyou")->isEnabled());
     QCOMPARE(program.fake.settings.values.value(QStringLiteral("mojipiyo/password/seiseki_siyou")),
-             QStringLiteral("False"));
+        QStringLiteral("False"));
     QCOMPARE(program.state.learner_name, QStringLiteral("たろう"));
 }
 
@@ -330,7 +334,8 @@ void TestFrmhyosi::startLoadsSetAndHandsOver()
     QCOMPARE(program.state.problem_text[0], QStringLiteral("かわであそぶ"));
     QCOMPARE(program.state.position[0], qint16(1));
     QCOMPARE(program.state.reading_length[0], qint16(2));
-    QCOMPARE(writing ? program.state.answer[0] : program.state.answer_kanji[0], QStringLiteral("川"));
+    QCOMPARE(
+        writing ? program.state.answer[0] : program.state.answer_kanji[0], QStringLiteral("川"));
     QVERIFY((writing ? program.state.answer_kanji[0] : QString()).isEmpty());
     QVERIFY(program.state.problem_text[10].isEmpty());
 }
@@ -338,13 +343,15 @@ void TestFrmhyosi::startLoadsSetAndHandsOver()
 void TestFrmhyosi::startFailureStaysOnCover()
 {
     TestProgram program;
-    program.writeFile(QStringLiteral("bad.ka1"), {QStringLiteral("9"), QStringLiteral("\"あ\",\"亜\",1,1")});
+    program.writeFile(
+        QStringLiteral("bad.ka1"), { QStringLiteral("9"), QStringLiteral("\"あ\",\"亜\",1,1") });
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
     testing::control<QAction>(cover, "mnugakusyu")->trigger();
-    QCOMPARE(program.fake.messages.prompts(), QStringList{QStringLiteral("この問題は読み込めません。")});
-    QCOMPARE(program.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
+    QCOMPARE(program.fake.messages.prompts(),
+        QStringList { QStringLiteral("この問題は読み込めません。") });
+    QCOMPARE(program.fake.messages.titles(), QStringList { QStringLiteral("エラー") });
     QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
     QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
 }
@@ -417,8 +424,8 @@ void TestFrmhyosi::creditKeys()
     // Each key goes where a real key would: to the control with the focus, or to the window.
     const auto press = [cover](int key) {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == cover ? focus : static_cast<QWidget*>(cover),
-                        Qt::Key(key));
+        QTest::keyClick(
+            focus && focus->window() == cover ? focus : static_cast<QWidget*>(cover), Qt::Key(key));
     };
     for (QChar c : typed) {
         if (c == QLatin1Char('\n'))
@@ -433,7 +440,8 @@ void TestFrmhyosi::creditKeys()
     }
     QCOMPARE(program.fake.messages.titles().contains(QStringLiteral("制作")), shown);
     if (shown)
-        QCOMPARE(program.fake.messages.shown.last().prompt, QStringLiteral("もじぴよ。　１ねん Ver 1.31\rつくったひと：もじぴよ せいさくチーム"));
+        QCOMPARE(program.fake.messages.shown.last().prompt,
+            QStringLiteral("もじぴよ。　１ねん Ver 1.31\rつくったひと：もじぴよ せいさくチーム"));
 }
 
 void TestFrmhyosi::creditKeysThroughTheApplication_data()
@@ -451,8 +459,8 @@ void TestFrmhyosi::creditKeysThroughTheApplication_data()
         << QStringLiteral("opyomi") << QStringLiteral("hiy\noko") << false;
     QTest::newRow("retyped after Enter")
         << QStringLiteral("opkaki") << QStringLiteral("hi\nhiyoko") << true;
-    QTest::newRow("a digit inside") << QStringLiteral("cmdmondai") << QStringLiteral("hiy1oko")
-                                    << false;
+    QTest::newRow("a digit inside")
+        << QStringLiteral("cmdmondai") << QStringLiteral("hiy1oko") << false;
 }
 
 void TestFrmhyosi::creditKeysThroughTheApplication()
@@ -486,14 +494,16 @@ void TestFrmhyosi::missingSaveLocationListsProgramFolder()
 {
     TestProgram program;
     const QString gone = program.path(QStringLiteral("gone"));
-    program.writeFile(app::kSettingsFileName, {QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(gone)});
+    program.writeFile(app::kSettingsFileName,
+        { QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(gone) });
     program.writeSet(QStringLiteral("own.ka1"), tenProblems());
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QVERIFY(program.fake.messages.shown[0].prompt.contains(gone));
     QCOMPARE(testing::control<QListWidget>(cover, "File1")->count(), 1);
-    QCOMPARE(testing::control<QListWidget>(cover, "File1")->item(0)->text(), QStringLiteral("own.ka1"));
+    QCOMPARE(
+        testing::control<QListWidget>(cover, "File1")->item(0)->text(), QStringLiteral("own.ka1"));
     QCOMPARE(program.state.save_path, gone);
 }
 
@@ -537,12 +547,13 @@ void TestFrmhyosi::saveLocationDialogButtons()
 
     QCOMPARE(program.fake.messages.titles().value(0), QStringLiteral("保存場所の変更について"));
     QCOMPARE(program.fake.messages.prompts().value(0),
-             QStringLiteral("ここで保存場所を変更すると、\r問題を選ぶ画面では、変更した\rフォルダの中の問題が、自動的に\r表示されるようになります。"));
+        QStringLiteral("ここで保存場所を変更すると、\r問題を選ぶ画面では、変更した\rフォルダの中の"
+                       "問題が、自動的に\r表示されるようになります。"));
     QCOMPARE(shownPath, program.folders.program());
     QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmfile));
     const QString expected = expectedPath == QLatin1String("<chosen>") ? sets
-                             : expectedPath == QLatin1String("<unchanged>") ? QStringLiteral("app_path")
-                                                                           : expectedPath;
+        : expectedPath == QLatin1String("<unchanged>")                 ? QStringLiteral("app_path")
+                                                                       : expectedPath;
     QCOMPARE(program.state.save_path, expected);
     if (expectedPath == QLatin1String("<unchanged>")) {
         QCOMPARE(program.readBytes(app::kSettingsFileName), before);
@@ -554,7 +565,7 @@ void TestFrmhyosi::saveLocationDialogButtons()
     }
     // The list shows the save location now in force.
     QCOMPARE(testing::control<QListWidget>(cover, "File1")->item(0)->text(),
-             expected == sets ? QStringLiteral("new.ka1") : QStringLiteral("own.ka1"));
+        expected == sets ? QStringLiteral("new.ka1") : QStringLiteral("own.ka1"));
 }
 
 void TestFrmhyosi::saveLocationRefusesDoubleQuote()
@@ -582,13 +593,13 @@ void TestFrmhyosi::saveLocationRefusesDoubleQuote()
 void TestFrmhyosi::driveWithoutDiskAsks()
 {
     TestProgram program;
-    program.fake.volumes.volumes = {ui::Volume{QStringLiteral("/"), QStringLiteral("/")},
-                                    ui::Volume{QStringLiteral("/media/usb"), QStringLiteral("USB")}};
-    program.fake.volumes.notReady = {QStringLiteral("/media/usb")};
+    program.fake.volumes.volumes = { ui::Volume { QStringLiteral("/"), QStringLiteral("/") },
+        ui::Volume { QStringLiteral("/media/usb"), QStringLiteral("USB") } };
+    program.fake.volumes.notReady = { QStringLiteral("/media/usb") };
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     program.fake.messages.answerNext(ui::Answer::Yes); // try again: still no disk
-    program.fake.messages.answerNext(ui::Answer::No);  // give up
+    program.fake.messages.answerNext(ui::Answer::No); // give up
     int driveAfter = -1;
     QString pathAfter;
     QTimer::singleShot(0, [&] {
@@ -611,10 +622,12 @@ void TestFrmhyosi::driveWithoutDiskAsks()
 void TestFrmhyosi::fontOption()
 {
     TestProgram program;
-    program.writeFile(app::kSettingsFileName, {QStringLiteral("\"app_path\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#")});
+    program.writeFile(app::kSettingsFileName,
+        { QStringLiteral("\"app_path\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#") });
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
-    program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ ゴシック"), true, false});
+    program.fake.dialogs.fontResults.enqueue(
+        ui::FontChoice { QStringLiteral("ＭＳ ゴシック"), true, false });
     testing::control<QAction>(cover, "mnufont")->trigger();
     QCOMPARE(program.fake.dialogs.fontPresets.size(), 1);
     QCOMPARE(program.fake.dialogs.fontPresets[0].face, QStringLiteral("ＭＳ ゴシック"));
@@ -632,7 +645,8 @@ void TestFrmhyosi::fontOptionCancelAndRefusal()
     const QByteArray before = program.readBytes(app::kSettingsFileName);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     testing::control<QAction>(cover, "mnufont")->trigger(); // cancelled
-    program.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("Odd \"Face\""), false, true});
+    program.fake.dialogs.fontResults.enqueue(
+        ui::FontChoice { QStringLiteral("Odd \"Face\""), false, true });
     testing::control<QAction>(cover, "mnufont")->trigger();
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("フォントの変更"));
@@ -660,8 +674,8 @@ void TestFrmhyosi::startUpKeepsDamagedSettingsAndSaysSoOnce()
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QCOMPARE(program.fake.messages.shown[0].title, QStringLiteral("設定ファイル"));
     QCOMPARE(program.fake.messages.shown[0].prompt,
-             QStringLiteral("設定ファイル（yomisettei.dat）が読めませんでした。\r"
-                            "yomisettei.dat.bad という名前でのこし、はじめの設定でつづけます。"));
+        QStringLiteral("設定ファイル（yomisettei.dat）が読めませんでした。\r"
+                       "yomisettei.dat.bad という名前でのこし、はじめの設定でつづけます。"));
     QCOMPARE(program.fake.messages.shown[0].buttons, ui::Buttons::Ok);
     QCOMPARE(program.readBytes(QStringLiteral("yomisettei.dat.bad")), damaged);
     QCOMPARE(program.readBytes(app::kSettingsFileName), kDefaultSettings);

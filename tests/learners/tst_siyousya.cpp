@@ -1,15 +1,15 @@
 #include "fakeplatform.h"
 #include "menuclick.h"
-#include "widgettesting.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "learners/frmsiyousya.h"
 #include "textfile/codepage.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
-#include <QAction>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,7 +69,8 @@ public:
     // closed afterwards if `act` left it open.
     void whileShown(const std::function<void(frmsiyousya*)>& act)
     {
-        testing::whileShown<frmsiyousya>(p, ui::screenNames::frmsiyousya,
+        testing::whileShown<frmsiyousya>(
+            p, ui::screenNames::frmsiyousya,
             [this] { p.fake.screens.showModal(ui::screenNames::frmsiyousya); }, act);
     }
 
@@ -82,26 +83,61 @@ void click(QWidget* w)
 }
 
 // The dialog's controls, found by their names.
-template <class T>
-T* control(frmsiyousya* d, const char* name)
+template <class T> T* control(frmsiyousya* d, const char* name)
 {
     T* found = d->findChild<T*>(QLatin1String(name));
     if (!found)
         qFatal("the learner dialog has no control %s", name);
     return found;
 }
-QPushButton* Option1(frmsiyousya* d) { return control<QPushButton>(d, "Option1"); }
-QPushButton* Option2(frmsiyousya* d) { return control<QPushButton>(d, "Option2"); }
-QPushButton* Option3(frmsiyousya* d) { return control<QPushButton>(d, "Option3"); }
-QLineEdit* Text1(frmsiyousya* d) { return control<QLineEdit>(d, "Text1"); }
-QPushButton* cmddel(frmsiyousya* d) { return control<QPushButton>(d, "cmddel"); }
-QListView* List1(frmsiyousya* d) { return control<QListView>(d, "List1"); }
-QPushButton* Command2(frmsiyousya* d) { return control<QPushButton>(d, "Command2"); }
-QMenuBar* menu_bar(frmsiyousya* d) { return control<QMenuBar>(d, "menu_bar"); }
-QMenu* mnufile(frmsiyousya* d) { return control<QMenu>(d, "mnufile"); }
-QAction* mnuallclear(frmsiyousya* d) { return control<QAction>(d, "mnuallclear"); }
-QAction* mnugakusyu(frmsiyousya* d) { return control<QAction>(d, "mnugakusyu"); }
-QAction* mnuend(frmsiyousya* d) { return control<QAction>(d, "mnuend"); }
+QPushButton* Option1(frmsiyousya* d)
+{
+    return control<QPushButton>(d, "Option1");
+}
+QPushButton* Option2(frmsiyousya* d)
+{
+    return control<QPushButton>(d, "Option2");
+}
+QPushButton* Option3(frmsiyousya* d)
+{
+    return control<QPushButton>(d, "Option3");
+}
+QLineEdit* Text1(frmsiyousya* d)
+{
+    return control<QLineEdit>(d, "Text1");
+}
+QPushButton* cmddel(frmsiyousya* d)
+{
+    return control<QPushButton>(d, "cmddel");
+}
+QListView* List1(frmsiyousya* d)
+{
+    return control<QListView>(d, "List1");
+}
+QPushButton* Command2(frmsiyousya* d)
+{
+    return control<QPushButton>(d, "Command2");
+}
+QMenuBar* menu_bar(frmsiyousya* d)
+{
+    return control<QMenuBar>(d, "menu_bar");
+}
+QMenu* mnufile(frmsiyousya* d)
+{
+    return control<QMenu>(d, "mnufile");
+}
+QAction* mnuallclear(frmsiyousya* d)
+{
+    return control<QAction>(d, "mnuallclear");
+}
+QAction* mnugakusyu(frmsiyousya* d)
+{
+    return control<QAction>(d, "mnugakusyu");
+}
+QAction* mnuend(frmsiyousya* d)
+{
+    return control<QAction>(d, "mnuend");
+}
 
 // The names the list box shows, and the selected one (empty when none is selected).
 int rows(frmsiyousya* d)
@@ -125,7 +161,10 @@ int currentRow(frmsiyousya* d)
 // Which of the three options is selected: 0 everyone together, 1 a listed learner, 2 new.
 int checkedOption(frmsiyousya* d)
 {
-    return Option1(d)->isChecked() ? 0 : Option2(d)->isChecked() ? 1 : Option3(d)->isChecked() ? 2 : -1;
+    return Option1(d)->isChecked() ? 0
+        : Option2(d)->isChecked()  ? 1
+        : Option3(d)->isChecked()  ? 2
+                                   : -1;
 }
 
 void clickRow(QListView* list, int row, Qt::KeyboardModifiers modifiers = {})

@@ -4,7 +4,8 @@
 
 using problems::fitEdit;
 
-class TestFieldText : public QObject {
+class TestFieldText : public QObject
+{
     Q_OBJECT
 private slots:
     void fitsEdit_data();

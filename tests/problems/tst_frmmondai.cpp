@@ -1,13 +1,13 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
-#include "widgettesting.h"
 #include "menuclick.h"
-#include "problemtext.h"
 #include "problems/frmmondai.h"
 #include "problems/limitedlineedit.h"
 #include "problems/sentencebox.h"
+#include "problemtext.h"
 #include "ui/layout.h"
+#include "widgettesting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,16 +20,22 @@
 using problems::frmmondai;
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 using problems::Problem;
 
 const QList<Problem> kTen = {
-    {u"かわであそぶ"_qs, u"川"_qs, 1, 2}, {u"やまにのぼる"_qs, u"山"_qs, 1, 2},
-    {u"あめがふる"_qs, u"雨"_qs, 1, 2},   {u"はなをみる"_qs, u"花"_qs, 1, 2},
-    {u"ひがのぼる"_qs, u"日"_qs, 1, 1},   {u"みずをのむ"_qs, u"水"_qs, 1, 2},
-    {u"いぬとあそぶ"_qs, u"犬"_qs, 1, 2}, {u"そらがあおい"_qs, u"空"_qs, 1, 2},
-    {u"きをうえる"_qs, u"木"_qs, 1, 1},   {u"おおきなつき"_qs, u"月"_qs, 5, 2},
+    { u"かわであそぶ"_qs, u"川"_qs, 1, 2 },
+    { u"やまにのぼる"_qs, u"山"_qs, 1, 2 },
+    { u"あめがふる"_qs, u"雨"_qs, 1, 2 },
+    { u"はなをみる"_qs, u"花"_qs, 1, 2 },
+    { u"ひがのぼる"_qs, u"日"_qs, 1, 1 },
+    { u"みずをのむ"_qs, u"水"_qs, 1, 2 },
+    { u"いぬとあそぶ"_qs, u"犬"_qs, 1, 2 },
+    { u"そらがあおい"_qs, u"空"_qs, 1, 2 },
+    { u"きをうえる"_qs, u"木"_qs, 1, 1 },
+    { u"おおきなつき"_qs, u"月"_qs, 5, 2 },
 };
 
 // The file of the ten problems above, as code page 932 bytes with CR LF line ends.
@@ -77,8 +83,7 @@ struct Editor {
     QMenu* mnufile = child<QMenu>("mnufile");
     QMenu* mnumondai = child<QMenu>("mnumondai");
 
-    template <class T>
-    T* child(const char* name) const
+    template <class T> T* child(const char* name) const
     {
         T* found = f->findChild<T*>(QLatin1String(name));
         if (!found)
@@ -108,13 +113,13 @@ struct Editor {
     }
     QStringList fields() const
     {
-        return {Text1->text(), Text2->text(), Text3->text(), Text4->text()};
+        return { Text1->text(), Text2->text(), Text3->text(), Text4->text() };
     }
     // Slot i of the four arrays.
     Problem slot(int i) const
     {
-        return {p.state.problem_text[i], p.state.answer[i], p.state.position[i],
-                p.state.reading_length[i]};
+        return { p.state.problem_text[i], p.state.answer[i], p.state.position[i],
+            p.state.reading_length[i] };
     }
     QList<Problem> allSlots() const
     {
@@ -134,7 +139,8 @@ struct Editor {
 
 } // namespace
 
-class TestFrmmondai : public QObject {
+class TestFrmmondai : public QObject
+{
     Q_OBJECT
 private slots:
     void layout_data();
@@ -210,7 +216,7 @@ void TestFrmmondai::layout()
     auto* w = e.f->findChild<QWidget*>(name);
     QVERIFY(w);
     const QRect expected(ui::twips(twips.left()), ui::twips(twips.top()), ui::twips(twips.width()),
-                         ui::twips(twips.height()));
+        ui::twips(twips.height()));
     QCOMPARE(w->geometry(), expected);
     // Nothing is cut off by the window's edge.
     QVERIFY(e.f->inner()->rect().contains(w->geometry()));
@@ -231,7 +237,7 @@ void TestFrmmondai::windowSizedAndCentred()
     QCOMPARE(f->width(), 479);
     // The menu bar above the controls' area: "えらぶ", "問題", "位置と文字数について", "せつめい".
     const int menuHeight = testing::menuHeight(
-        QStringList{u"えらぶ"_qs, u"問題"_qs, u"位置と文字数について"_qs, u"せつめい"_qs});
+        QStringList { u"えらぶ"_qs, u"問題"_qs, u"位置と文字数について"_qs, u"せつめい"_qs });
     QCOMPARE(f->height(), 233 + menuHeight);
     QCOMPARE(f->minimumSize(), f->maximumSize());
     QCOMPARE(f->pos(), QPoint(100 + (1000 - 479) / 2, 40 + (700 - (233 + menuHeight)) / 2));
@@ -281,7 +287,7 @@ void TestFrmmondai::enterInAnyFieldPressesNext()
     e.type(kTen[0]);
     QTest::keyClick(e.f->findChild<QWidget*>(field), Qt::Key(key));
     QCOMPARE(e.slot(0), kTen[0]);
-    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    QCOMPARE(e.fields(), QStringList({ QString(), QString(), QString(), QString() }));
     QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
     QCOMPARE(e.Label2->text(), u"全部で 2 問です。"_qs);
     QCOMPARE(e.f->focusWidget(), e.Text1);
@@ -295,7 +301,7 @@ void TestFrmmondai::tabOrderStartsWithTheFields()
 {
     Editor e;
     QCOMPARE(e.f->focusWidget(), e.Text1);
-    for (QWidget* next : std::initializer_list<QWidget*> {e.Text2, e.Text3, e.Text4}) {
+    for (QWidget* next : std::initializer_list<QWidget*> { e.Text2, e.Text3, e.Text4 }) {
         QTest::keyClick(e.f->focusWidget(), Qt::Key_Tab);
         QCOMPARE(e.f->focusWidget(), next);
     }
@@ -351,11 +357,11 @@ void TestFrmmondai::tenEntersAndSaveWriteTheSet()
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
 
     // Ready for the next set.
-    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    QCOMPARE(e.fields(), QStringList({ QString(), QString(), QString(), QString() }));
     QCOMPARE(e.Label1->text(), u"第 1 問"_qs);
     QCOMPARE(e.Label2->text(), QString());
     QCOMPARE(e.p.state.last_index, qint16(0));
-    QCOMPARE(e.allSlots(), QList<Problem>(10, Problem {QString(), QString(), 0, 0}));
+    QCOMPARE(e.allSlots(), QList<Problem>(10, Problem { QString(), QString(), 0, 0 }));
     e.type(kTen[0]);
     e.enter();
     QCOMPARE(e.slot(0), kTen[0]);
@@ -383,9 +389,9 @@ void TestFrmmondai::tenthPressOnlyChangesCaption()
     e.enter();
     e.enter();
     QCOMPARE(e.Label1->text(), u"第10問"_qs);
-    QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs }));
     // The tenth problem is stored only by saving.
-    QCOMPARE(e.slot(9), (Problem {QString(), QString(), 0, 0}));
+    QCOMPARE(e.slot(9), (Problem { QString(), QString(), 0, 0 }));
     QCOMPARE(e.Label2->text(), u"全部で 10 問です。"_qs);
 }
 
@@ -410,31 +416,33 @@ void TestFrmmondai::backThenNext()
     QCOMPARE(e.Label1->text(), u"第 3 問"_qs);
     e.click(e.cmdmodoru);
     QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
-    QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs }));
     e.click(e.cmdmodoru);
     // What is typed for a problem that is left without storing it is given up.
     testing::typeInto(e.Text1, u"ああ"_qs);
     e.enter();
     QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
     // A new set shows the numbers empty; a loaded set brings them back.
-    const QStringList numbers = loaded ? QStringList({u"1"_qs, u"2"_qs}) : QStringList({{}, {}});
-    QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer}) + numbers);
+    const QStringList numbers
+        = loaded ? QStringList({ u"1"_qs, u"2"_qs }) : QStringList({ {}, {} });
+    QCOMPARE(e.fields(), QStringList({ kTen[1].sentence, kTen[1].answer }) + numbers);
     e.click(e.cmdmodoru);
     QCOMPARE(e.Text1->text(), kTen[0].sentence + u"ああ"_qs);
     e.enter();
     e.enter(); // stores slot 1 as the fields show it, when it can be used
     if (loaded) {
-        QCOMPARE(e.slot(1), (Problem {kTen[1].sentence, kTen[1].answer, 1, 2}));
+        QCOMPARE(e.slot(1), (Problem { kTen[1].sentence, kTen[1].answer, 1, 2 }));
         QCOMPARE(e.Label1->text(), u"第 3 問"_qs);
         QCOMPARE(e.p.fake.messages.prompts(), QStringList());
     } else {
         // Empty numbers make no usable problem: the editor stays on it, says why, and the
         // slot keeps what it held.
         QCOMPARE(e.Label1->text(), u"第 2 問"_qs);
-        QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"位置は、数字で書いてください。"_qs}));
-        QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題を直してください"_qs}));
+        QCOMPARE(
+            e.p.fake.messages.prompts(), QStringList({ u"位置は、数字で書いてください。"_qs }));
+        QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"問題を直してください"_qs }));
         QCOMPARE(e.f->focusWidget(), static_cast<QWidget*>(e.Text3));
-        QCOMPARE(e.slot(1), (Problem {kTen[1].sentence, kTen[1].answer, 1, 2}));
+        QCOMPARE(e.slot(1), (Problem { kTen[1].sentence, kTen[1].answer, 1, 2 }));
     }
 }
 
@@ -443,7 +451,7 @@ void TestFrmmondai::backOnFirstDoesNothing()
     Editor e;
     e.type(kTen[0]);
     e.click(e.cmdmodoru);
-    QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs }));
     QCOMPARE(e.Label1->text(), u"第１問"_qs);
     // Still on the first problem: Enter stores it into slot 0.
     e.enter();
@@ -455,7 +463,7 @@ void TestFrmmondai::numberFields_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("keys"); // typed as keys, else through the input method
     QTest::addColumn<QString>("shown"); // what the position field holds afterwards
-    QTest::addColumn<int>("stored");    // -1: the problem is refused
+    QTest::addColumn<int>("stored"); // -1: the problem is refused
     QTest::addColumn<QString>("message");
     const QString notNumber = u"位置は、数字で書いてください。"_qs;
     const QString outside = u"位置が、問題の文の外です。"_qs;
@@ -486,7 +494,7 @@ void TestFrmmondai::numberFields()
     QCOMPARE(e.Text3->text(), shown);
     e.enter();
     if (stored < 0) {
-        QCOMPARE(e.p.fake.messages.prompts(), QStringList({message}));
+        QCOMPARE(e.p.fake.messages.prompts(), QStringList({ message }));
         QCOMPARE(e.Label1->text(), u"第１問"_qs);
         QCOMPARE(int(e.p.state.position[0]), 0);
         return;
@@ -519,19 +527,19 @@ void TestFrmmondai::deleteInFullSet()
     e.click(e.cmdkesu);
 
     QCOMPARE(e.p.fake.messages.prompts(),
-             QStringList({u"この問題を消していいですか。もどすことはできません。"_qs}));
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題の削除"_qs}));
+        QStringList({ u"この問題を消していいですか。もどすことはできません。"_qs }));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"問題の削除"_qs }));
     QList<Problem> expected = kTen;
     expected.removeAt(deleted);
-    expected << Problem {QString(), QString(), 0, 0};
+    expected << Problem { QString(), QString(), 0, 0 };
     QCOMPARE(e.allSlots(), expected);
     QCOMPARE(e.p.state.last_index, qint16(8));
     QCOMPARE(e.Label1->text(), QStringLiteral("第 %1 問").arg(shown + 1));
     QCOMPARE(e.Label2->text(), u"全部で 9 問です。"_qs);
     const Problem& p = expected[shown];
     QCOMPARE(e.fields(),
-             QStringList(
-                 {p.sentence, p.answer, QString::number(p.position), QString::number(p.reading_length)}));
+        QStringList({ p.sentence, p.answer, QString::number(p.position),
+            QString::number(p.reading_length) }));
     // Nine problems cannot be saved.
     e.click(e.cmdhozon);
     QCOMPARE(e.p.fake.messages.prompts().constLast(), u"問題は１０問必ず作成してください。"_qs);
@@ -558,9 +566,9 @@ void TestFrmmondai::deleteLastSlot()
     e.click(e.cmdkesu);
 
     QCOMPARE(e.p.fake.messages.prompts(),
-             QStringList({u"この問題が最後です。"_qs,
-                          u"この問題を消していいですか。もどすことはできません。"_qs}));
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題の削除"_qs, u"問題の削除"_qs}));
+        QStringList({ u"この問題が最後です。"_qs,
+            u"この問題を消していいですか。もどすことはできません。"_qs }));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"問題の削除"_qs, u"問題の削除"_qs }));
     QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
     QCOMPARE(e.p.fake.messages.shown[1].buttons, ui::Buttons::YesNo);
     if (!yes) {
@@ -572,7 +580,7 @@ void TestFrmmondai::deleteLastSlot()
         return;
     }
     QList<Problem> expected = kTen.mid(0, 9);
-    expected << Problem {QString(), QString(), 0, 0};
+    expected << Problem { QString(), QString(), 0, 0 };
     QCOMPARE(e.allSlots(), expected);
     QCOMPARE(e.p.state.last_index, qint16(8));
     QCOMPARE(e.Label1->text(), u"第 9 問"_qs);
@@ -590,7 +598,7 @@ void TestFrmmondai::deleteOnlyProblem()
     QCOMPARE(e.Label1->text(), u"第１問"_qs);
     QCOMPARE(e.p.state.last_index, qint16(0));
     // The fields still show it, and the next store puts it back.
-    QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs }));
     e.enter();
     QCOMPARE(e.slot(0), kTen[0]);
 }
@@ -604,7 +612,7 @@ void TestFrmmondai::loadValidSet()
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
     QCOMPARE(e.Label1->text(), u"第1問"_qs);
     QCOMPARE(e.Label2->text(), u"全部で 10 問です。"_qs);
-    QCOMPARE(e.fields(), QStringList({kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[0].sentence, kTen[0].answer, u"1"_qs, u"2"_qs }));
     QCOMPARE(e.allSlots(), kTen);
     QCOMPARE(e.p.state.answer_kanji[0], u"元"_qs);
     QCOMPARE(e.p.state.last_index, qint16(9));
@@ -616,7 +624,7 @@ void TestFrmmondai::loadValidSet()
 
     // A loaded set brings back the numbers of the next problem, and saves again as it came.
     e.enter();
-    QCOMPARE(e.fields(), QStringList({kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[1].sentence, kTen[1].answer, u"1"_qs, u"2"_qs }));
     for (int i = 0; i < 8; ++i)
         e.enter();
     const QString file = e.p.path(QStringLiteral("sets/again.ka1"));
@@ -647,8 +655,8 @@ void TestFrmmondai::loadFailureChangesNothing()
         e.p.fake.dialogs.openResults.enqueue(e.p.writeBytes(QStringLiteral("bad.ka1"), content));
     e.click(e.cmdyomikomu);
 
-    QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"この問題は読み込めません。"_qs}));
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"エラー"_qs}));
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({ u"この問題は読み込めません。"_qs }));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"エラー"_qs }));
     QCOMPARE(e.allSlots(), slotsBefore);
     QCOMPARE(e.p.state.last_index, qint16(3));
     QCOMPARE(e.fields(), fieldsBefore);
@@ -656,7 +664,7 @@ void TestFrmmondai::loadFailureChangesNothing()
     QCOMPARE(e.Label2->text(), u"全部で 4 問です。"_qs);
     // Not a loaded set: the next problem shows its numbers empty.
     e.enter();
-    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    QCOMPARE(e.fields(), QStringList({ QString(), QString(), QString(), QString() }));
 }
 
 void TestFrmmondai::loadFailureKeepsLoadedSet()
@@ -665,20 +673,20 @@ void TestFrmmondai::loadFailureKeepsLoadedSet()
     e.load(kTen);
     e.enter();
     e.click(e.cmdyomikomu); // the dialog is closed without a choice
-    QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"この問題は読み込めません。"_qs}));
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({ u"この問題は読み込めません。"_qs }));
     e.enter();
     e.enter();
     // The set in hand is still the loaded one: its numbers come back and are kept.
-    QCOMPARE(e.fields(), QStringList({kTen[3].sentence, kTen[3].answer, u"1"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[3].sentence, kTen[3].answer, u"1"_qs, u"2"_qs }));
     QCOMPARE(e.allSlots(), kTen);
 }
 
 void TestFrmmondai::loadedTextsLongerThanFieldsSurvive()
 {
     Editor e;
-    const Problem longer {u"あいうえおかきくけこさ"_qs, u"山川谷"_qs, 10, 12};
-    e.load(QList<Problem> {longer} + kTen.mid(1));
-    QCOMPARE(e.fields(), QStringList({longer.sentence, longer.answer, u"10"_qs, u"12"_qs}));
+    const Problem longer { u"あいうえおかきくけこさ"_qs, u"山川谷"_qs, 10, 12 };
+    e.load(QList<Problem> { longer } + kTen.mid(1));
+    QCOMPARE(e.fields(), QStringList({ longer.sentence, longer.answer, u"10"_qs, u"12"_qs }));
     e.enter();
     QCOMPARE(e.slot(0), longer);
 }
@@ -688,16 +696,17 @@ void TestFrmmondai::startOver()
     Editor e;
     e.load(kTen);
     e.enter();
-    testing::clickMenuEntry(e.f->menuBar(), e.f->findChild<QAction*>(QStringLiteral("mnuhajimekara")));
-    QCOMPARE(e.fields(), QStringList({QString(), QString(), QString(), QString()}));
+    testing::clickMenuEntry(
+        e.f->menuBar(), e.f->findChild<QAction*>(QStringLiteral("mnuhajimekara")));
+    QCOMPARE(e.fields(), QStringList({ QString(), QString(), QString(), QString() }));
     QCOMPARE(e.Label1->text(), u"第 1 問"_qs);
     QCOMPARE(e.Label2->text(), u"全部で 1 問です。"_qs);
-    QCOMPARE(e.allSlots(), QList<Problem>(10, Problem {QString(), QString(), 0, 0}));
+    QCOMPARE(e.allSlots(), QList<Problem>(10, Problem { QString(), QString(), 0, 0 }));
     QCOMPARE(e.p.state.last_index, qint16(0));
     QCOMPARE(e.f->focusWidget(), e.Text1);
     // Still a loaded set: the next problem shows its (now empty) numbers.
     e.enter();
-    QCOMPARE(e.fields(), QStringList({QString(), QString(), u"0"_qs, u"0"_qs}));
+    QCOMPARE(e.fields(), QStringList({ QString(), QString(), u"0"_qs, u"0"_qs }));
 }
 
 void TestFrmmondai::saveRefusesFewerThanTen()
@@ -706,12 +715,13 @@ void TestFrmmondai::saveRefusesFewerThanTen()
     e.enterAll(kTen.mid(0, 8));
     e.type(kTen[8]);
     e.click(e.cmdhozon);
-    QCOMPARE(e.p.fake.messages.prompts(), QStringList({u"問題は１０問必ず作成してください。"_qs}));
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"問題数がたりません。"_qs}));
+    QCOMPARE(
+        e.p.fake.messages.prompts(), QStringList({ u"問題は１０問必ず作成してください。"_qs }));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"問題数がたりません。"_qs }));
     QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
     // The problem in the fields is not even stored.
-    QCOMPARE(e.slot(8), (Problem {QString(), QString(), 0, 0}));
+    QCOMPARE(e.slot(8), (Problem { QString(), QString(), 0, 0 }));
 }
 
 void TestFrmmondai::saveRefusesUnwritableText_data()
@@ -746,10 +756,10 @@ void TestFrmmondai::saveRefusesUnwritableText()
     e.p.fake.dialogs.saveResults.enqueue(file);
     e.click(e.cmdhozon);
 
-    QCOMPARE(
-        e.p.fake.messages.prompts(),
-        QStringList({prompt + u"\r"_qs + u"この文字を直してから、もう一度保存してください。"_qs}));
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"保存できません"_qs}));
+    QCOMPARE(e.p.fake.messages.prompts(),
+        QStringList(
+            { prompt + u"\r"_qs + u"この文字を直してから、もう一度保存してください。"_qs }));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"保存できません"_qs }));
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
     QVERIFY(!QFile::exists(file));
     QCOMPARE(e.allSlots(), problems);
@@ -766,7 +776,7 @@ void TestFrmmondai::cancelledSaveKeepsProblems()
     QCOMPARE(e.p.fake.messages.shown.size(), 0);
     QCOMPARE(e.allSlots(), kTen);
     QCOMPARE(e.p.state.last_index, qint16(9));
-    QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs }));
     QCOMPARE(QDir(e.p.path(QStringLiteral("sets"))).entryList(QDir::Files), QStringList());
     // Saving again then works.
     const QString file = e.p.path(QStringLiteral("sets/later.ka1"));
@@ -789,12 +799,12 @@ void TestFrmmondai::failedWriteKeepsEarlierFile()
     e.click(e.cmdhozon);
 
     QCOMPARE(e.p.readBytes(file), earlier);
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"保存できません"_qs}));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"保存できません"_qs }));
     QVERIFY(e.p.fake.messages.prompts().constFirst().startsWith(
         u"ファイルに保存できませんでした。\r"_qs));
     QCOMPARE(e.allSlots(), kTen);
     QCOMPARE(e.p.state.last_index, qint16(9));
-    QCOMPARE(e.fields(), QStringList({kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs}));
+    QCOMPARE(e.fields(), QStringList({ kTen[9].sentence, kTen[9].answer, u"5"_qs, u"2"_qs }));
 }
 
 void TestFrmmondai::help_data()
@@ -821,8 +831,8 @@ void TestFrmmondai::help()
     QVERIFY(action);
     QVERIFY(e.f->menuBar()->actions().contains(action));
     testing::clickMenuEntry(e.f->menuBar(), action);
-    QCOMPARE(e.p.fake.messages.prompts(), QStringList({prompt}));
-    QCOMPARE(e.p.fake.messages.titles(), QStringList({u"読んでね"_qs}));
+    QCOMPARE(e.p.fake.messages.prompts(), QStringList({ prompt }));
+    QCOMPARE(e.p.fake.messages.titles(), QStringList({ u"読んでね"_qs }));
     QCOMPARE(e.p.fake.messages.shown[0].buttons, ui::Buttons::Ok);
 }
 
@@ -836,12 +846,12 @@ void TestFrmmondai::menusRunTheButtons()
     for (QAction* a : e.mnufile->actions())
         captions << (a->isSeparator() ? u"-"_qs : a->text());
     QCOMPARE(captions,
-             QStringList({u"よみこむ"_qs, u"-"_qs, u"はじめから"_qs, u"-"_qs, u"保存する"_qs,
-                          u"-"_qs, u"表紙へ"_qs, u"-"_qs, u"おわりにする"_qs}));
+        QStringList({ u"よみこむ"_qs, u"-"_qs, u"はじめから"_qs, u"-"_qs, u"保存する"_qs, u"-"_qs,
+            u"表紙へ"_qs, u"-"_qs, u"おわりにする"_qs }));
     captions.clear();
     for (QAction* a : e.mnumondai->actions())
         captions << (a->isSeparator() ? u"-"_qs : a->text());
-    QCOMPARE(captions, QStringList({u"次の問題"_qs, u"もどる"_qs, u"-"_qs, u"けす"_qs}));
+    QCOMPARE(captions, QStringList({ u"次の問題"_qs, u"もどる"_qs, u"-"_qs, u"けす"_qs }));
 
     e.type(kTen[0]);
     testing::clickMenuEntry(e.f->menuBar(), entry("mnutugi"));

@@ -2,13 +2,13 @@
 
 #include "cover/frmhyosi.h"
 #include "fakeplatform.h"
-#include "widgettesting.h"
 #include "problems/frmmondai.h"
 #include "problems/limitedlineedit.h"
 #include "problems/sentencebox.h"
 #include "reading/frmkanjiy1.h"
 #include "records/frmtokuten.h"
 #include "ui/pitchlabel.h"
+#include "widgettesting.h"
 #include "writing/frmkanjik.h"
 
 #include <QLabel>
@@ -17,7 +17,8 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 const QString& kCover = ui::screenNames::frmhyosi;
 const QString& kEditor = ui::screenNames::frmmondai;
@@ -34,11 +35,16 @@ QString readingOf(const Problem& p)
 }
 
 const QList<Problem> kSet = {
-    {u"かわであそぶ"_qs, u"川"_qs, 1, 2}, {u"たかいやま"_qs, u"山"_qs, 3, 2},
-    {u"あめがふる"_qs, u"雨"_qs, 1, 2},   {u"あかいはな"_qs, u"花"_qs, 4, 2},
-    {u"ひがのぼる"_qs, u"日"_qs, 1, 1},   {u"みみをすます"_qs, u"耳"_qs, 1, 2},
-    {u"ちいさいいぬ"_qs, u"犬"_qs, 5, 2}, {u"そらがあおい"_qs, u"空"_qs, 1, 2},
-    {u"きをうえる"_qs, u"木"_qs, 1, 1},   {u"おおきなつき"_qs, u"月"_qs, 5, 2},
+    { u"かわであそぶ"_qs, u"川"_qs, 1, 2 },
+    { u"たかいやま"_qs, u"山"_qs, 3, 2 },
+    { u"あめがふる"_qs, u"雨"_qs, 1, 2 },
+    { u"あかいはな"_qs, u"花"_qs, 4, 2 },
+    { u"ひがのぼる"_qs, u"日"_qs, 1, 1 },
+    { u"みみをすます"_qs, u"耳"_qs, 1, 2 },
+    { u"ちいさいいぬ"_qs, u"犬"_qs, 5, 2 },
+    { u"そらがあおい"_qs, u"空"_qs, 1, 2 },
+    { u"きをうえる"_qs, u"木"_qs, 1, 1 },
+    { u"おおきなつき"_qs, u"月"_qs, 5, 2 },
 };
 
 void click(QPushButton* button)
@@ -52,16 +58,19 @@ void startOnCover(TestProgram& program, const QString& setFile, bool writing)
 {
     auto* cover = program.screen<cover::frmhyosi>(kCover);
     QVERIFY(cover);
-    const auto found = testing::control<QListWidget>(cover, "File1")->findItems(setFile, Qt::MatchExactly);
+    const auto found
+        = testing::control<QListWidget>(cover, "File1")->findItems(setFile, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     testing::control<QListWidget>(cover, "File1")->setCurrentItem(found.constFirst());
-    click(writing ? testing::control<QPushButton>(cover, "opkaki") : testing::control<QPushButton>(cover, "opyomi"));
+    click(writing ? testing::control<QPushButton>(cover, "opkaki")
+                  : testing::control<QPushButton>(cover, "opyomi"));
     click(testing::control<QPushButton>(cover, "cmdok"));
 }
 
 } // namespace
 
-class TestMadeSet : public QObject {
+class TestMadeSet : public QObject
+{
     Q_OBJECT
 private slots:
     void madeInEditorPlaysInBothQuizzes();
@@ -75,9 +84,10 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
 
     // The teacher makes a set of ten problems in the editor and saves it.
     click(testing::control<QPushButton>(program.screen<cover::frmhyosi>(kCover), "cmdmondai"));
-    QCOMPARE(screens.loadedNames(), QStringList {kEditor});
+    QCOMPARE(screens.loadedNames(), QStringList { kEditor });
     auto* editor = program.screen<problems::frmmondai>(kEditor);
-    auto field = [editor](const char* name) { return editor->findChild<QWidget*>(QLatin1String(name)); };
+    auto field
+        = [editor](const char* name) { return editor->findChild<QWidget*>(QLatin1String(name)); };
     for (const Problem& p : kSet) {
         testing::typeInto(field("Text1"), p.sentence);
         testing::typeInto(field("Text2"), p.answer);
@@ -86,23 +96,23 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
         QTest::keyClick(field("Text1"), Qt::Key_Return);
     }
     const QString setFile = u"つくった.ka1"_qs;
-    program.fake.dialogs.saveResults.enqueue(program.folders.saveFolder(program.state.save_path)
-                                             + u"/"_qs + setFile);
+    program.fake.dialogs.saveResults.enqueue(
+        program.folders.saveFolder(program.state.save_path) + u"/"_qs + setFile);
     click(editor->findChild<QPushButton*>(QStringLiteral("cmdhozon")));
     QCOMPARE(program.fake.messages.shown.size(), 0);
     click(editor->findChild<QPushButton*>(QStringLiteral("cmdcancel")));
-    QCOMPARE(screens.loadedNames(), QStringList {kCover});
+    QCOMPARE(screens.loadedNames(), QStringList { kCover });
 
     // Reading practice: the sentence shows each answer in kanji, and every reading typed on
     // the kana keys is judged right.
     startOnCover(program, setFile, false);
-    QCOMPARE(screens.loadedNames(), QStringList {kReading});
+    QCOMPARE(screens.loadedNames(), QStringList { kReading });
     auto* reading = program.screen<reading::frmkanjiy1>(kReading);
     for (int place = 0; place < 10; ++place) {
         const Problem& p = kSet[reading->questionOrder()[place]];
         QCOMPARE(program.state.answer[reading->questionOrder()[place]], readingOf(p));
         QCOMPARE(testing::control<ui::PitchLabel>(reading, "lblmondai")->text(),
-                 QString(p.sentence).replace(p.position - 1, p.reading_length, p.answer));
+            QString(p.sentence).replace(p.position - 1, p.reading_length, p.answer));
         for (QChar c : readingOf(p))
             for (QPushButton* key : testing::controls<QPushButton>(reading, "lbl1"))
                 if (key->accessibleName() == QString(c))
@@ -122,7 +132,7 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     // Writing practice of the same set: each model answer is the kanji the teacher typed.
     click(testing::control<QPushButton>(score, "Command2"));
     startOnCover(program, setFile, true);
-    QCOMPARE(screens.loadedNames(), QStringList {kWriting});
+    QCOMPARE(screens.loadedNames(), QStringList { kWriting });
     auto* writing = program.screen<writing::frmkanjik>(kWriting);
     auto button = [writing](const char* name) {
         return writing->findChild<QPushButton*>(QLatin1String(name));
@@ -138,9 +148,11 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
             program.fake.messages.answerNext(ui::Answer::No); // no look at the saved answers
         click(button("cmdtugi"));
     }
-    QCOMPARE(screens.loadedNames(), QStringList {kScore});
+    QCOMPARE(screens.loadedNames(), QStringList { kScore });
     QCOMPARE(program.state.correct_count, qint16(10));
-    QCOMPARE(testing::control<QLabel>(program.screen<records::frmtokuten>(kScore), "Label2")->text(), u"100"_qs);
+    QCOMPARE(
+        testing::control<QLabel>(program.screen<records::frmtokuten>(kScore), "Label2")->text(),
+        u"100"_qs);
     QCOMPARE(program.state.study_content, u"かく,つくった"_qs);
 }
 

@@ -6,7 +6,8 @@
 
 #include <QDir>
 
-namespace {
+namespace
+{
 
 // Ten problems whose every field tells its slot: "もんだいN","字N",N+1,1 (N = 0..9 or more).
 QStringList problemLines(int count)
@@ -35,7 +36,8 @@ void markSlots(app::SharedState& state)
 
 } // namespace
 
-class TestProblemSet : public QObject {
+class TestProblemSet : public QObject
+{
     Q_OBJECT
 private slots:
     void loadFailures_data();
@@ -73,31 +75,31 @@ void TestProblemSet::loadFailures_data()
             text += line + QStringLiteral("\r\n");
         return textfile::encode(text).value_or(QByteArray("<not encodable>"));
     };
-    QStringList endsEarly{QStringLiteral("9")};
+    QStringList endsEarly { QStringLiteral("9") };
     endsEarly << problemLines(9);
-    QStringList endsMidLine{QStringLiteral("9")};
+    QStringList endsMidLine { QStringLiteral("9") };
     endsMidLine << problemLines(9) << QStringLiteral("\"もんだい9\",\"字9\"");
-    QStringList textForNumber{QStringLiteral("9")};
+    QStringList textForNumber { QStringLiteral("9") };
     textForNumber << problemLines(10);
     textForNumber[3] = QStringLiteral("\"もんだい2\",\"字2\",さん,1");
 
     QTest::newRow("missing file") << QStringLiteral("gone.ka1") << false << QByteArray();
     QTest::newRow("no file chosen") << QString() << false << QByteArray();
     QTest::newRow("empty file") << QStringLiteral("empty.ka1") << true << QByteArray();
-    QTest::newRow("first line not a number")
-        << QStringLiteral("word.ka1") << true << encoded({QStringLiteral("くだもの"), problemLines(1)[0]});
+    QTest::newRow("first line not a number") << QStringLiteral(
+        "word.ka1") << true << encoded({ QStringLiteral("くだもの"), problemLines(1)[0] });
     QTest::newRow("first line quoted text")
-        << QStringLiteral("quoted.ka1") << true << encoded({QStringLiteral("\"9\"x")});
-    QTest::newRow("ends after nine problems") << QStringLiteral("nine.ka1") << true
-                                              << encoded(endsEarly);
-    QTest::newRow("ends inside a problem line") << QStringLiteral("mid.ka1") << true
-                                                << encoded(endsMidLine);
+        << QStringLiteral("quoted.ka1") << true << encoded({ QStringLiteral("\"9\"x") });
+    QTest::newRow("ends after nine problems")
+        << QStringLiteral("nine.ka1") << true << encoded(endsEarly);
+    QTest::newRow("ends inside a problem line")
+        << QStringLiteral("mid.ka1") << true << encoded(endsMidLine);
     QTest::newRow("text where a number is expected")
         << QStringLiteral("text.ka1") << true << encoded(textForNumber);
-    QTest::newRow("first line above 16 bits") << QStringLiteral("huge.ka1") << true
-                                              << encoded({QStringLiteral("40000")});
-    QTest::newRow("not code page 932") << QStringLiteral("bytes.ka1") << true
-                                       << QByteArray("0\r\n\"\x81\x20\",\"x\",1,1\r\n");
+    QTest::newRow("first line above 16 bits")
+        << QStringLiteral("huge.ka1") << true << encoded({ QStringLiteral("40000") });
+    QTest::newRow("not code page 932")
+        << QStringLiteral("bytes.ka1") << true << QByteArray("0\r\n\"\x81\x20\",\"x\",1,1\r\n");
 }
 
 void TestProblemSet::loadFailures()
@@ -122,7 +124,7 @@ void TestProblemSet::loadFailures()
 void TestProblemSet::firstLineTenFillsTenSlotsThenFails()
 {
     testing::TestProgram program;
-    QStringList lines{QStringLiteral("10")};
+    QStringList lines { QStringLiteral("10") };
     lines << problemLines(11); // an eleventh problem is there, but slot 10 is never filled
     program.writeFile(QStringLiteral("ten.ka1"), lines);
     program.state.write_mode = true;
@@ -149,7 +151,7 @@ void TestProblemSet::loadFillsTheSlotOfTheMode()
     QFETCH(bool, writeMode);
 
     testing::TestProgram program;
-    QStringList lines{QStringLiteral("9")};
+    QStringList lines { QStringLiteral("9") };
     lines << problemLines(10);
     program.writeFile(QStringLiteral("set.ka1"), lines);
     markSlots(program.state);
@@ -163,9 +165,10 @@ void TestProblemSet::loadFillsTheSlotOfTheMode()
         QCOMPARE(program.state.position[i], qint16(i + 1));
         QCOMPARE(program.state.reading_length[i], qint16(1));
         const QString kanji = QStringLiteral("字%1").arg(i);
-        QCOMPARE(program.state.answer[i], writeMode ? kanji : QStringLiteral("old answer %1").arg(i));
+        QCOMPARE(
+            program.state.answer[i], writeMode ? kanji : QStringLiteral("old answer %1").arg(i));
         QCOMPARE(program.state.answer_kanji[i],
-                 writeMode ? QStringLiteral("old kanji %1").arg(i) : kanji);
+            writeMode ? QStringLiteral("old kanji %1").arg(i) : kanji);
     }
     QCOMPARE(program.state.problem_text[10], QString());
     QCOMPARE(program.state.answer[10], QString());
@@ -174,7 +177,7 @@ void TestProblemSet::loadFillsTheSlotOfTheMode()
 void TestProblemSet::shortSetLeavesHigherSlots()
 {
     testing::TestProgram program;
-    QStringList lines{QStringLiteral("4")};
+    QStringList lines { QStringLiteral("4") };
     lines << problemLines(5);
     program.writeFile(QStringLiteral("five.ka1"), lines);
     markSlots(program.state);
@@ -204,7 +207,9 @@ void TestProblemSet::commaInsideASentence()
         program.state.reading_length[i] = 2;
     }
     program.state.problem_text[6] = QStringLiteral("a, b,c ");
-    QVERIFY(problems::save_set_file(problems::problemSetOf(program.state), program.path(QStringLiteral("comma.ka1"))).ok());
+    QVERIFY(problems::save_set_file(
+        problems::problemSetOf(program.state), program.path(QStringLiteral("comma.ka1")))
+                .ok());
 
     app::SharedState& state = program.state;
     state.problem_text = {};
@@ -223,7 +228,8 @@ void TestProblemSet::studyContentIsTheSetName_data()
 
     QTest::newRow("abc") << QStringLiteral("abc.ka1") << QStringLiteral("abc");
     QTest::newRow("japanese name") << QStringLiteral("どうぶつ.ka1") << QStringLiteral("どうぶつ");
-    QTest::newRow("dots and spaces") << QStringLiteral("1 ねん.v2.ka1") << QStringLiteral("1 ねん.v2");
+    QTest::newRow("dots and spaces")
+        << QStringLiteral("1 ねん.v2.ka1") << QStringLiteral("1 ねん.v2");
 }
 
 void TestProblemSet::studyContentIsTheSetName()
@@ -232,7 +238,7 @@ void TestProblemSet::studyContentIsTheSetName()
     QFETCH(QString, name);
 
     testing::TestProgram program;
-    QStringList lines{QStringLiteral("9")};
+    QStringList lines { QStringLiteral("9") };
     lines << problemLines(10);
     program.writeFile(fileName, lines);
     QVERIFY(problems::load_set_file(program.state, program.folders, fileName));
@@ -242,7 +248,7 @@ void TestProblemSet::studyContentIsTheSetName()
 void TestProblemSet::loadsFromTheWorkingFolder()
 {
     testing::TestProgram program;
-    QStringList lines{QStringLiteral("9")};
+    QStringList lines { QStringLiteral("9") };
     lines << problemLines(10);
     program.writeFile(QStringLiteral("sets/abc.ka1"), lines);
 
@@ -255,7 +261,7 @@ void TestProblemSet::loadsFromTheWorkingFolder()
 void TestProblemSet::editorLoadAlwaysFillsAnswer()
 {
     testing::TestProgram program;
-    QStringList lines{QStringLiteral("9")};
+    QStringList lines { QStringLiteral("9") };
     lines << problemLines(10);
     const QString path = program.writeFile(QStringLiteral("set.kam"), lines);
     markSlots(program.state);
@@ -270,7 +276,7 @@ void TestProblemSet::editorLoadAlwaysFillsAnswer()
 
     // A failing load shows nothing itself: the editor reports it.
     QVERIFY(!problems::editor_load_set(program.path(QStringLiteral("gone.kam"))));
-    program.writeFile(QStringLiteral("short.kam"), {QStringLiteral("9"), problemLines(1)[0]});
+    program.writeFile(QStringLiteral("short.kam"), { QStringLiteral("9"), problemLines(1)[0] });
     QVERIFY(!problems::editor_load_set(program.path(QStringLiteral("short.kam"))));
     QCOMPARE(program.fake.messages.shown.size(), 0);
 }
@@ -280,17 +286,15 @@ void TestProblemSet::saveWritesElevenLines()
     testing::TestProgram program;
     app::SharedState& state = program.state;
     state.last_index = 9;
-    const QStringList sentences{
-        QStringLiteral("かわであそぶ"), QStringLiteral("やまにのぼる"), QStringLiteral("そらがあおい"),
-        QStringLiteral("あめがふる"), QStringLiteral("ひがでる"), QStringLiteral("きにのぼる"),
-        QStringLiteral("めをとじる"), QStringLiteral("みみをすます"), QStringLiteral("てをあらう"),
-        QStringLiteral("くちをあける")};
-    const QStringList kanji{QStringLiteral("川"), QStringLiteral("山"), QStringLiteral("空"),
-                            QStringLiteral("雨"), QStringLiteral("日"), QStringLiteral("木"),
-                            QStringLiteral("目"), QStringLiteral("耳"), QStringLiteral("手"),
-                            QStringLiteral("口")};
-    const int positions[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const int lengths[] = {2, 2, 2, 2, 1, 1, 1, 2, 1, 2};
+    const QStringList sentences { QStringLiteral("かわであそぶ"), QStringLiteral("やまにのぼる"),
+        QStringLiteral("そらがあおい"), QStringLiteral("あめがふる"), QStringLiteral("ひがでる"),
+        QStringLiteral("きにのぼる"), QStringLiteral("めをとじる"), QStringLiteral("みみをすます"),
+        QStringLiteral("てをあらう"), QStringLiteral("くちをあける") };
+    const QStringList kanji { QStringLiteral("川"), QStringLiteral("山"), QStringLiteral("空"),
+        QStringLiteral("雨"), QStringLiteral("日"), QStringLiteral("木"), QStringLiteral("目"),
+        QStringLiteral("耳"), QStringLiteral("手"), QStringLiteral("口") };
+    const int positions[] = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
+    const int lengths[] = { 2, 2, 2, 2, 1, 1, 1, 2, 1, 2 };
     for (int i = 0; i < 10; ++i) {
         state.problem_text[i] = sentences[i];
         state.answer[i] = kanji[i];
@@ -308,8 +312,8 @@ void TestProblemSet::saveWritesElevenLines()
     expected += QByteArray::fromHex("2282a982ed82c582a082bb82d4222c2290ec222c312c320d0a");
     for (int i = 1; i < 10; ++i)
         expected += "\"" + *textfile::encode(sentences[i]) + "\",\"" + *textfile::encode(kanji[i])
-                    + "\"," + QByteArray::number(positions[i]) + ","
-                    + QByteArray::number(lengths[i]) + "\r\n";
+            + "\"," + QByteArray::number(positions[i]) + "," + QByteArray::number(lengths[i])
+            + "\r\n";
     QCOMPARE(program.readBytes(path), expected);
     QCOMPARE(program.readBytes(path).count("\r\n"), 11);
 }
@@ -340,7 +344,8 @@ void TestProblemSet::saveThenLoadGivesTheSameSet()
     QCOMPARE(loaded.reading_length, saved.reading_length);
 }
 
-namespace {
+namespace
+{
 
 // A set of `count` problems "もんだいN","字N",N+1,1 with `last` as its highest slot.
 problems::ProblemSet numberedSet(int count, int last)
@@ -348,8 +353,8 @@ problems::ProblemSet numberedSet(int count, int last)
     problems::ProblemSet set;
     set.last_index = qint16(last);
     for (int i = 0; i < count; ++i)
-        set.problem[std::size_t(i)] = {QStringLiteral("もんだい%1").arg(i), QStringLiteral("字%1").arg(i),
-                                     qint16(i + 1), 1};
+        set.problem[std::size_t(i)] = { QStringLiteral("もんだい%1").arg(i),
+            QStringLiteral("字%1").arg(i), qint16(i + 1), 1 };
     return set;
 }
 
@@ -357,20 +362,25 @@ problems::ProblemSet numberedSet(int count, int last)
 
 void TestProblemSet::removeProblem_data()
 {
-    QTest::addColumn<int>("count");    // problems filled
-    QTest::addColumn<int>("last");     // last_index before
-    QTest::addColumn<int>("removed");  // the slot removed
+    QTest::addColumn<int>("count"); // problems filled
+    QTest::addColumn<int>("last"); // last_index before
+    QTest::addColumn<int>("removed"); // the slot removed
     QTest::addColumn<QList<int>>("kept"); // the numbers N of the problems left, -1 empty
     QTest::addColumn<int>("lastAfter");
 
-    QTest::newRow("fourth of ten") << 10 << 9 << 3 << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, -1} << 8;
-    QTest::newRow("first of ten") << 10 << 9 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, -1} << 8;
-    QTest::newRow("tenth of ten") << 10 << 9 << 9 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1} << 8;
+    QTest::newRow("fourth of ten")
+        << 10 << 9 << 3 << QList<int> { 0, 1, 2, 4, 5, 6, 7, 8, 9, -1 } << 8;
+    QTest::newRow("first of ten") << 10 << 9 << 0 << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, -1 }
+                                  << 8;
+    QTest::newRow("tenth of ten") << 10 << 9 << 9 << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, -1 }
+                                  << 8;
     // The last slot of the set takes what the slot after it holds.
     QTest::newRow("second of three, more after")
-        << 5 << 2 << 1 << QList<int>{0, 2, 3, 3, 4, -1, -1, -1, -1, -1} << 1;
-    QTest::newRow("the only problem") << 1 << 0 << 0 << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1} << 0;
-    QTest::newRow("beyond the last") << 3 << 1 << 2 << QList<int>{0, 1, 2, -1, -1, -1, -1, -1, -1, -1} << 0;
+        << 5 << 2 << 1 << QList<int> { 0, 2, 3, 3, 4, -1, -1, -1, -1, -1 } << 1;
+    QTest::newRow("the only problem")
+        << 1 << 0 << 0 << QList<int> { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 } << 0;
+    QTest::newRow("beyond the last")
+        << 3 << 1 << 2 << QList<int> { 0, 1, 2, -1, -1, -1, -1, -1, -1, -1 } << 0;
 }
 
 void TestProblemSet::removeProblem()
@@ -388,8 +398,8 @@ void TestProblemSet::removeProblem()
     for (int i = 0; i < 10; ++i) {
         const problems::Problem expected = kept[i] < 0
             ? problems::Problem {}
-            : problems::Problem {QStringLiteral("もんだい%1").arg(kept[i]),
-                                 QStringLiteral("字%1").arg(kept[i]), qint16(kept[i] + 1), 1};
+            : problems::Problem { QStringLiteral("もんだい%1").arg(kept[i]),
+                  QStringLiteral("字%1").arg(kept[i]), qint16(kept[i] + 1), 1 };
         QCOMPARE(after.problem[std::size_t(i)].sentence, expected.sentence);
         QCOMPARE(after.problem[std::size_t(i)].answer, expected.answer);
         QCOMPARE(after.problem[std::size_t(i)].position, expected.position);
@@ -436,11 +446,11 @@ void TestProblemSet::writerFormOfASet()
 {
     problems::ProblemSet set;
     set.last_index = 1;
-    set.problem[0] = {u"かわであそぶ"_qs, u"川"_qs, 1, 2};
-    set.problem[1] = {u"a, b"_qs, QString(), 0, -3};
-    set.problem[2] = {u"never written"_qs, u"x"_qs, 9, 9};
+    set.problem[0] = { u"かわであそぶ"_qs, u"川"_qs, 1, 2 };
+    set.problem[1] = { u"a, b"_qs, QString(), 0, -3 };
+    set.problem[2] = { u"never written"_qs, u"x"_qs, 9, 9 };
     QCOMPARE(problems::ProblemSetFile::writer(set).content(),
-             u"1\r\n\"かわであそぶ\",\"川\",1,2\r\n\"a, b\",\"\",0,-3\r\n"_qs);
+        u"1\r\n\"かわであそぶ\",\"川\",1,2\r\n\"a, b\",\"\",0,-3\r\n"_qs);
 }
 
 void TestProblemSet::stateConversionsTouchOnlyTheSet()
@@ -480,7 +490,8 @@ void TestProblemSet::firstUnsavable_data()
     QTest::newRow("character not in 932 before a quote")
         << u"か한\""_qs << u"川"_qs << 3 << false << u"한"_qs;
     QTest::newRow("line feed") << u"かわ\n"_qs << u"川"_qs << 3 << false << u"\n"_qs;
-    QTest::newRow("carriage return in the answer") << u"かわ"_qs << u"川\r"_qs << 3 << true << u"\r"_qs;
+    QTest::newRow("carriage return in the answer")
+        << u"かわ"_qs << u"川\r"_qs << 3 << true << u"\r"_qs;
     QTest::newRow("a character outside the basic plane, whole")
         << u"かわ"_qs << u"\U0001F600"_qs << 3 << true << u"\U0001F600"_qs;
 }
@@ -493,7 +504,7 @@ void TestProblemSet::firstUnsavable()
     QFETCH(bool, inAnswer);
     QFETCH(QString, character);
     problems::ProblemSet set = numberedSet(10, 9);
-    set.problem[3] = {sentence, answer, 1, 2};
+    set.problem[3] = { sentence, answer, 1, 2 };
     set.problem[8].sentence = u"\""_qs; // later slots come after
     if (slot < 0)
         set.last_index = 7;

@@ -8,7 +8,8 @@
 #include <QSet>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 QList<int> asList(const problems::QuestionOrder& order)
 {
@@ -32,7 +33,8 @@ bool isDerangedPermutation(const problems::QuestionOrder& order)
 
 } // namespace
 
-class TestQuestionOrder : public QObject {
+class TestQuestionOrder : public QObject
+{
     Q_OBJECT
 private slots:
     void fixedDraws_data();
@@ -48,19 +50,19 @@ void TestQuestionOrder::fixedDraws_data()
     QTest::addColumn<QList<int>>("order");
 
     const float belowOne = std::nextafter(1.0f, 0.0f);
-    QTest::newRow("always 0") << QList<float>{0.0f} << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 1};
-    QTest::newRow("always 0.99") << QList<float>{0.99f} << QList<int>{8, 9, 1, 2, 3, 4, 5, 6, 7, 0};
+    QTest::newRow("always 0") << QList<float> { 0.0f }
+                              << QList<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9, 1 };
+    QTest::newRow("always 0.99") << QList<float> { 0.99f }
+                                 << QList<int> { 8, 9, 1, 2, 3, 4, 5, 6, 7, 0 };
     QTest::newRow("largest float below 1")
-        << QList<float>{belowOne} << QList<int>{8, 9, 1, 2, 3, 4, 5, 6, 7, 0};
+        << QList<float> { belowOne } << QList<int> { 8, 9, 1, 2, 3, 4, 5, 6, 7, 0 };
     // Worked through by hand: n = 9..2 swap places n and floor((n-1)r)+1, then place 0
     // swaps with place floor(10r).
-    QTest::newRow("mixed draws")
-        << QList<float>{0.5f, 0.25f, 0.9f, 0.1f, 0.6f, 0.3f, 0.75f, 0.5f, 0.35f}
-        << QList<int>{8, 9, 4, 0, 7, 3, 1, 6, 2, 5};
+    QTest::newRow("mixed draws") << QList<float> { 0.5f, 0.25f, 0.9f, 0.1f, 0.6f, 0.3f, 0.75f, 0.5f,
+        0.35f } << QList<int> { 8, 9, 4, 0, 7, 3, 1, 6, 2, 5 };
     // 10 x 0.7f is exactly 7 in single precision (6.99999988 in double).
-    QTest::newRow("single-precision product")
-        << QList<float>{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.7f}
-        << QList<int>{8, 2, 3, 4, 5, 6, 7, 0, 9, 1};
+    QTest::newRow("single-precision product") << QList<float> { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+        0.0f, 0.0f, 0.7f } << QList<int> { 8, 2, 3, 4, 5, 6, 7, 0, 9, 1 };
 }
 
 void TestQuestionOrder::fixedDraws()
@@ -76,7 +78,7 @@ void TestQuestionOrder::fixedDraws()
 
 void TestQuestionOrder::reseedsOnEveryCall()
 {
-    testing::FixedRandom fixed({0.0f});
+    testing::FixedRandom fixed({ 0.0f });
     problems::ransu(fixed, 1);
     problems::ransu(fixed, 2);
     QCOMPARE(fixed.reseeds, 2);

@@ -15,15 +15,20 @@
 
 using problems::AnswerSlot;
 
-namespace {
+namespace
+{
 
 const QString kShipped = QStringLiteral(MOJIPIYO_DATA_DIR "/shipped");
 
 const QStringList kSetFiles = {
-    QStringLiteral("1かず.ka1"),          QStringLiteral("2ようび.ka1"),
-    QStringLiteral("3しぜん.ka1"),        QStringLiteral("4からだ.ka1"),
-    QStringLiteral("5ひとといきもの.ka1"), QStringLiteral("6がっこう.ka1"),
-    QStringLiteral("7いろとばしょ.ka1"),   QStringLiteral("8まちとかいもの.ka1"),
+    QStringLiteral("1かず.ka1"),
+    QStringLiteral("2ようび.ka1"),
+    QStringLiteral("3しぜん.ka1"),
+    QStringLiteral("4からだ.ka1"),
+    QStringLiteral("5ひとといきもの.ka1"),
+    QStringLiteral("6がっこう.ka1"),
+    QStringLiteral("7いろとばしょ.ka1"),
+    QStringLiteral("8まちとかいもの.ka1"),
 };
 
 // Each kanji of the first school year with the reading its problem asks for, as the sentence
@@ -64,7 +69,8 @@ QString shippedFile(const QString& name)
 
 } // namespace
 
-class TestShippedSets : public QObject {
+class TestShippedSets : public QObject
+{
     Q_OBJECT
 private slots:
     void folderHoldsTheEightSets();
@@ -78,8 +84,8 @@ private slots:
 void TestShippedSets::folderHoldsTheEightSets()
 {
     // The cover screen lists the sets by name: their numbers keep them in teaching order.
-    const QStringList found =
-        QDir(kShipped).entryList({QStringLiteral("*.ka1")}, QDir::Files, QDir::Name);
+    const QStringList found
+        = QDir(kShipped).entryList({ QStringLiteral("*.ka1") }, QDir::Files, QDir::Name);
     QCOMPARE(found, kSetFiles);
 }
 
@@ -100,20 +106,22 @@ void TestShippedSets::loadsInBothModes()
     const auto content = textfile::readFile(shippedFile(file));
     QVERIFY2(content.has_value(), qPrintable(file));
     app::SharedState state;
-    QVERIFY(problems::readSet(*content, state,
-                              writing ? AnswerSlot::Answer : AnswerSlot::AnswerKanji));
+    QVERIFY(
+        problems::readSet(*content, state, writing ? AnswerSlot::Answer : AnswerSlot::AnswerKanji));
     QCOMPARE(state.last_index, qint16(9));
     for (int i = 0; i <= 9; ++i) {
         const QString& sentence = state.problem_text[i];
         const QString& kanji = writing ? state.answer[i] : state.answer_kanji[i];
-        const QString where = QStringLiteral("%1 problem %2: %3").arg(file).arg(i + 1).arg(sentence);
+        const QString where
+            = QStringLiteral("%1 problem %2: %3").arg(file).arg(i + 1).arg(sentence);
         QVERIFY2(whollyHiragana(sentence), qPrintable(where));
         QVERIFY2(sentence.size() <= 10, qPrintable(where));
-        QVERIFY2(expectedReadings().contains(kanji), qPrintable(where + QStringLiteral(" ") + kanji));
+        QVERIFY2(
+            expectedReadings().contains(kanji), qPrintable(where + QStringLiteral(" ") + kanji));
         const int position = state.position[i];
         const int length = state.reading_length[i];
         QVERIFY2(position >= 1 && length >= 1 && position + length - 1 <= sentence.size(),
-                 qPrintable(where));
+            qPrintable(where));
         // The reading quiz can show the problem and expects the kanji's reading.
         const auto question = reading::prepareQuestion(sentence, position, length, kanji);
         QVERIFY2(question.usable(), qPrintable(where));

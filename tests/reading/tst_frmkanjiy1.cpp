@@ -5,10 +5,10 @@
 #include "problems/problemset.h"
 #include "problems/questionorder.h"
 #include "reading/frmkanjiy1.h"
-#include "ui/pitchlabel.h"
 #include "reading/readinglayout.h"
 #include "records/frmtokuten.h"
 #include "ui/layout.h"
+#include "ui/pitchlabel.h"
 #include "ui/random.h"
 #include "ui/widgets.h"
 
@@ -24,7 +24,8 @@
 using reading::frmkanjiy1;
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 const QString& kQuiz = ui::screenNames::frmkanjiy1;
 
@@ -33,22 +34,22 @@ using problems::Problem;
 // Ten problems with different readings (the answer is the kanji); with a random source that
 // always gives 0 they come in the order 0, 2, 3, 4, 5, 6, 7, 8, 9, 1.
 const QList<Problem> kSet = {
-    {u"やまにのぼる"_qs, u"山"_qs, 1, 2},
-    {u"あかいはな"_qs, u"花"_qs, 4, 2},
-    {u"かわであそぶ"_qs, u"川"_qs, 1, 2},
-    {u"そらがあおい"_qs, u"空"_qs, 1, 2},
-    {u"おおきいいぬ"_qs, u"犬"_qs, 5, 2},
-    {u"ひがのぼる"_qs, u"日"_qs, 1, 1},
-    {u"つきがでる"_qs, u"月"_qs, 1, 2},
-    {u"いしをなげる"_qs, u"石"_qs, 1, 2},
-    {u"ちいさいむし"_qs, u"虫"_qs, 5, 2},
-    {u"あめがふる"_qs, u"雨"_qs, 1, 2},
+    { u"やまにのぼる"_qs, u"山"_qs, 1, 2 },
+    { u"あかいはな"_qs, u"花"_qs, 4, 2 },
+    { u"かわであそぶ"_qs, u"川"_qs, 1, 2 },
+    { u"そらがあおい"_qs, u"空"_qs, 1, 2 },
+    { u"おおきいいぬ"_qs, u"犬"_qs, 5, 2 },
+    { u"ひがのぼる"_qs, u"日"_qs, 1, 1 },
+    { u"つきがでる"_qs, u"月"_qs, 1, 2 },
+    { u"いしをなげる"_qs, u"石"_qs, 1, 2 },
+    { u"ちいさいむし"_qs, u"虫"_qs, 5, 2 },
+    { u"あめがふる"_qs, u"雨"_qs, 1, 2 },
 };
 // The kana the child types for each problem of kSet: the part of the sentence at its
 // position.
-const QStringList kReadings = {u"やま"_qs, u"はな"_qs, u"かわ"_qs, u"そら"_qs, u"いぬ"_qs,
-    u"ひ"_qs, u"つき"_qs, u"いし"_qs, u"むし"_qs, u"あめ"_qs};
-const QList<int> kOrderForZero = {0, 2, 3, 4, 5, 6, 7, 8, 9, 1};
+const QStringList kReadings = { u"やま"_qs, u"はな"_qs, u"かわ"_qs, u"そら"_qs, u"いぬ"_qs,
+    u"ひ"_qs, u"つき"_qs, u"いし"_qs, u"むし"_qs, u"あめ"_qs };
+const QList<int> kOrderForZero = { 0, 2, 3, 4, 5, 6, 7, 8, 9, 1 };
 
 // The set as the cover screen's practice load leaves it for reading: the kanji in
 // `answer_kanji`, the readings still to be found.
@@ -69,7 +70,7 @@ struct Quiz {
     explicit Quiz(const QList<Problem>& set = kSet, float random = 0.0f, int innerHeight = 573)
     {
         putSet(program.state, set);
-        program.fake.random.setValues({random});
+        program.fake.random.setValues({ random });
         program.fake.display.geometry = QRect(0, 0, 1024, innerHeight + testing::menuHeight());
         program.fake.screens.show(kQuiz);
         screen = program.screen<frmkanjiy1>(kQuiz);
@@ -79,7 +80,8 @@ struct Quiz {
 
     QPushButton* key(const QString& kana) const
     {
-        const auto keys = testing::control<QWidget>(screen, "picboard")->findChildren<QPushButton*>(QStringLiteral("lbl1"));
+        const auto keys = testing::control<QWidget>(screen, "picboard")
+                              ->findChildren<QPushButton*>(QStringLiteral("lbl1"));
         for (QPushButton* k : keys)
             if (k->accessibleName() == kana)
                 return k;
@@ -90,7 +92,10 @@ struct Quiz {
         for (QChar c : kana)
             QTest::mouseClick(key(QString(c)), Qt::LeftButton);
     }
-    void check() const { QTest::mouseClick(testing::control<QPushButton>(screen, "cmdtasikame"), Qt::LeftButton); }
+    void check() const
+    {
+        QTest::mouseClick(testing::control<QPushButton>(screen, "cmdtasikame"), Qt::LeftButton);
+    }
     QStringList visibleMarks() const
     {
         QStringList shown;
@@ -101,8 +106,9 @@ struct Quiz {
     }
     bool judged() const
     {
-        return testing::control<QLabel>(screen, "lblmaru")->isVisibleTo(screen) && !testing::control<QLineEdit>(screen, "txtkana")->isVisibleTo(screen)
-               && !testing::control<ui::PitchLabel>(screen, "lblmondai")->isVisibleTo(screen);
+        return testing::control<QLabel>(screen, "lblmaru")->isVisibleTo(screen)
+            && !testing::control<QLineEdit>(screen, "txtkana")->isVisibleTo(screen)
+            && !testing::control<ui::PitchLabel>(screen, "lblmondai")->isVisibleTo(screen);
     }
 
     TestProgram program;
@@ -122,12 +128,13 @@ QPair<int, int> inkColumns(const QImage& image, QRgb background, int from, int t
                 last = x;
                 break;
             }
-    return {first, last};
+    return { first, last };
 }
 
 } // namespace
 
-class TestFrmkanjiy1 : public QObject {
+class TestFrmkanjiy1 : public QObject
+{
     Q_OBJECT
 private slots:
     void loadShowsFirstQuestion();
@@ -183,8 +190,8 @@ void TestFrmkanjiy1::loadShowsFirstQuestion()
     QCOMPARE(quiz.program.state.display_text[0], u"山にのぼる"_qs);
     QCOMPARE(quiz.program.folders.working(), quiz.program.folders.program());
     // The spec names are the object names.
-    for (const char* name : {"lblkai", "lblmondai", "Label1", "txtkana", "lblhinto", "lblmaru",
-                             "cmdtasikame", "cmdmodoru", "cmdkesu", "picboard", "picten"})
+    for (const char* name : { "lblkai", "lblmondai", "Label1", "txtkana", "lblhinto", "lblmaru",
+             "cmdtasikame", "cmdmodoru", "cmdkesu", "picboard", "picten" })
         QVERIFY2(s->findChild<QWidget*>(QString::fromLatin1(name)), name);
     QCOMPARE(s->findChildren<QPushButton*>(QStringLiteral("lbl1")).size(), 90);
     QCOMPARE(s->findChildren<QLabel*>(QStringLiteral("lblten")).size(), 10);
@@ -195,7 +202,7 @@ void TestFrmkanjiy1::questionOrder_data()
     QTest::addColumn<float>("random");
     QTest::addColumn<QList<int>>("order");
     QTest::newRow("always 0") << 0.0f << kOrderForZero;
-    QTest::newRow("always 0.99") << 0.99f << QList<int>{8, 9, 1, 2, 3, 4, 5, 6, 7, 0};
+    QTest::newRow("always 0.99") << 0.99f << QList<int> { 8, 9, 1, 2, 3, 4, 5, 6, 7, 0 };
 }
 
 void TestFrmkanjiy1::questionOrder()
@@ -208,7 +215,8 @@ void TestFrmkanjiy1::questionOrder()
         got << k;
     QCOMPARE(got, order);
     // The first question on screen is the problem at place 0.
-    QCOMPARE(testing::control<ui::PitchLabel>(quiz.screen, "lblmondai")->text(), quiz.program.state.display_text[order[0]]);
+    QCOMPARE(testing::control<ui::PitchLabel>(quiz.screen, "lblmondai")->text(),
+        quiz.program.state.display_text[order[0]]);
     QCOMPARE(quiz.program.fake.random.reseeds, 1);
 }
 
@@ -219,9 +227,9 @@ void TestFrmkanjiy1::screenOrdersFromClockSeeds()
     putSet(program.state, kSet);
     ui::StandardRandom random;
     auto& f = program.fake;
-    ui::Platform platform{f.screens, f.messages, f.dialogs, f.settings, f.sound,
-                          f.clock,   random,     f.display, f.volumes};
-    app::Environment env{program.state, platform, program.folders};
+    ui::Platform platform { f.screens, f.messages, f.dialogs, f.settings, f.sound, f.clock, random,
+        f.display, f.volumes };
+    app::Environment env { program.state, platform, program.folders };
     f.screens.define(kQuiz, [&env]() -> ui::Screen* { return new frmkanjiy1(env); });
 
     QSet<QList<int>> orders;
@@ -234,7 +242,8 @@ void TestFrmkanjiy1::screenOrdersFromClockSeeds()
         for (int k = 1; k < 10; ++k)
             QVERIFY(order[k] != k);
         // The sentence on screen is that of the problem at place 0.
-        QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), program.state.display_text[order[0]]);
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(),
+            program.state.display_text[order[0]]);
         orders.insert(order);
         f.screens.unload(kQuiz);
         TestProgram::settle();
@@ -249,15 +258,16 @@ void TestFrmkanjiy1::wholeRunByKeys()
     frmkanjiy1* s = quiz.screen;
     auto& state = quiz.program.state;
     state.sound_on = false; // the reading quiz plays its sounds whatever this says
-    const QList<bool> right = {true, false, true, true, false, true, false, false, true, true};
+    const QList<bool> right = { true, false, true, true, false, true, false, false, true, true };
     QStringList sounds;
     QStringList marks;
     for (int place = 0; place < 10; ++place) {
         const Problem& problem = kSet[kOrderForZero[place]];
         const QString& reading = kReadings[kOrderForZero[place]];
         QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(),
-                 place == 0 ? u"だい１もん"_qs : QStringLiteral("だい%1もん").arg(place + 1));
-        QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), state.display_text[kOrderForZero[place]]);
+            place == 0 ? u"だい１もん"_qs : QStringLiteral("だい%1もん").arg(place + 1));
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(),
+            state.display_text[kOrderForZero[place]]);
         QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().contains(problem.answer));
         QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
         quiz.press(right[place] ? reading : reading.left(1) + u"ん"_qs);
@@ -314,7 +324,7 @@ void TestFrmkanjiy1::exactComparison()
     QCOMPARE(testing::control<QLabel>(quiz.screen, "lblmaru")->text(), mark);
     QCOMPARE(quiz.program.state.correct_count, qint16(mark == u"○"_qs ? 1 : 0));
     QCOMPARE(quiz.program.fake.sound.names(),
-             QStringList{mark == u"○"_qs ? u"seikai.wav"_qs : u"matigai.wav"_qs});
+        QStringList { mark == u"○"_qs ? u"seikai.wav"_qs : u"matigai.wav"_qs });
 }
 
 void TestFrmkanjiy1::questionFromSentence_data()
@@ -346,16 +356,20 @@ void TestFrmkanjiy1::questionFromSentence()
     QFETCH(bool, overlay);
 
     QList<Problem> set = kSet;
-    set[0] = {sentence, kanji, qint16(position), qint16(length)};
+    set[0] = { sentence, kanji, qint16(position), qint16(length) };
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
     QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), display);
     QCOMPARE(quiz.program.state.answer[0], reading);
     QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s), overlay);
     if (overlay) {
-        const float size = float(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF());
-        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->x(), ui::roundHalfEven(testing::control<ui::PitchLabel>(s, "lblmondai")->x() + 1.32 * size * (position - 1)));
-        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->y(), testing::control<ui::PitchLabel>(s, "lblmondai")->y());
+        const float size
+            = float(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF());
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->x(),
+            ui::roundHalfEven(testing::control<ui::PitchLabel>(s, "lblmondai")->x()
+                + 1.32 * size * (position - 1)));
+        QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->y(),
+            testing::control<ui::PitchLabel>(s, "lblmondai")->y());
         QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), kanji);
     }
     // An empty box is right when there is nothing to read.
@@ -379,7 +393,7 @@ void TestFrmkanjiy1::unusableQuestion()
     QFETCH(int, length);
     QFETCH(QString, answer);
     QList<Problem> set = kSet;
-    set[2] = {u"あかいはな"_qs, u"花"_qs, qint16(position), qint16(length)};
+    set[2] = { u"あかいはな"_qs, u"花"_qs, qint16(position), qint16(length) };
     Quiz quiz(set); // problem 2 comes second
     frmkanjiy1* s = quiz.screen;
     QVERIFY(quiz.program.fake.messages.shown.isEmpty());
@@ -388,8 +402,8 @@ void TestFrmkanjiy1::unusableQuestion()
     const QPoint overlayAt = testing::control<ui::PitchLabel>(s, "Label1")->pos();
     quiz.program.fake.clock.advance();
 
-    QCOMPARE(quiz.program.fake.messages.prompts(), QStringList{u"この問題は使えません。"_qs});
-    QCOMPARE(quiz.program.fake.messages.titles(), QStringList{u"問題の変更"_qs});
+    QCOMPARE(quiz.program.fake.messages.prompts(), QStringList { u"この問題は使えません。"_qs });
+    QCOMPARE(quiz.program.fake.messages.titles(), QStringList { u"問題の変更"_qs });
     QCOMPARE(quiz.program.fake.messages.shown.first().buttons, ui::Buttons::Ok);
     // The sentence before stays, the overlay is neither moved nor changed.
     QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"だい2もん"_qs);
@@ -412,11 +426,11 @@ void TestFrmkanjiy1::unusableQuestion()
 void TestFrmkanjiy1::firstQuestionUnusable()
 {
     QList<Problem> set = kSet;
-    set[0] = {u"やま"_qs, u"山"_qs, 2, 2};
+    set[0] = { u"やま"_qs, u"山"_qs, 2, 2 };
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
     QVERIFY(s->isVisible());
-    QCOMPARE(quiz.program.fake.messages.prompts(), QStringList{u"この問題は使えません。"_qs});
+    QCOMPARE(quiz.program.fake.messages.prompts(), QStringList { u"この問題は使えません。"_qs });
     QVERIFY(testing::control<ui::PitchLabel>(s, "lblmondai")->text().isEmpty());
     QVERIFY(!testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
     QCOMPARE(quiz.program.state.answer[0], u"ま"_qs);
@@ -428,7 +442,7 @@ void TestFrmkanjiy1::emptySlotsNeverScore()
     // has emptied them): ten presses of たしかめる without any answer score nothing.
     QList<Problem> set = kSet;
     for (int i = 0; i < 10; ++i)
-        set[i] = {QString(), QString(), 0, 0};
+        set[i] = { QString(), QString(), 0, 0 };
     Quiz quiz(set);
     for (int place = 0; place < 10; ++place) {
         quiz.check();
@@ -444,8 +458,8 @@ void TestFrmkanjiy1::overlayCoversTheKanji_data()
     QTest::addColumn<int>("innerHeight");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("kanji");
-    for (int height : {573, 775, 1027}) {
-        for (int p : {1, 4, 8})
+    for (int height : { 573, 775, 1027 }) {
+        for (int p : { 1, 4, 8 })
             QTest::addRow("%d at %d", height, p) << height << p << u"山"_qs;
         QTest::addRow("%d two kanji at 5", height) << height << 5 << u"学校"_qs;
     }
@@ -460,33 +474,36 @@ void TestFrmkanjiy1::overlayCoversTheKanji()
     QFETCH(QString, kanji);
     QList<Problem> set = kSet;
     const QString sentence = u"かかかかかかかかかか"_qs.left(8);
-    set[0] = {sentence, kanji, qint16(position), 1};
+    set[0] = { sentence, kanji, qint16(position), 1 };
     Quiz quiz(set, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
     QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->isVisibleTo(s));
 
     const QImage line = testing::control<ui::PitchLabel>(s, "lblmondai")->grab().toImage();
     const QImage over = testing::control<ui::PitchLabel>(s, "Label1")->grab().toImage();
-    const int offset = testing::control<ui::PitchLabel>(s, "Label1")->x() - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
+    const int offset = testing::control<ui::PitchLabel>(s, "Label1")->x()
+        - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
     const auto overInk = inkColumns(over, 0x80FFFF, 0, over.width());
     QVERIFY(overInk.first >= 0);
     // Only the kanji lies under the overlay: the ink there starts and ends where the
     // overlay's own does.
-    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + testing::control<ui::PitchLabel>(s, "Label1")->width());
+    const auto lineInk = inkColumns(
+        line, 0xFFFFFF, offset, offset + testing::control<ui::PitchLabel>(s, "Label1")->width());
     QVERIFY2(qAbs(lineInk.first - (offset + overInk.first)) <= 1,
-             qPrintable(QStringLiteral("%1 %2").arg(lineInk.first).arg(offset + overInk.first)));
+        qPrintable(QStringLiteral("%1 %2").arg(lineInk.first).arg(offset + overInk.first)));
     QVERIFY2(qAbs(lineInk.second - (offset + overInk.second)) <= 1,
-             qPrintable(QStringLiteral("%1 %2").arg(lineInk.second).arg(offset + overInk.second)));
+        qPrintable(QStringLiteral("%1 %2").arg(lineInk.second).arg(offset + overInk.second)));
     // The overlay is as tall as the sentence's line and covers the glyphs' height.
-    QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->height() <= testing::control<ui::PitchLabel>(s, "lblmondai")->height());
+    QVERIFY(testing::control<ui::PitchLabel>(s, "Label1")->height()
+        <= testing::control<ui::PitchLabel>(s, "lblmondai")->height());
 }
 
 void TestFrmkanjiy1::longSentenceShowsWhole_data()
 {
     QTest::addColumn<int>("innerHeight");
     QTest::addColumn<int>("length");
-    for (int height : {573, 1027})
-        for (int length : {9, 10})
+    for (int height : { 573, 1027 })
+        for (int length : { 9, 10 })
             QTest::addRow("%d characters at %d", length, height) << height << length;
 }
 
@@ -498,23 +515,29 @@ void TestFrmkanjiy1::longSentenceShowsWhole()
     QFETCH(int, length);
     QList<Problem> set = kSet;
     const QString sentence = u"かかかかかかかかかか"_qs.left(length);
-    set[0] = {sentence, u"山"_qs, qint16(length), 1};
+    set[0] = { sentence, u"山"_qs, qint16(length), 1 };
     Quiz quiz(set, 0.0f, innerHeight);
     frmkanjiy1* s = quiz.screen;
-    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), sentence.left(length - 1) + u"山"_qs);
-    const int visible = testing::control<QWidget>(s, "picten")->x() - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(),
+        sentence.left(length - 1) + u"山"_qs);
+    const int visible = testing::control<QWidget>(s, "picten")->x()
+        - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
     const QImage line = testing::control<ui::PitchLabel>(s, "lblmondai")->grab().toImage();
     const auto ink = inkColumns(line, 0xFFFFFF, 0, line.width());
-    QVERIFY2(ink.second < visible, qPrintable(QStringLiteral("%1 %2").arg(ink.second).arg(visible)));
-    const int offset = testing::control<ui::PitchLabel>(s, "Label1")->x() - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
+    QVERIFY2(
+        ink.second < visible, qPrintable(QStringLiteral("%1 %2").arg(ink.second).arg(visible)));
+    const int offset = testing::control<ui::PitchLabel>(s, "Label1")->x()
+        - testing::control<ui::PitchLabel>(s, "lblmondai")->x();
     QVERIFY(offset + testing::control<ui::PitchLabel>(s, "Label1")->width() <= visible + 1);
     const QImage over = testing::control<ui::PitchLabel>(s, "Label1")->grab().toImage();
     const auto overInk = inkColumns(over, 0x80FFFF, 0, over.width());
-    const auto lineInk = inkColumns(line, 0xFFFFFF, offset, offset + testing::control<ui::PitchLabel>(s, "Label1")->width());
+    const auto lineInk = inkColumns(
+        line, 0xFFFFFF, offset, offset + testing::control<ui::PitchLabel>(s, "Label1")->width());
     QVERIFY(qAbs(lineInk.first - (offset + overInk.first)) <= 1);
     QVERIFY(qAbs(lineInk.second - (offset + overInk.second)) <= 1);
     // A short sentence on the next question has its full size again.
-    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF(), testing::control<ui::PitchLabel>(s, "Label1")->font().pointSizeF());
+    QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF(),
+        testing::control<ui::PitchLabel>(s, "Label1")->font().pointSizeF());
 }
 
 void TestFrmkanjiy1::redoScoresNothing()
@@ -544,7 +567,7 @@ void TestFrmkanjiy1::redoScoresNothing()
     QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), u"かわ"_qs);
     QCOMPARE(quiz.program.fake.sound.names().size(), 2);
     QCOMPARE(quiz.program.state.correct_count, qint16(2));
-    QCOMPARE(quiz.visibleMarks(), (QStringList{u"10"_qs, u"20"_qs}));
+    QCOMPARE(quiz.visibleMarks(), (QStringList { u"10"_qs, u"20"_qs }));
     clock.advance();
     QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(), u"だい3もん"_qs);
     QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(), u"空があおい"_qs);
@@ -600,7 +623,7 @@ void TestFrmkanjiy1::pauseIgnoresInput()
 void TestFrmkanjiy1::hintShowsFirstKana()
 {
     QList<Problem> set = kSet;
-    set[2] = {u"あかいはな"_qs, u"赤"_qs, 2, 0};
+    set[2] = { u"あかいはな"_qs, u"赤"_qs, 2, 0 };
     Quiz quiz(set);
     frmkanjiy1* s = quiz.screen;
     QTest::mouseClick(testing::control<QLabel>(s, "lblhinto"), Qt::LeftButton);
@@ -719,7 +742,8 @@ void TestFrmkanjiy1::keysAsTabled()
 {
     Quiz quiz;
     frmkanjiy1* s = quiz.screen;
-    const auto keys = testing::control<QWidget>(s, "picboard")->findChildren<QPushButton*>(QStringLiteral("lbl1"));
+    const auto keys = testing::control<QWidget>(s, "picboard")
+                          ->findChildren<QPushButton*>(QStringLiteral("lbl1"));
     QCOMPARE(keys.size(), reading::kKeyCount);
     for (int i = 0; i < reading::kKeyCount; ++i) {
         QPushButton* key = testing::controls<QPushButton>(s, "lbl1")[i];
@@ -730,7 +754,10 @@ void TestFrmkanjiy1::keysAsTabled()
         QVERIFY(key->isVisibleTo(s));
         // By column: 0 and 1 grey, 2 cyan, 3 to 6 green, 7 to 17 yellow.
         const int column = i % 18;
-        const QColor face(column <= 1 ? 0x808080 : column == 2 ? 0x00FFFF : column <= 6 ? 0x00FF00 : 0xFFFF00);
+        const QColor face(column <= 1 ? 0x808080
+                : column == 2         ? 0x00FFFF
+                : column <= 6         ? 0x00FF00
+                                      : 0xFFFF00);
         QCOMPARE(key->palette().color(QPalette::Button), face);
         const bool smallKana = i == 0 || i == 1 || i == 36 || i == 72; // ゃ, っ, ゅ, ょ
         QCOMPARE(key->font().pointSizeF(), smallKana ? 20.0 : 28.0);
@@ -740,8 +767,8 @@ void TestFrmkanjiy1::keysAsTabled()
         QLabel* mark = testing::controls<QLabel>(s, "lblten")[i];
         QVERIFY(!mark->isVisibleTo(s));
         QCOMPARE(mark->text(), QString::number(10 * (i + 1)));
-        static const QRgb markColours[10] = {0x800080, 0x808000, 0xC0C0C0, 0x808080, 0x0000FF,
-                                             0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
+        static const QRgb markColours[10] = { 0x800080, 0x808000, 0xC0C0C0, 0x808080, 0x0000FF,
+            0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00 };
         QCOMPARE(mark->palette().color(QPalette::Window), QColor(markColours[i]));
         QCOMPARE(mark->geometry(), QRect(0, 225 - 25 * i, 80, 25));
         QVERIFY(mark->font().bold());
@@ -778,23 +805,31 @@ void TestFrmkanjiy1::layoutOnScreen()
     QCOMPARE(testing::control<QWidget>(s, "picboard")->geometry(), board);
     QCOMPARE(testing::controls<QPushButton>(s, "lbl1")[89]->geometry(), key89);
     QCOMPARE(testing::controls<QPushButton>(s, "lbl1")[17]->geometry(), key17);
-    QVERIFY(qAbs(testing::controls<QPushButton>(s, "lbl1")[89]->font().pointSizeF() - keyPoints) < 0.01);
-    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF() - sentencePoints) < 0.01);
-    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "Label1")->font().pointSizeF() - sentencePoints) < 0.01);
+    QVERIFY(qAbs(testing::controls<QPushButton>(s, "lbl1")[89]->font().pointSizeF() - keyPoints)
+        < 0.01);
+    QVERIFY(
+        qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF() - sentencePoints)
+        < 0.01);
+    QVERIFY(
+        qAbs(testing::control<ui::PitchLabel>(s, "Label1")->font().pointSizeF() - sentencePoints)
+        < 0.01);
     const auto l = reading::readingLayout(innerHeight);
-    const auto rect = [](const reading::Placement& p) {
-        return QRect(p.left, p.top, p.width, p.height);
-    };
+    const auto rect
+        = [](const reading::Placement& p) { return QRect(p.left, p.top, p.width, p.height); };
     QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->geometry(), rect(l.lblmondai));
     QCOMPARE(testing::control<QLineEdit>(s, "txtkana")->geometry(), rect(l.txtkana));
     QCOMPARE(testing::control<QPushButton>(s, "cmdtasikame")->geometry(), rect(l.cmdtasikame));
     QCOMPARE(testing::control<QLabel>(s, "lblmaru")->geometry(), rect(l.lblmaru));
     QCOMPARE(testing::control<QWidget>(s, "picten")->geometry(), rect(l.picten));
     QCOMPARE(testing::controls<QLabel>(s, "lblten")[9]->geometry(), rect(l.marks[9]));
-    QVERIFY(qAbs(testing::control<QLineEdit>(s, "txtkana")->font().pointSizeF() - 60.0 * l.unit) < 0.01);
-    QVERIFY(qAbs(testing::control<QLabel>(s, "lblmaru")->font().pointSizeF() - 160.0 * l.unit) < 0.01);
-    QVERIFY(qAbs(testing::control<QLabel>(s, "lblhinto")->font().pointSizeF() - 46.0 * l.unit) < 0.01);
-    QVERIFY(qAbs(testing::control<QPushButton>(s, "cmdkesu")->font().pointSizeF() - 16.0 * l.unit) < 0.01);
+    QVERIFY(qAbs(testing::control<QLineEdit>(s, "txtkana")->font().pointSizeF() - 60.0 * l.unit)
+        < 0.01);
+    QVERIFY(
+        qAbs(testing::control<QLabel>(s, "lblmaru")->font().pointSizeF() - 160.0 * l.unit) < 0.01);
+    QVERIFY(
+        qAbs(testing::control<QLabel>(s, "lblhinto")->font().pointSizeF() - 46.0 * l.unit) < 0.01);
+    QVERIFY(qAbs(testing::control<QPushButton>(s, "cmdkesu")->font().pointSizeF() - 16.0 * l.unit)
+        < 0.01);
     // Everything lies inside the window's inner area.
     QVERIFY(testing::control<QWidget>(s, "picboard")->geometry().bottom() < innerHeight);
     QCOMPARE(s->inner()->height(), innerHeight);
@@ -809,17 +844,21 @@ void TestFrmkanjiy1::quizFontFromSettings()
     program.state.font_italic = true;
     program.fake.screens.show(kQuiz);
     auto* s = program.screen<frmkanjiy1>(kQuiz);
-    for (QWidget* w : {static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "Label1")), static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "lblmondai")),
-                       static_cast<QWidget*>(testing::control<QLineEdit>(s, "txtkana"))}) {
+    for (QWidget* w : { static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "Label1")),
+             static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "lblmondai")),
+             static_cast<QWidget*>(testing::control<QLineEdit>(s, "txtkana")) }) {
         QCOMPARE(w->font().family(), u"BIZ UDMincho"_qs);
         QVERIFY(w->font().bold());
         QVERIFY(w->font().italic());
     }
-    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF() - 50.0 * s->layoutUnit()) < 0.01);
+    QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF()
+                - 50.0 * s->layoutUnit())
+        < 0.01);
     QCOMPARE(testing::control<QLabel>(s, "lblkai")->font().family(), u"BIZ UDGothic"_qs);
     QVERIFY(!testing::control<QLabel>(s, "lblkai")->font().bold());
     QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->font().bold());
-    QCOMPARE(testing::control<QLabel>(s, "lblkai")->palette().color(QPalette::WindowText), QColor(0x0000FF));
+    QCOMPARE(testing::control<QLabel>(s, "lblkai")->palette().color(QPalette::WindowText),
+        QColor(0x0000FF));
 }
 
 MOJIPIYO_TEST_MAIN(TestFrmkanjiy1)

@@ -15,7 +15,8 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 const QString& kCover = ui::screenNames::frmhyosi;
 const QString& kQuiz = ui::screenNames::frmkanjiy1;
@@ -27,16 +28,16 @@ struct Reading {
 };
 
 const QList<Reading> kSet = {
-    {{u"やまにのぼる"_qs, u"山"_qs, 1, 2}, u"やま"_qs},
-    {{u"あかいはな"_qs, u"花"_qs, 4, 2}, u"はな"_qs},
-    {{u"かわであそぶ"_qs, u"川"_qs, 1, 2}, u"かわ"_qs},
-    {{u"そらがあおい"_qs, u"空"_qs, 1, 2}, u"そら"_qs},
-    {{u"おおきいいぬ"_qs, u"犬"_qs, 5, 2}, u"いぬ"_qs},
-    {{u"ひがのぼる"_qs, u"日"_qs, 1, 1}, u"ひ"_qs},
-    {{u"つきがでる"_qs, u"月"_qs, 1, 2}, u"つき"_qs},
-    {{u"いしをなげる"_qs, u"石"_qs, 1, 2}, u"いし"_qs},
-    {{u"ちいさいむし"_qs, u"虫"_qs, 5, 2}, u"むし"_qs},
-    {{u"あめがふる"_qs, u"雨"_qs, 1, 2}, u"あめ"_qs},
+    { { u"やまにのぼる"_qs, u"山"_qs, 1, 2 }, u"やま"_qs },
+    { { u"あかいはな"_qs, u"花"_qs, 4, 2 }, u"はな"_qs },
+    { { u"かわであそぶ"_qs, u"川"_qs, 1, 2 }, u"かわ"_qs },
+    { { u"そらがあおい"_qs, u"空"_qs, 1, 2 }, u"そら"_qs },
+    { { u"おおきいいぬ"_qs, u"犬"_qs, 5, 2 }, u"いぬ"_qs },
+    { { u"ひがのぼる"_qs, u"日"_qs, 1, 1 }, u"ひ"_qs },
+    { { u"つきがでる"_qs, u"月"_qs, 1, 2 }, u"つき"_qs },
+    { { u"いしをなげる"_qs, u"石"_qs, 1, 2 }, u"いし"_qs },
+    { { u"ちいさいむし"_qs, u"虫"_qs, 5, 2 }, u"むし"_qs },
+    { { u"あめがふる"_qs, u"雨"_qs, 1, 2 }, u"あめ"_qs },
 };
 
 // Answers the ten questions on the keyboard, right where `right` says so; returns the marks
@@ -59,7 +60,8 @@ int runQuiz(TestProgram& program, const QList<bool>& right)
 
 } // namespace
 
-class TestRoad : public QObject {
+class TestRoad : public QObject
+{
     Q_OBJECT
 private slots:
     void coverQuizScoreAndOn_data();
@@ -82,7 +84,7 @@ void TestRoad::coverQuizScoreAndOn()
         problems << r.problem;
     program.writeSet(QStringLiteral("はじめて.ka1"), problems);
     program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
-                                        records ? QStringLiteral("True") : QStringLiteral("False"));
+        records ? QStringLiteral("True") : QStringLiteral("False"));
     program.start();
     auto& screens = program.fake.screens;
 
@@ -92,12 +94,14 @@ void TestRoad::coverQuizScoreAndOn()
     testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     TestProgram::settle();
-    QCOMPARE(screens.loadedNames(), QStringList{kQuiz});
+    QCOMPARE(screens.loadedNames(), QStringList { kQuiz });
     auto* quiz = program.screen<reading::frmkanjiy1>(kQuiz);
-    QCOMPARE(testing::control<ui::PitchLabel>(quiz, "lblmondai")->text(), program.state.display_text[quiz->questionOrder()[0]]);
+    QCOMPARE(testing::control<ui::PitchLabel>(quiz, "lblmondai")->text(),
+        program.state.display_text[quiz->questionOrder()[0]]);
 
     // The run: six right answers give 60 points on the score screen.
-    const int right = runQuiz(program, {true, true, false, true, false, true, true, false, true, false});
+    const int right
+        = runQuiz(program, { true, true, false, true, false, true, true, false, true, false });
     TestProgram::settle();
     QVERIFY(!screens.isLoaded(kQuiz));
     auto* score = program.screen<records::frmtokuten>(kScore);
@@ -112,12 +116,14 @@ void TestRoad::coverQuizScoreAndOn()
     const int seedsBefore = program.fake.random.reseeds;
     QTest::mouseClick(testing::control<QPushButton>(score, "Command1"), Qt::LeftButton);
     TestProgram::settle();
-    QCOMPARE(screens.loadedNames(), QStringList{kQuiz});
+    QCOMPARE(screens.loadedNames(), QStringList { kQuiz });
     QCOMPARE(program.fake.random.reseeds, seedsBefore + 1);
     QCOMPARE(program.state.correct_count, qint16(0));
     quiz = program.screen<reading::frmkanjiy1>(kQuiz);
     QCOMPARE(testing::control<QLabel>(quiz, "lblkai")->text(), u"だい１もん"_qs);
-    QVERIFY(testing::control<ui::PitchLabel>(quiz, "lblmondai")->text().contains(kSet[quiz->questionOrder()[0]].problem.answer));
+    QVERIFY(testing::control<ui::PitchLabel>(quiz, "lblmondai")
+                ->text()
+                .contains(kSet[quiz->questionOrder()[0]].problem.answer));
     runQuiz(program, QList<bool>(10, false));
     TestProgram::settle();
     score = program.screen<records::frmtokuten>(kScore);
@@ -126,7 +132,7 @@ void TestRoad::coverQuizScoreAndOn()
     // ちがうもんだいをする: the cover built anew, with the set's sentences and readings gone.
     QTest::mouseClick(testing::control<QPushButton>(score, "Command2"), Qt::LeftButton);
     TestProgram::settle();
-    QCOMPARE(screens.loadedNames(), QStringList{kCover});
+    QCOMPARE(screens.loadedNames(), QStringList { kCover });
     QVERIFY(screens.isVisible(kCover));
     for (int i = 0; i < 10; ++i) {
         QVERIFY(program.state.problem_text[i].isEmpty());

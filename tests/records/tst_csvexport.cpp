@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using records::ResultRecord;
 using records::LearnerResults;
+using records::ResultRecord;
 
 namespace
 {

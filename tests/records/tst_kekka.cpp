@@ -1,7 +1,7 @@
 #include "fakeplatform.h"
 #include "menuclick.h"
-#include "widgettesting.h"
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "records/frmkekka.h"
 #include "records/frmtokuten.h"
@@ -89,7 +89,8 @@ public:
     void whileShown(
         const std::function<void(frmkekka*)>& act, const std::function<void()>& show = {})
     {
-        testing::whileShown<frmkekka>(p, ui::screenNames::frmkekka,
+        testing::whileShown<frmkekka>(
+            p, ui::screenNames::frmkekka,
             show ? show : [this] { p.fake.screens.showModal(ui::screenNames::frmkekka); }, act);
     }
 
@@ -294,7 +295,8 @@ void TestKekka::showingAgainShowsTheRunOnce()
     f.p.writeFile(kShared, fileLines(someRecords(2)));
     f.loadFromScore();
     // "せいせきを見る": the hidden screen is shown; OK closes it.
-    f.whileShown([](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton); });
+    f.whileShown(
+        [](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton); });
     QVERIFY(!f.kekka());
     QCOMPARE(stored(f.p, kShared).size(), 3);
     // Shown again it is loaded anew, without adding anything.
@@ -386,7 +388,8 @@ void TestKekka::okStoresNameAndYearInTheLatestRecord()
         if (how == QLatin1String("button"))
             QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         else if (how == QLatin1String("menu"))
-            testing::clickMenuEntry(k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnuend"));
+            testing::clickMenuEntry(
+                k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnuend"));
         else if (how == QLatin1String("ctrl+x"))
             QTest::keyClick(nameBox(k), Qt::Key_X, Qt::ControlModifier);
         else
@@ -536,7 +539,8 @@ void TestKekka::eraseAnsweredNoChangesNothing()
     const QByteArray before = f.p.readBytes(kShared);
     f.p.fake.messages.answerNext(ui::Answer::No);
     f.whileShown([](frmkekka* k) {
-        testing::clickMenuEntry(k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnukesu"));
+        testing::clickMenuEntry(
+            k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnukesu"));
         QVERIFY(k->isVisible());
         QCOMPARE(recordCount(k), 2);
         QCOMPARE(grid(k)->text(2, 1), QStringLiteral("まえのひと2"));
@@ -554,12 +558,15 @@ void TestKekka::unreadableFileIsNotWrittenOver()
     QCOMPARE(f.p.readBytes(kShared), damaged);
     QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("エラー") });
     QCOMPARE(recordCount(k), 1);
-    f.whileShown([](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton); });
+    f.whileShown(
+        [](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton); });
     QCOMPARE(f.p.readBytes(kShared), damaged);
 
     // Erasing, asked for and confirmed, replaces it.
     f.p.fake.messages.answerNext(ui::Answer::Yes);
-    f.whileShown([](frmkekka* k) { QTest::mouseClick(button(k, QStringLiteral("cmdkesu")), Qt::LeftButton); });
+    f.whileShown([](frmkekka* k) {
+        QTest::mouseClick(button(k, QStringLiteral("cmdkesu")), Qt::LeftButton);
+    });
     QCOMPARE(f.p.readBytes(kShared), QByteArray("0\r\n"));
 }
 
@@ -567,13 +574,16 @@ void TestKekka::help()
 {
     Fixture f;
     f.whileShown([&f](frmkekka* k) {
-        testing::clickMenuEntry(k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnuhelp"));
+        testing::clickMenuEntry(
+            k->findChild<QMenuBar*>(QStringLiteral("menu_bar")), entry(k, "mnuhelp"));
         QCOMPARE(f.p.fake.messages.prompts(),
             QStringList { QStringLiteral(
                 "成績は１００回まで記録できます\r成績を部分的に消すことはできません。") });
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("成績について") });
         QVERIFY(k->isVisible());
-        QVERIFY(k->findChild<QMenuBar*>(QStringLiteral("menu_bar"))->actions().contains(entry(k, "mnuhelp")));
+        QVERIFY(k->findChild<QMenuBar*>(QStringLiteral("menu_bar"))
+                    ->actions()
+                    .contains(entry(k, "mnuhelp")));
     });
 }
 
@@ -605,7 +615,9 @@ void TestKekka::scoreScreenRecordsTheRun()
     QCOMPARE(f.p.readBytes(file).count("\r\n"), 1 + 5 * 3);
 
     // せいせきを見る, OK, and again: the run is in the table once.
-    const auto pressRecords = [score] { QTest::mouseClick(testing::control<QPushButton>(score, "cmdkekka"), Qt::LeftButton); };
+    const auto pressRecords = [score] {
+        QTest::mouseClick(testing::control<QPushButton>(score, "cmdkekka"), Qt::LeftButton);
+    };
     f.whileShown(
         [](frmkekka* k) {
             QCOMPARE(recordCount(k), 3);
@@ -615,8 +627,7 @@ void TestKekka::scoreScreenRecordsTheRun()
     f.whileShown(
         [learner](frmkekka* k) {
             QCOMPARE(recordCount(k), 3);
-            QCOMPARE(
-                grid(k)->text(3, 1), learner.isEmpty() ? someRecords(2).last().name : learner);
+            QCOMPARE(grid(k)->text(3, 1), learner.isEmpty() ? someRecords(2).last().name : learner);
             QCOMPARE(grid(k)->text(3, 5), QStringLiteral("70点"));
             QCOMPARE(grid(k)->text(4, 5), QString());
             QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);

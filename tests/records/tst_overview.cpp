@@ -1,8 +1,8 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
-#include "ui/screennames.h"
 #include "records/progresschart.h"
+#include "ui/screennames.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 #include <QTest>
 
 using records::ClassOverview;
+using records::LearnerResults;
 using records::OverviewCell;
 using records::PracticeKind;
 using records::ResultRecord;
-using records::LearnerResults;
 
 namespace
 {

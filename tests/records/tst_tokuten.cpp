@@ -3,10 +3,10 @@
 
 #include "fakeplatform.h"
 #include "reading/frmkanjiy1.h"
-#include "ui/pitchlabel.h"
 #include "records/frmtokuten.h"
 #include "records/tokutenlayout.h"
 #include "ui/modalscreen.h"
+#include "ui/pitchlabel.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -18,7 +18,8 @@
 using records::frmtokuten;
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 const QString& kScore = ui::screenNames::frmtokuten;
 const QString& kRecords = ui::screenNames::frmkekka;
@@ -33,7 +34,8 @@ struct RecordsLog {
 
 // Stands in for the records screen: records its loads, shows and unloads; closing it unloads
 // it, as its OK button does.
-class RecordsDouble : public ui::ModalScreen {
+class RecordsDouble : public ui::ModalScreen
+{
 public:
     RecordsDouble(app::Environment& env, RecordsLog& log)
         : ui::ModalScreen(env.ui, kRecords)
@@ -63,9 +65,8 @@ private:
 
 void replaceRecords(TestProgram& program, RecordsLog& log)
 {
-    program.fake.screens.define(kRecords, [&program, &log]() -> ui::Screen* {
-        return new RecordsDouble(program.env, log);
-    });
+    program.fake.screens.define(kRecords,
+        [&program, &log]() -> ui::Screen* { return new RecordsDouble(program.env, log); });
 }
 
 void putReadingSet(app::SharedState& state)
@@ -78,7 +79,8 @@ void putReadingSet(app::SharedState& state)
     }
 }
 
-frmtokuten* showScore(TestProgram& program, int correct, bool useRecords, QSize inner = {1280, 740})
+frmtokuten* showScore(
+    TestProgram& program, int correct, bool useRecords, QSize inner = { 1280, 740 })
 {
     program.state.correct_count = qint16(correct);
     program.state.use_records = useRecords;
@@ -89,7 +91,8 @@ frmtokuten* showScore(TestProgram& program, int correct, bool useRecords, QSize 
 
 } // namespace
 
-class TestTokuten : public QObject {
+class TestTokuten : public QObject
+{
     Q_OBJECT
 private slots:
     void layout_data();
@@ -116,19 +119,19 @@ void TestTokuten::layout_data()
     QTest::addColumn<QList<int>>("fonts"); // buttons, Label1, Label2, Label3
 
     QTest::newRow("740 high") << QSize(1280, 740) << 148.0 << 29 << QRect(592, 296, 148, 87)
-                              << QList<QRect>{{984, 555, 296, 37}, {984, 592, 296, 37},
-                                              {984, 629, 296, 37}, {984, 666, 296, 37}}
-                              << QList<int>{18, 76, 153, 51};
+                              << QList<QRect> { { 984, 555, 296, 37 }, { 984, 592, 296, 37 },
+                                     { 984, 629, 296, 37 }, { 984, 666, 296, 37 } }
+                              << QList<int> { 18, 76, 153, 51 };
     // B = 205: 3.75 B = 768.75, 4.25 B = 871.25, 4.5 B = 922.5 (a half, to the even 922).
     QTest::newRow("1027 high") << QSize(1920, 1027) << 205.0 << 41 << QRect(820, 410, 205, 123)
-                               << QList<QRect>{{1510, 769, 410, 51}, {1510, 820, 410, 51},
-                                               {1510, 871, 410, 51}, {1510, 922, 410, 51}}
-                               << QList<int>{25, 106, 212, 70};
+                               << QList<QRect> { { 1510, 769, 410, 51 }, { 1510, 820, 410, 51 },
+                                      { 1510, 871, 410, 51 }, { 1510, 922, 410, 51 } }
+                               << QList<int> { 25, 106, 212, 70 };
     // 579 pixels: label fonts of exactly 60, 120 and 40 points; B = floor(115.8) = 115.
     QTest::newRow("579 high") << QSize(800, 579) << 115.0 << 23 << QRect(460, 230, 115, 69)
-                              << QList<QRect>{{570, 431, 230, 29}, {570, 460, 230, 29},
-                                              {570, 489, 230, 29}, {570, 518, 230, 29}}
-                              << QList<int>{14, 60, 120, 40};
+                              << QList<QRect> { { 570, 431, 230, 29 }, { 570, 460, 230, 29 },
+                                     { 570, 489, 230, 29 }, { 570, 518, 230, 29 } }
+                              << QList<int> { 14, 60, 120, 40 };
 }
 
 void TestTokuten::layout()
@@ -146,10 +149,10 @@ void TestTokuten::layout()
     QCOMPARE(records::toPixels(l.Label1), QRect(0, 0, inner.width(), b));
     QCOMPARE(records::toPixels(l.Label2), QRect(2 * b, b, 2 * b, 2 * b));
     QCOMPARE(records::toPixels(l.Label3), label3);
-    const QList<QRect> got{records::toPixels(l.cmdkekka), records::toPixels(l.Command1),
-                           records::toPixels(l.Command2), records::toPixels(l.Command3)};
+    const QList<QRect> got { records::toPixels(l.cmdkekka), records::toPixels(l.Command1),
+        records::toPixels(l.Command2), records::toPixels(l.Command3) };
     QCOMPARE(got, buttons);
-    QCOMPARE((QList<int>{l.buttonFont, l.headingFont, l.scoreFont, l.unitFont}), fonts);
+    QCOMPARE((QList<int> { l.buttonFont, l.headingFont, l.scoreFont, l.unitFont }), fonts);
 }
 
 void TestTokuten::screenAt740()
@@ -169,7 +172,9 @@ void TestTokuten::screenAt740()
     QCOMPARE(testing::control<QPushButton>(s, "Command1")->geometry(), QRect(984, 592, 296, 37));
     QCOMPARE(testing::control<QPushButton>(s, "Command2")->geometry(), QRect(984, 629, 296, 37));
     QCOMPARE(testing::control<QPushButton>(s, "Command3")->geometry(), QRect(984, 666, 296, 37));
-    for (QPushButton* b : {testing::control<QPushButton>(s, "Command1"), testing::control<QPushButton>(s, "Command2"), testing::control<QPushButton>(s, "Command3")}) {
+    for (QPushButton* b : { testing::control<QPushButton>(s, "Command1"),
+             testing::control<QPushButton>(s, "Command2"),
+             testing::control<QPushButton>(s, "Command3") }) {
         QCOMPARE(b->font().pointSize(), 18);
         QVERIFY(!b->font().bold());
     }
@@ -183,18 +188,25 @@ void TestTokuten::screenAt740()
     QCOMPARE(testing::control<QLabel>(s, "Label1")->font().family(), u"BIZ UDGothic"_qs);
     QCOMPARE(testing::control<QLabel>(s, "Label1")->text(), u"あなたのとくてんは"_qs);
     QCOMPARE(testing::control<QLabel>(s, "Label3")->text(), u"てん"_qs);
-    QCOMPARE(testing::control<QLabel>(s, "Label1")->palette().color(QPalette::WindowText), QColor(0x0000FF));
-    QCOMPARE(testing::control<QLabel>(s, "Label2")->palette().color(QPalette::WindowText), QColor(0xFF0000));
-    QCOMPARE(testing::control<QPushButton>(s, "Command1")->palette().color(QPalette::Button), QColor(0xFFFF00));
-    QCOMPARE(testing::control<QPushButton>(s, "Command2")->palette().color(QPalette::Button), QColor(0x00FF00));
-    QCOMPARE(testing::control<QPushButton>(s, "Command3")->palette().color(QPalette::Button), QColor(0xFF00FF));
-    QCOMPARE(testing::control<QPushButton>(s, "cmdkekka")->palette().color(QPalette::Button), QColor(0x00FFFF));
+    QCOMPARE(testing::control<QLabel>(s, "Label1")->palette().color(QPalette::WindowText),
+        QColor(0x0000FF));
+    QCOMPARE(testing::control<QLabel>(s, "Label2")->palette().color(QPalette::WindowText),
+        QColor(0xFF0000));
+    QCOMPARE(testing::control<QPushButton>(s, "Command1")->palette().color(QPalette::Button),
+        QColor(0xFFFF00));
+    QCOMPARE(testing::control<QPushButton>(s, "Command2")->palette().color(QPalette::Button),
+        QColor(0x00FF00));
+    QCOMPARE(testing::control<QPushButton>(s, "Command3")->palette().color(QPalette::Button),
+        QColor(0xFF00FF));
+    QCOMPARE(testing::control<QPushButton>(s, "cmdkekka")->palette().color(QPalette::Button),
+        QColor(0x00FFFF));
     QCOMPARE(testing::control<QPushButton>(s, "Command2")->text(), u"ちがうもんだいをする"_qs);
 
     // The picture: top left at its natural size, beneath the transparent labels.
     QCOMPARE(testing::control<QLabel>(s, "picture")->geometry(), QRect(0, 0, 363, 373));
     QVERIFY(!testing::control<QLabel>(s, "picture")->pixmap().isNull());
-    QCOMPARE(testing::control<QLabel>(s, "picture")->pixmap().deviceIndependentSize(), QSizeF(363, 373));
+    QCOMPARE(
+        testing::control<QLabel>(s, "picture")->pixmap().deviceIndependentSize(), QSizeF(363, 373));
     QCOMPARE(s->inner()->children().indexOf(testing::control<QLabel>(s, "picture")), 0);
     QVERIFY(!testing::control<QLabel>(s, "Label1")->autoFillBackground());
     const QImage shot = s->inner()->grab().toImage();
@@ -202,7 +214,8 @@ void TestTokuten::screenAt740()
     bool drawn = false;
     for (int y = 0; y < 373 && !drawn; y += 4)
         for (int x = 0; x < 363 && !drawn; x += 4)
-            drawn = QColor(shot.pixel(x, y)) != window && QColor(shot.pixel(x, y)) != QColor(0x0000FF);
+            drawn = QColor(shot.pixel(x, y)) != window
+                && QColor(shot.pixel(x, y)) != QColor(0x0000FF);
     QVERIFY(drawn);
 }
 
@@ -227,7 +240,7 @@ void TestTokuten::withoutRecordsNoResultsFile()
 {
     // The real records screen: it is never loaded, so no results file is read or written.
     TestProgram program;
-    program.writeFile(QStringLiteral("piyokiroku.dat"), {QStringLiteral("0")});
+    program.writeFile(QStringLiteral("piyokiroku.dat"), { QStringLiteral("0") });
     const QStringList before = testing::filesIn(program.dir.path());
     const QByteArray results = program.readBytes(QStringLiteral("piyokiroku.dat"));
     putReadingSet(program.state);
@@ -250,7 +263,7 @@ void TestTokuten::withRecordsRecordsOnLoad()
     RecordsLog log;
     replaceRecords(program, log);
     frmtokuten* s = showScore(program, 4, true);
-    QCOMPARE(log.fromScoreAtLoad, QList<bool>{true});
+    QCOMPARE(log.fromScoreAtLoad, QList<bool> { true });
     QCOMPARE(program.state.from_score, false);
     QVERIFY(program.fake.screens.isLoaded(kRecords));
     QVERIFY(!program.fake.screens.isVisible(kRecords));
@@ -268,12 +281,12 @@ void TestTokuten::recordsButtonShowsTable()
     // The hidden instance is shown; it unloads itself when closed.
     QTest::mouseClick(testing::control<QPushButton>(s, "cmdkekka"), Qt::LeftButton);
     QCOMPARE(log.shown, 1);
-    QCOMPARE(log.fromScoreAtLoad, QList<bool>{true});
+    QCOMPARE(log.fromScoreAtLoad, QList<bool> { true });
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
     // Shown again: a fresh instance, loaded with from_score false, so nothing is added twice.
     QTest::mouseClick(testing::control<QPushButton>(s, "cmdkekka"), Qt::LeftButton);
     QCOMPARE(log.shown, 2);
-    QCOMPARE(log.fromScoreAtLoad, (QList<bool>{true, false}));
+    QCOMPARE(log.fromScoreAtLoad, (QList<bool> { true, false }));
     QVERIFY(program.fake.screens.isVisible(kScore));
     // Enter presses it too.
     s->activateWindow();
@@ -309,7 +322,7 @@ void TestTokuten::leaving()
     QVERIFY(!program.fake.screens.isLoaded(kScore));
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
     // The score screen goes first, then the records screen.
-    QCOMPARE(log.scoreLoadedAtUnload, QList<bool>{false});
+    QCOMPARE(log.scoreLoadedAtUnload, QList<bool> { false });
     QCOMPARE(program.fake.endCount, 0);
     if (next == ui::screenNames::frmkanjiy1) {
         // A new run on the same set.
@@ -319,7 +332,7 @@ void TestTokuten::leaving()
         QCOMPARE(testing::control<QLabel>(quiz, "lblkai")->text(), u"だい１もん"_qs);
     }
     TestProgram::settle();
-    QCOMPARE(program.fake.screens.loadedNames(), QStringList{next});
+    QCOMPARE(program.fake.screens.loadedNames(), QStringList { next });
 }
 
 void TestTokuten::endButton()
@@ -352,7 +365,7 @@ void TestTokuten::closeBoxEndsWithHiddenRecords()
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows)
         QVERIFY2(!qobject_cast<frmtokuten*>(w) && !qobject_cast<ui::ModalScreen*>(w),
-                 qPrintable(w->objectName()));
+            qPrintable(w->objectName()));
 }
 
 MOJIPIYO_TEST_MAIN(TestTokuten)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The tests run as root, for whom permission bits do not stop reading a folder. While an
-// AsNobody lives, the process acts as the user "nobody" and the group "nogroup" for file access (its effective
-// user and group),
-// so a folder without read permission is unreadable as it is for any user; it acts as itself
-// again when the AsNobody goes. Not as root: nothing changes, and the caller is told.
+// AsNobody lives, the process acts as the user "nobody" and the group "nogroup" for file access
+// (its effective user and group), so a folder without read permission is unreadable as it is for
+// any user; it acts as itself again when the AsNobody goes. Not as root: nothing changes, and the
+// caller is told.
 #include <QDir>
 #include <QFile>
 #include <QString>

@@ -9,12 +9,13 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace testing {
-
-ui::Answer ScriptedMessageBoxes::show(const QString& prompt, const QString& title,
-                                      ui::Buttons buttons)
+namespace testing
 {
-    shown.append({prompt, title, buttons});
+
+ui::Answer ScriptedMessageBoxes::show(
+    const QString& prompt, const QString& title, ui::Buttons buttons)
+{
+    shown.append({ prompt, title, buttons });
     if (onShow)
         onShow(shown.constLast());
     if (buttons == ui::Buttons::Ok)
@@ -70,8 +71,8 @@ static QString settingsKey(const QString& a, const QString& s, const QString& k)
     return a + QLatin1Char('/') + s + QLatin1Char('/') + k;
 }
 
-std::optional<QString> MemorySettingsStore::value(const QString& application,
-                                                  const QString& section, const QString& key)
+std::optional<QString> MemorySettingsStore::value(
+    const QString& application, const QString& section, const QString& key)
 {
     auto it = values.constFind(settingsKey(application, section, key));
     if (it == values.constEnd())
@@ -79,8 +80,8 @@ std::optional<QString> MemorySettingsStore::value(const QString& application,
     return *it;
 }
 
-bool MemorySettingsStore::setValue(const QString& application, const QString& section,
-                                   const QString& key, const QString& value)
+bool MemorySettingsStore::setValue(
+    const QString& application, const QString& section, const QString& key, const QString& value)
 {
     if (refuseWrites)
         return false;
@@ -98,7 +99,7 @@ QStringList RecordingSoundPlayer::names() const
 
 void ManualClock::after(int ms, QObject* context, std::function<void()> then)
 {
-    waits.append({ms, context, std::move(then)});
+    waits.append({ ms, context, std::move(then) });
 }
 
 int ManualClock::advance()
@@ -129,14 +130,16 @@ bool FakeVolumes::isReady(const QString& root)
     return !notReady.contains(root);
 }
 
-namespace {
+namespace
+{
 
 QtMessageHandler previousHandler = nullptr;
 int failingPlatforms = 0;
 
 // While a fake platform lives, the registry's "unknown screen name" warning fails the running
 // test: a screen that loads or shows a name nobody defined is a fault, never silence.
-void failOnUnknownScreenName(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void failOnUnknownScreenName(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (previousHandler)
         previousHandler(type, context, message);
@@ -148,12 +151,12 @@ void failOnUnknownScreenName(QtMsgType type, const QMessageLogContext& context, 
 } // namespace
 
 FakePlatform::FakePlatform()
-    : platform_{screens, messages, dialogs, settings, sound, clock, random, display, volumes}
+    : platform_ { screens, messages, dialogs, settings, sound, clock, random, display, volumes }
 {
     if (failingPlatforms++ == 0)
         previousHandler = qInstallMessageHandler(failOnUnknownScreenName);
     screens.setEndHandler([this] { ++endCount; });
-    volumes.volumes = {ui::Volume{QStringLiteral("/"), QStringLiteral("/")}};
+    volumes.volumes = { ui::Volume { QStringLiteral("/"), QStringLiteral("/") } };
 }
 
 FakePlatform::~FakePlatform()
@@ -164,7 +167,7 @@ FakePlatform::~FakePlatform()
 
 TestProgram::TestProgram()
     : folders(dir.path())
-    , env{state, fake.platform(), folders}
+    , env { state, fake.platform(), folders }
 {
     app::defineScreens(env);
 }
@@ -219,8 +222,8 @@ QString TestProgram::writeSet(const QString& name, const QList<Problem>& problem
     problems::ProblemSet set;
     set.last_index = qint16(problems.size() - 1);
     std::copy(problems.begin(), problems.end(), set.problem.begin());
-    return writeBytes(name, textfile::encode(problems::ProblemSetFile::writer(set).content())
-                                .value_or(QByteArray()));
+    return writeBytes(name,
+        textfile::encode(problems::ProblemSetFile::writer(set).content()).value_or(QByteArray()));
 }
 
 void TestProgram::start()

@@ -27,10 +27,12 @@
 #include <functional>
 #include <optional>
 
-namespace testing {
+namespace testing
+{
 
 // Message boxes that answer from a script and record every prompt and title.
-class ScriptedMessageBoxes : public ui::MessageBoxes {
+class ScriptedMessageBoxes : public ui::MessageBoxes
+{
 public:
     struct Shown {
         QString prompt;
@@ -52,7 +54,8 @@ public:
 };
 
 // Standard dialogs that return chosen results and record what they were asked.
-class ScriptedDialogs : public ui::Dialogs {
+class ScriptedDialogs : public ui::Dialogs
+{
 public:
     std::optional<QString> openFile(const ui::FileRequest& request) override;
     std::optional<QString> saveFile(const ui::FileRequest& request) override;
@@ -71,17 +74,19 @@ public:
     int colourRequests = 0;
 };
 
-class MemorySettingsStore : public ui::SettingsStore {
+class MemorySettingsStore : public ui::SettingsStore
+{
 public:
-    std::optional<QString> value(const QString& application, const QString& section,
-                                 const QString& key) override;
+    std::optional<QString> value(
+        const QString& application, const QString& section, const QString& key) override;
     bool setValue(const QString& application, const QString& section, const QString& key,
-                  const QString& value) override;
+        const QString& value) override;
     QMap<QString, QString> values; // "application/section/key" -> text
     bool refuseWrites = false; // as a store whose file cannot be written
 };
 
-class RecordingSoundPlayer : public ui::SoundPlayer {
+class RecordingSoundPlayer : public ui::SoundPlayer
+{
 public:
     void play(const QString& wavPath) override { played << wavPath; }
     // The bare file names played, in order.
@@ -90,7 +95,8 @@ public:
 };
 
 // A clock whose pauses run only when the test says so.
-class ManualClock : public ui::Clock {
+class ManualClock : public ui::Clock
+{
 public:
     QDate today() override { return date; }
     quint64 seed() override { return ++seeds; }
@@ -100,7 +106,7 @@ public:
     int advance();
     int pending() const { return int(waits.size()); }
 
-    QDate date{2026, 12, 20};
+    QDate date { 2026, 12, 20 };
     quint64 seeds = 0;
     struct Wait {
         int ms;
@@ -111,12 +117,20 @@ public:
 };
 
 // A random source that gives a fixed sequence of numbers, repeating its last one.
-class FixedRandom : public ui::RandomSource {
+class FixedRandom : public ui::RandomSource
+{
 public:
-    explicit FixedRandom(QList<float> values = {0.0f}) : values_(std::move(values)) {}
+    explicit FixedRandom(QList<float> values = { 0.0f })
+        : values_(std::move(values))
+    {
+    }
     void reseed(quint64) override { ++reseeds; }
     float next() override;
-    void setValues(QList<float> values) { values_ = std::move(values); next_ = 0; }
+    void setValues(QList<float> values)
+    {
+        values_ = std::move(values);
+        next_ = 0;
+    }
     int reseeds = 0;
 
 private:
@@ -124,16 +138,18 @@ private:
     qsizetype next_ = 0;
 };
 
-class FixedDisplay : public ui::Display {
+class FixedDisplay : public ui::Display
+{
 public:
     QRect availableGeometry() override { return geometry; }
     QMargins frameMargins() override { return frame; }
     QMargins frameMarginsOf(const QWidget*) override { return frame; }
-    QRect geometry{0, 0, 1280, 800};
+    QRect geometry { 0, 0, 1280, 800 };
     QMargins frame; // none: no window manager
 };
 
-class FakeVolumes : public ui::Volumes {
+class FakeVolumes : public ui::Volumes
+{
 public:
     QList<ui::Volume> list() override { return volumes; }
     bool isReady(const QString& root) override;
@@ -144,7 +160,8 @@ public:
 
 // Every platform service replaced, plus a registry whose end of the program is recorded.
 // While one lives, a warning about an unknown screen name fails the running test.
-class FakePlatform {
+class FakePlatform
+{
 public:
     FakePlatform();
     ~FakePlatform();
@@ -169,7 +186,8 @@ private:
 
 // A whole program in a temporary program folder: the fake platform, the shared state,
 // the folders and the screen map. Nothing is started until the test says so.
-class TestProgram {
+class TestProgram
+{
 public:
     TestProgram();
     ~TestProgram();
@@ -190,8 +208,7 @@ public:
     // Destroys the screens that were unloaded or closed (deferred deletes).
     static void settle();
 
-    template <class T>
-    T* screen(const QString& name) { return fake.screens.get<T>(name); }
+    template <class T> T* screen(const QString& name) { return fake.screens.get<T>(name); }
 
     QTemporaryDir dir;
     FakePlatform fake;
@@ -201,19 +218,17 @@ public:
 };
 
 // The control of `screen` whose objectName is `name`; a missing control fails the test.
-template <class T = QWidget>
-T* control(const QObject* screen, const char* name)
+template <class T = QWidget> T* control(const QObject* screen, const char* name)
 {
     T* found = screen ? screen->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     if (!found)
         QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))),
-                     __FILE__, __LINE__);
+            __FILE__, __LINE__);
     return found;
 }
 
 // Every control of `screen` named `name` (a control array), in the order they were made.
-template <class T = QWidget>
-QList<T*> controls(const QObject* screen, const char* name)
+template <class T = QWidget> QList<T*> controls(const QObject* screen, const char* name)
 {
     return screen ? screen->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
 }

@@ -8,12 +8,13 @@
 #include <QStringList>
 #include <QTest>
 
-namespace testing {
+namespace testing
+{
 
 // The settings file a first start writes: "app_path","ＭＳ ゴシック",#FALSE#,#FALSE# and CR LF,
 // in code page 932.
-inline const QByteArray kDefaultSettingsBytes =
-    QByteArray("\"app_path\",\"") + QByteArray("\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e")
+inline const QByteArray kDefaultSettingsBytes = QByteArray("\"app_path\",\"")
+    + QByteArray("\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e")
     + QByteArray("\",#FALSE#,#FALSE#\r\n");
 
 // The names of the files (no folders) in `folder`, sorted by name.

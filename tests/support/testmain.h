@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <QTest>
 
-#define MOJIPIYO_TEST_MAIN(TestClass)                                                     \
-    int main(int argc, char** argv)                                                       \
-    {                                                                                     \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                               \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
-        QApplication app(argc, argv);                                                     \
-        ui::setUpApplication();                                                           \
-        TestClass test;                                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                                        \
-        return QTest::qExec(&test, argc, argv);                                           \
+#define MOJIPIYO_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        ui::setUpApplication();                                                                    \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

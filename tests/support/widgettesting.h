@@ -13,7 +13,8 @@
 #include <QTimer>
 #include <functional>
 
-namespace testing {
+namespace testing
+{
 
 // Types `text` into the box as an input method commits it (how kana and kanji arrive).
 inline void typeInto(QWidget* box, const QString& text)
@@ -29,7 +30,7 @@ inline void typeInto(QWidget* box, const QString& text)
 // destroys what was unloaded.
 template <class Screen>
 void whileShown(TestProgram& p, const QString& name, const std::function<void()>& show,
-                const std::function<void(Screen*)>& act)
+    const std::function<void(Screen*)>& act)
 {
     QTimer::singleShot(0, [&p, name, act] {
         QTimer::singleShot(0, [&p, name, act] {
@@ -58,7 +59,7 @@ inline int menuHeight(const QStringList& titles)
 }
 inline int menuHeight(const QString& title = QStringLiteral("えらぶ"))
 {
-    return menuHeight(QStringList{title});
+    return menuHeight(QStringList { title });
 }
 
 } // namespace testing

@@ -23,10 +23,10 @@
 #include "textfile/writer.h"
 #include "ui/folderlist.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QDirIterator>
 #include <QInputMethodEvent>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,13 +38,15 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 const QString kShared = QStringLiteral("piyokiroku.dat");
 const QString kCannotRead = QStringLiteral("この問題は読み込めません。");
 
 // While it lives, no file of the process can grow beyond `bytes`.
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -58,7 +60,7 @@ public:
     bool active() const { return active_; }
 
 private:
-    rlimit saved_{};
+    rlimit saved_ {};
     bool active_ = false;
 };
 
@@ -66,14 +68,15 @@ private:
 QMap<QString, QByteArray> folderContents(const TestProgram& p)
 {
     QMap<QString, QByteArray> entries;
-    QDirIterator it(p.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(p.dir.path(),
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
         QByteArray what = info.isDir() ? QByteArray("<folder>")
-                          : info.isFile() ? p.readBytes(path)
-                                          : QByteArray("<other>");
+            : info.isFile()            ? p.readBytes(path)
+                                       : QByteArray("<other>");
         entries.insert(QDir(p.dir.path()).relativeFilePath(path), what);
     }
     return entries;
@@ -81,16 +84,18 @@ QMap<QString, QByteArray> folderContents(const TestProgram& p)
 
 QStringList resultsLines(int records)
 {
-    QStringList lines{QString::number(records)};
+    QStringList lines { QString::number(records) };
     for (int i = 1; i <= records; ++i)
-        lines << QStringLiteral("\"まえのひと%1\"").arg(i) << QStringLiteral("\"26/01/%1\"").arg(i + 10)
-              << QStringLiteral("\"２年\"") << QStringLiteral("\"よむ,1かず\"") << QStringLiteral("\"80点\"");
+        lines << QStringLiteral("\"まえのひと%1\"").arg(i)
+              << QStringLiteral("\"26/01/%1\"").arg(i + 10) << QStringLiteral("\"２年\"")
+              << QStringLiteral("\"よむ,1かず\"") << QStringLiteral("\"80点\"");
     return lines;
 }
 
 QList<TestProgram::Problem> tenProblems()
 {
-    return QList<TestProgram::Problem>(10, {QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2});
+    return QList<TestProgram::Problem>(
+        10, { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 });
 }
 
 cover::frmhyosi* coverOf(TestProgram& p)
@@ -102,9 +107,10 @@ cover::frmhyosi* coverOf(TestProgram& p)
 // with a results file of two records, and a set in its folder; started on the cover screen.
 void startWithFiles(TestProgram& p)
 {
-    p.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"), QStringLiteral("True"));
+    p.fake.settings.values.insert(
+        QStringLiteral("mojipiyo/password/seiseki_siyou"), QStringLiteral("True"));
     p.writeFile(kShared, resultsLines(3));
-    p.writeFile(learners::kLearnerListFile, {QStringLiteral(" 1 "), QStringLiteral("じろう")});
+    p.writeFile(learners::kLearnerListFile, { QStringLiteral(" 1 "), QStringLiteral("じろう") });
     p.writeFile(QStringLiteral("k1じろう.dat"), resultsLines(2));
     p.writeSet(QStringLiteral("1かず.ka1"), tenProblems());
     p.start();
@@ -118,7 +124,8 @@ using Action = std::function<void(TestProgram&)>;
 
 Q_DECLARE_METATYPE(Action)
 
-class TestFaults : public QObject {
+class TestFaults : public QObject
+{
     Q_OBJECT
 private slots:
     void halfWrittenFileKeepsTheOld_data();
@@ -157,9 +164,9 @@ void TestFaults::halfWrittenFileKeepsTheOld()
         file.write(old);
     }
     textfile::Writer writer;
-    writer.writeQuoted({2});
+    writer.writeQuoted({ 2 });
     for (int i = 0; i < 10; ++i)
-        writer.writeQuoted({QStringLiteral("たろう"), QStringLiteral("26/12/20")});
+        writer.writeQuoted({ QStringLiteral("たろう"), QStringLiteral("26/12/20") });
     const QByteArray bytes = *textfile::encode(writer.content());
     textfile::SaveResult result;
     {
@@ -169,11 +176,12 @@ void TestFaults::halfWrittenFileKeepsTheOld()
     }
     QCOMPARE(result.status, textfile::SaveStatus::WriteFailed);
     QVERIFY(!result.detail.isEmpty());
-    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList left
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (old.isNull()) {
         QCOMPARE(left, QStringList());
     } else {
-        QCOMPARE(left, QStringList{QStringLiteral("piyokiroku.dat")}); // no temporary file left
+        QCOMPARE(left, QStringList { QStringLiteral("piyokiroku.dat") }); // no temporary file left
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
@@ -189,7 +197,8 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     QTest::addColumn<QString>("message"); // a part of the message shown; empty: none is shown
 
     QTest::newRow("font change") << Action([](TestProgram& p) {
-        p.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ 明朝"), true, true});
+        p.fake.dialogs.fontResults.enqueue(
+            ui::FontChoice { QStringLiteral("ＭＳ 明朝"), true, true });
         testing::control<QAction>(coverOf(p), "mnufont")->trigger();
         // The new font is in force for this run all the same.
         QCOMPARE(p.state.font_name, QStringLiteral("ＭＳ 明朝"));
@@ -199,16 +208,18 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     const auto saveLocation = [](const char* button) {
         return Action([button](TestProgram& p) {
             testing::whileShown<cover::frmfile>(
-                p, ui::screenNames::frmfile, [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
+                p, ui::screenNames::frmfile,
+                [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
                 [button](cover::frmfile* d) {
-                    QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+                    QTest::mouseClick(
+                        d->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
                 });
         });
     };
-    QTest::newRow("save location decided") << saveLocation("cmdhenko") << 10
-                                           << QStringLiteral("yomisettei.dat");
-    QTest::newRow("save location restored") << saveLocation("cmdmodoru") << 10
-                                             << QStringLiteral("yomisettei.dat");
+    QTest::newRow("save location decided")
+        << saveLocation("cmdhenko") << 10 << QStringLiteral("yomisettei.dat");
+    QTest::newRow("save location restored")
+        << saveLocation("cmdmodoru") << 10 << QStringLiteral("yomisettei.dat");
 
     QTest::newRow("record of a finished run") << Action([](TestProgram& p) {
         p.fake.screens.show(ui::screenNames::frmtokuten);
@@ -217,18 +228,31 @@ void TestFaults::fullDiskKeepsEveryFile_data()
 
     QTest::newRow("name stored by OK") << Action([](TestProgram& p) {
         testing::whileShown<records::frmkekka>(
-            p, ui::screenNames::frmkekka, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
+            p, ui::screenNames::frmkekka,
+            [&p] {
+                QTest::mouseClick(
+                    testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton);
+            },
             [](records::frmkekka* k) {
-                testing::typeInto(k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
-                QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+                testing::typeInto(
+                    k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
+                QTest::mouseClick(
+                    k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
             });
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
     QTest::newRow("records erased") << Action([](TestProgram& p) {
         p.fake.messages.answerNext(ui::Answer::Yes);
         testing::whileShown<records::frmkekka>(
-            p, ui::screenNames::frmkekka, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
-            [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton); });
+            p, ui::screenNames::frmkekka,
+            [&p] {
+                QTest::mouseClick(
+                    testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton);
+            },
+            [](records::frmkekka* k) {
+                QTest::mouseClick(
+                    k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton);
+            });
     }) << 2 << QStringLiteral("成績を消せませんでした。");
 
     QTest::newRow("problem set saved over an earlier one") << Action([](TestProgram& p) {
@@ -237,9 +261,11 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         auto* editor = p.screen<problems::frmmondai>(ui::screenNames::frmmondai);
         QVERIFY(editor);
         p.fake.dialogs.openResults.enqueue(set);
-        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdyomikomu")), Qt::LeftButton);
+        QTest::mouseClick(
+            editor->findChild<QPushButton*>(QStringLiteral("cmdyomikomu")), Qt::LeftButton);
         p.fake.dialogs.saveResults.enqueue(set);
-        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdhozon")), Qt::LeftButton);
+        QTest::mouseClick(
+            editor->findChild<QPushButton*>(QStringLiteral("cmdhozon")), Qt::LeftButton);
         // The set stays in the editor, to be saved elsewhere.
         QCOMPARE(p.state.last_index, qint16(9));
         QCOMPARE(p.state.problem_text[9], QStringLiteral("かわであそぶ"));
@@ -248,13 +274,22 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     const auto addLearner = [](const QString& name) {
         return Action([name](TestProgram& p) {
             testing::whileShown<learners::frmsiyousya>(
-                p, ui::screenNames::frmsiyousya, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton); },
+                p, ui::screenNames::frmsiyousya,
+                [&p] {
+                    QTest::mouseClick(
+                        testing::control<QPushButton>(coverOf(p), "cmdsiyosya"), Qt::LeftButton);
+                },
                 [&p, name](learners::frmsiyousya* d) {
-                    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
+                    QTest::mouseClick(
+                        d->findChild<QPushButton*>(QStringLiteral("Option3")), Qt::LeftButton);
                     testing::typeInto(d->findChild<QLineEdit*>(QStringLiteral("Text1")), name);
-                    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+                    QTest::mouseClick(
+                        d->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
                     QVERIFY(d->isVisible()); // not decided: the dialog stays
-                    QCOMPARE(d->findChild<QAbstractItemView*>(QStringLiteral("List1"))->model()->rowCount(), 1);
+                    QCOMPARE(d->findChild<QAbstractItemView*>(QStringLiteral("List1"))
+                                 ->model()
+                                 ->rowCount(),
+                        1);
                     QCOMPARE(p.state.learner_name, QString());
                 });
         });
@@ -265,7 +300,8 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     // new list (167 bytes) bigger than the lock and the new results file (5 bytes): with room
     // for 150 bytes the results file is made, the list fails, and the results file goes again.
     QTest::newRow("new learner: no room for the list")
-        << addLearner(QString(80, QChar(u'あ'))) << 150 << QStringLiteral("学習者のリストを保存できませんでした。");
+        << addLearner(QString(80, QChar(u'あ'))) << 150
+        << QStringLiteral("学習者のリストを保存できませんでした。");
 }
 
 void TestFaults::fullDiskKeepsEveryFile()
@@ -278,14 +314,15 @@ void TestFaults::fullDiskKeepsEveryFile()
     p.fake.messages.shown.clear();
     const auto before = folderContents(p);
     {
-        FileSizeLimit full{rlim_t(limit)};
+        FileSizeLimit full { rlim_t(limit) };
         QVERIFY(full.active());
         action(p);
     }
     QCOMPARE(folderContents(p), before);
     QStringList prompts;
     for (const auto& shown : p.fake.messages.shown) // the reports, not the questions and notices
-        if (shown.buttons == ui::Buttons::Ok && shown.title != QStringLiteral("保存場所の変更について"))
+        if (shown.buttons == ui::Buttons::Ok
+            && shown.title != QStringLiteral("保存場所の変更について"))
             prompts << shown.prompt;
     if (message.isEmpty()) {
         QCOMPARE(prompts, QStringList());
@@ -327,8 +364,8 @@ void TestFaults::setVanishesBeforeStart()
     const auto before = folderContents(p);
 
     QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdok"), Qt::LeftButton);
-    QCOMPARE(p.fake.messages.prompts(), QStringList{kCannotRead});
-    QCOMPARE(p.fake.messages.titles(), QStringList{QStringLiteral("エラー")});
+    QCOMPARE(p.fake.messages.prompts(), QStringList { kCannotRead });
+    QCOMPARE(p.fake.messages.titles(), QStringList { QStringLiteral("エラー") });
     QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
     QVERIFY(!p.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
     QVERIFY(!p.fake.screens.isLoaded(ui::screenNames::frmkanjik));
@@ -345,27 +382,33 @@ void TestFaults::saveLocationRemovedWhileRunning()
     p.writeSet(QStringLiteral("もんだい/2ようび.ka1"), tenProblems());
     p.writeSet(QStringLiteral("1かず.ka1"), tenProblems());
     p.writeFile(app::kSettingsFileName,
-                {QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(sets)});
+        { QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(sets) });
     p.start();
-    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(), QStringLiteral("2ようび.ka1"));
+    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(),
+        QStringLiteral("2ようび.ka1"));
     QVERIFY(p.fake.messages.shown.isEmpty());
 
     QVERIFY(QDir(sets).removeRecursively());
     const auto before = folderContents(p);
     QString shownPath;
-    testing::whileShown<cover::frmfile>(p, ui::screenNames::frmfile, [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
-                               [&shownPath](cover::frmfile* d) {
-                                   shownPath = testing::control<QLineEdit>(d, "txthenko")->text();
-                                   QTest::mouseClick(testing::control<QPushButton>(d, "CMDCANCEL"), Qt::LeftButton);
-                               });
+    testing::whileShown<cover::frmfile>(
+        p, ui::screenNames::frmfile,
+        [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
+        [&shownPath](cover::frmfile* d) {
+            shownPath = testing::control<QLineEdit>(d, "txthenko")->text();
+            QTest::mouseClick(testing::control<QPushButton>(d, "CMDCANCEL"), Qt::LeftButton);
+        });
     QVERIFY(QDir(shownPath).exists()); // the dialog opened on a folder that is there
     QCOMPARE(p.fake.messages.titles(),
-             (QStringList{QStringLiteral("保存場所の変更について"), QStringLiteral("問題の保存場所")}));
+        (QStringList {
+            QStringLiteral("保存場所の変更について"), QStringLiteral("問題の保存場所") }));
     const QString said = p.fake.messages.prompts().value(1);
-    QVERIFY2(said.contains(QStringLiteral("見つかりません")) && said.contains(sets), qPrintable(said));
+    QVERIFY2(
+        said.contains(QStringLiteral("見つかりません")) && said.contains(sets), qPrintable(said));
     QCOMPARE(coverOf(p)->listFolder(), p.folders.program());
     QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->count(), 1);
-    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(), QStringLiteral("1かず.ka1"));
+    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(),
+        QStringLiteral("1かず.ka1"));
     QCOMPARE(p.state.save_path, sets);
     QCOMPARE(folderContents(p), before);
 
@@ -384,10 +427,10 @@ void TestFaults::settingsFileCannotBeWritten()
     const QString settings = p.path(app::kSettingsFileName);
     QVERIFY(QFile::remove(settings));
     QVERIFY(QDir().mkdir(settings));
-    p.writeFile(app::kSettingsFileName + QStringLiteral("/keep.txt"), {QStringLiteral("x")});
+    p.writeFile(app::kSettingsFileName + QStringLiteral("/keep.txt"), { QStringLiteral("x") });
     const auto before = folderContents(p);
 
-    p.fake.dialogs.fontResults.enqueue(ui::FontChoice{QStringLiteral("ＭＳ 明朝"), false, true});
+    p.fake.dialogs.fontResults.enqueue(ui::FontChoice { QStringLiteral("ＭＳ 明朝"), false, true });
     testing::control<QAction>(coverOf(p), "mnufont")->trigger();
     QCOMPARE(p.state.font_name, QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(p.state.font_italic, true);
@@ -397,11 +440,13 @@ void TestFaults::settingsFileCannotBeWritten()
     const QString sets = p.path(QStringLiteral("sets"));
     QVERIFY(QDir().mkpath(sets));
     const auto withSets = folderContents(p);
-    testing::whileShown<cover::frmfile>(p, ui::screenNames::frmfile, [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
-                               [&sets](cover::frmfile* d) {
-                                   testing::control<ui::FolderList>(d, "Dir1")->setPath(sets);
-                                   QTest::mouseClick(testing::control<QPushButton>(d, "cmdhenko"), Qt::LeftButton);
-                               });
+    testing::whileShown<cover::frmfile>(
+        p, ui::screenNames::frmfile,
+        [&p] { testing::control<QAction>(coverOf(p), "mnumondaihozon")->trigger(); },
+        [&sets](cover::frmfile* d) {
+            testing::control<ui::FolderList>(d, "Dir1")->setPath(sets);
+            QTest::mouseClick(testing::control<QPushButton>(d, "cmdhenko"), Qt::LeftButton);
+        });
     QCOMPARE(p.fake.messages.titles().value(1), QStringLiteral("保存場所の変更"));
     QVERIFY(p.fake.messages.prompts().value(1).contains(app::kSettingsFileName));
     QCOMPARE(folderContents(p), withSets);
@@ -412,7 +457,7 @@ void TestFaults::settingsFileIsAFolderAtStart()
 {
     TestProgram p;
     QVERIFY(QDir().mkdir(p.path(app::kSettingsFileName)));
-    p.writeFile(app::kSettingsFileName + QStringLiteral("/keep.txt"), {QStringLiteral("x")});
+    p.writeFile(app::kSettingsFileName + QStringLiteral("/keep.txt"), { QStringLiteral("x") });
     const auto before = folderContents(p);
     p.start();
     QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
@@ -453,8 +498,9 @@ void TestFaults::resultsFileCannotBeRead()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     } else {
         // Two records and a byte that code page 932 does not have.
-        p.writeBytes(name, *textfile::encode(resultsLines(2).join(QStringLiteral("\r\n")))
-                               + QByteArray("\r\n\"\xFF\"\r\n"));
+        p.writeBytes(name,
+            *textfile::encode(resultsLines(2).join(QStringLiteral("\r\n")))
+                + QByteArray("\r\n\"\xFF\"\r\n"));
     }
     const auto before = folderContents(p);
 
@@ -462,10 +508,14 @@ void TestFaults::resultsFileCannotBeRead()
     testing::whileShown<records::frmkekka>(
         p, ui::screenNames::frmkekka,
         [&p] {
-            QTest::mouseClick(testing::control<QPushButton>(p.screen<records::frmtokuten>(ui::screenNames::frmtokuten), "cmdkekka"),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                testing::control<QPushButton>(
+                    p.screen<records::frmtokuten>(ui::screenNames::frmtokuten), "cmdkekka"),
+                Qt::LeftButton);
         },
-        [](records::frmkekka* k) { QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton); });
+        [](records::frmkekka* k) {
+            QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+        });
 
     QCOMPARE(folderContents(p), before);
     QVERIFY(p.fake.messages.shown.size() >= 1);
@@ -482,7 +532,11 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
     const QString path = p.path(kShared);
     QMap<QString, QByteArray> before;
     testing::whileShown<records::frmkekka>(
-        p, ui::screenNames::frmkekka, [&p] { QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton); },
+        p, ui::screenNames::frmkekka,
+        [&p] {
+            QTest::mouseClick(
+                testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton);
+        },
         [&](records::frmkekka* k) {
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkdir(path));
@@ -492,7 +546,7 @@ void TestFaults::resultsFileTurnsIntoAFolderWhileShown()
     QCOMPARE(folderContents(p), before);
     // The file is read again before it is changed: what is there now is no results file.
     QCOMPARE(p.fake.messages.prompts(),
-             QStringList{QStringLiteral("成績のファイルが読めないので、\r成績を保存できません。")});
+        QStringList { QStringLiteral("成績のファイルが読めないので、\r成績を保存できません。") });
     QVERIFY(p.fake.screens.isVisible(ui::screenNames::frmhyosi));
 }
 

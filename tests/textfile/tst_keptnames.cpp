@@ -13,8 +13,8 @@
 #include "cover/frmhyosi.h"
 #include "learners/frmsiyousya.h"
 #include "learners/learnerlist.h"
-#include "ui/folderlist.h"
 #include "textfile/codepage.h"
+#include "ui/folderlist.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,17 +26,18 @@
 
 using testing::TestProgram;
 
-namespace {
+namespace
+{
 
 QMap<QString, QByteArray> folderContents(const TestProgram& p)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(p.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         files.insert(QDir(p.dir.path()).relativeFilePath(path),
-                     QFileInfo(path).isDir() ? QByteArray("<folder>") : p.readBytes(path));
+            QFileInfo(path).isDir() ? QByteArray("<folder>") : p.readBytes(path));
     }
     return files;
 }
@@ -54,7 +55,8 @@ void addTable()
 
 } // namespace
 
-class TestKeptNames : public QObject {
+class TestKeptNames : public QObject
+{
     Q_OBJECT
 private slots:
     void firstNotKept_data();
@@ -74,9 +76,11 @@ void TestKeptNames::firstNotKept_data()
     QTest::newRow("full-width minus is kept") << QStringLiteral("１－２") << QString();
     QTest::newRow("path") << QStringLiteral("/home/a b,c/もんだい") << QString();
     QTest::newRow("wave dash") << QStringLiteral("た\u301Cろ\u2212") << QStringLiteral("\u301C");
-    QTest::newRow("minus before a wave dash") << QStringLiteral("a\u2212b\u301C") << QStringLiteral("\u2212");
+    QTest::newRow("minus before a wave dash")
+        << QStringLiteral("a\u2212b\u301C") << QStringLiteral("\u2212");
     QTest::newRow("outside code page 932") << QStringLiteral("철수") << QStringLiteral("철");
-    QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600") << QStringLiteral("\U0001F600");
+    QTest::newRow("surrogate pair")
+        << QStringLiteral("a\U0001F600") << QStringLiteral("\U0001F600");
 }
 
 void TestKeptNames::firstNotKept()
@@ -104,8 +108,8 @@ void TestKeptNames::learnerNameIsRefused()
     QVERIFY(!learners::learnerNameProblem(name).isEmpty());
 
     TestProgram p;
-    p.writeFile(learners::kLearnerListFile, {QStringLiteral(" 1 "), QStringLiteral("じろう")});
-    p.writeFile(QStringLiteral("k1じろう.dat"), {QStringLiteral(" 0 ")});
+    p.writeFile(learners::kLearnerListFile, { QStringLiteral(" 1 "), QStringLiteral("じろう") });
+    p.writeFile(QStringLiteral("k1じろう.dat"), { QStringLiteral(" 0 ") });
     const auto before = folderContents(p);
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
@@ -141,7 +145,7 @@ void TestKeptNames::saveLocationIsRefused()
     const QString folder = p.path(QStringLiteral("もんだい") + character);
     QVERIFY(QDir().mkpath(folder));
     p.writeSet(QStringLiteral("もんだい") + character + QStringLiteral("/a.ka1"),
-               QList<TestProgram::Problem>(10, {QStringLiteral("かわ"), QStringLiteral("川"), 1, 2}));
+        QList<TestProgram::Problem>(10, { QStringLiteral("かわ"), QStringLiteral("川"), 1, 2 }));
     QVERIFY(!app::settingsValueProblem(folder).isEmpty());
     p.start();
     const QByteArray settingsBefore = p.readBytes(app::kSettingsFileName);

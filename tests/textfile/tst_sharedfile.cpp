@@ -152,8 +152,8 @@ void TestSharedFile::unreachableFolderHasNoLock()
     QCOMPARE(result.status, UpdateStatus::NoLock);
     QCOMPARE(calls, 0);
     QCOMPARE(updateProblem(result),
-        QStringLiteral(
-            "ファイルのある場所に書きこめません。\rネットワークとフォルダ、ディスクのあきを見てください。"));
+        QStringLiteral("ファイルのある場所に書きこめません。\rネットワークとフォルダ、ディスクのあ"
+                       "きを見てください。"));
 }
 
 void TestSharedFile::lockOfAKilledProcessIsTakenOver()

@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "testfiles.h"
+#include "testmain.h"
 #include "textfile/codepage.h"
 #include "textfile/reader.h"
 #include "textfile/writer.h"
@@ -20,10 +20,8 @@ using testing::fileBytes;
 using testing::hex;
 using testing::putBytes;
 
-namespace {
-
-
-
+namespace
+{
 
 QList<textfile::Item> items(const QVariantList& values)
 {
@@ -41,7 +39,8 @@ QList<textfile::Item> items(const QVariantList& values)
 
 } // namespace
 
-class TestTextfile : public QObject {
+class TestTextfile : public QObject
+{
     Q_OBJECT
 private slots:
     void charactersKeepSurrogatePairsWhole_data();
@@ -79,32 +78,33 @@ void TestTextfile::writesBytes_data()
 
     QTest::newRow("problem line")
         << Form::Quoted
-        << QVariantList{QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2}
+        << QVariantList { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 }
         << hex("22 82a9 82ed 82c5 82a0 82bb 82d4 22 2c 22 90ec 22 2c 31 2c 32 0d0a");
-    QTest::newRow("truth values") << Form::Quoted << QVariantList{true, false}
+    QTest::newRow("truth values") << Form::Quoted << QVariantList { true, false }
                                   << QByteArray("#TRUE#,#FALSE#\r\n");
-    QTest::newRow("negative quoted") << Form::Quoted << QVariantList{-3}
-                                     << QByteArray("-3\r\n");
-    QTest::newRow("empty text quoted") << Form::Quoted << QVariantList{QString(), 0}
-                                       << QByteArray("\"\",0\r\n");
+    QTest::newRow("negative quoted") << Form::Quoted << QVariantList { -3 } << QByteArray("-3\r\n");
+    QTest::newRow("empty text quoted")
+        << Form::Quoted << QVariantList { QString(), 0 } << QByteArray("\"\",0\r\n");
     QTest::newRow("spaces and commas kept inside quotes")
-        << Form::Quoted << QVariantList{QStringLiteral("/home/a b,c"), 9}
+        << Form::Quoted << QVariantList { QStringLiteral("/home/a b,c"), 9 }
         << QByteArray("\"/home/a b,c\",9\r\n");
     QTest::newRow("settings record")
         << Form::Quoted
-        << QVariantList{QStringLiteral("app_path"), QStringLiteral("ＭＳ ゴシック"), false, false}
+        << QVariantList { QStringLiteral("app_path"), QStringLiteral("ＭＳ ゴシック"), false,
+               false }
         << hex("22 6170705f70617468 22 2c 22 826c 8272 20 8353 8356 8362 834e 22 2c")
-               + QByteArray("#FALSE#,#FALSE#\r\n");
-    QTest::newRow("plain zero") << Form::PlainInteger << QVariantList{0} << QByteArray(" 0 \r\n");
-    QTest::newRow("plain positive") << Form::PlainInteger << QVariantList{12}
-                                    << QByteArray(" 12 \r\n");
-    QTest::newRow("plain negative") << Form::PlainInteger << QVariantList{-3}
-                                    << QByteArray("-3 \r\n");
+            + QByteArray("#FALSE#,#FALSE#\r\n");
+    QTest::newRow("plain zero") << Form::PlainInteger << QVariantList { 0 }
+                                << QByteArray(" 0 \r\n");
+    QTest::newRow("plain positive")
+        << Form::PlainInteger << QVariantList { 12 } << QByteArray(" 12 \r\n");
+    QTest::newRow("plain negative")
+        << Form::PlainInteger << QVariantList { -3 } << QByteArray("-3 \r\n");
     QTest::newRow("plain name without quotes")
-        << Form::PlainText << QVariantList{QStringLiteral("たろう")}
+        << Form::PlainText << QVariantList { QStringLiteral("たろう") }
         << hex("82bd 82eb 82a4 0d0a");
-    QTest::newRow("plain empty name") << Form::PlainText << QVariantList{QString()}
-                                      << QByteArray("\r\n");
+    QTest::newRow("plain empty name")
+        << Form::PlainText << QVariantList { QString() } << QByteArray("\r\n");
 }
 
 void TestTextfile::writesBytes()
@@ -141,12 +141,13 @@ void TestTextfile::savesSeveralLinesAndReplacesTheOldFile()
     textfile::Writer writer;
     writer.writePlainInteger(1);
     writer.writePlainText(QStringLiteral("たろう"));
-    writer.writeQuoted({QStringLiteral("x"), -3, true});
+    writer.writeQuoted({ QStringLiteral("x"), -3, true });
     QVERIFY(writer.save(path).ok());
-    QCOMPARE(fileBytes(path), QByteArray(" 1 \r\n") + hex("82bd 82eb 82a4 0d0a")
-                                  + QByteArray("\"x\",-3,#TRUE#\r\n"));
+    QCOMPARE(fileBytes(path),
+        QByteArray(" 1 \r\n") + hex("82bd 82eb 82a4 0d0a") + QByteArray("\"x\",-3,#TRUE#\r\n"));
     // Nothing but the file itself is left in the folder.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("k1siyou.dat")});
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("k1siyou.dat") });
 }
 
 // A script of reads: "T=text", "I=number", "B=1"/"B=0" expect that item; "T!", "I!", "B!"
@@ -157,50 +158,50 @@ void TestTextfile::reads_data()
     QTest::addColumn<QStringList>("script");
 
     QTest::newRow("quoted keeps commas and spaces")
-        << QStringLiteral("\"a, b ,c\",\" x \"\r\n") << QStringList{"T=a, b ,c", "T= x ", "T!"};
-    QTest::newRow("problem line")
-        << QStringLiteral("\"かわであそぶ\",\"川\",1,2\r\n")
-        << QStringList{"T=かわであそぶ", "T=川", "I=1", "I=2", "I!"};
-    QTest::newRow("unquoted drops trailing spaces")
-        << QStringLiteral("abc   ,d e  \r\nf \r\n") << QStringList{"T=abc", "T=d e", "T=f", "T!"};
+        << QStringLiteral("\"a, b ,c\",\" x \"\r\n") << QStringList { "T=a, b ,c", "T= x ", "T!" };
+    QTest::newRow("problem line") << QStringLiteral("\"かわであそぶ\",\"川\",1,2\r\n")
+                                  << QStringList { "T=かわであそぶ", "T=川", "I=1", "I=2", "I!" };
+    QTest::newRow("unquoted drops trailing spaces") << QStringLiteral(
+        "abc   ,d e  \r\nf \r\n") << QStringList { "T=abc", "T=d e", "T=f", "T!" };
     QTest::newRow("leading spaces skipped")
-        << QStringLiteral("   abc,   \"x y\",  7") << QStringList{"T=abc", "T=x y", "I=7"};
+        << QStringLiteral("   abc,   \"x y\",  7") << QStringList { "T=abc", "T=x y", "I=7" };
     QTest::newRow("empty items") << QStringLiteral("\"\",,,x\r\n")
-                                 << QStringList{"T=", "T=", "I=0", "T=x", "T!"};
-    QTest::newRow("empty item before line end") << QStringLiteral("5,\r\n6\r\n")
-                                                << QStringList{"I=5", "I=0", "I=6", "I!"};
+                                 << QStringList { "T=", "T=", "I=0", "T=x", "T!" };
+    QTest::newRow("empty item before line end")
+        << QStringLiteral("5,\r\n6\r\n") << QStringList { "I=5", "I=0", "I=6", "I!" };
     QTest::newRow("items across line ends")
         << QStringLiteral("1\r\n\"a\",2\r\n\"b\"\r\n3\r\n")
-        << QStringList{"I=1", "T=a", "I=2", "T=b", "I=3", "I!"};
-    QTest::newRow("missing last line end") << QStringLiteral("\"a\",2\r\n\"b\",3")
-                                           << QStringList{"T=a", "I=2", "T=b", "I=3", "T!"};
-    QTest::newRow("lone LF") << QStringLiteral("1\n\"a\"\n2") << QStringList{"I=1", "T=a", "I=2", "I!"};
-    QTest::newRow("empty file") << QString() << QStringList{"T!", "I!", "B!"};
-    QTest::newRow("plain integers") << QStringLiteral(" 0 \r\n-3 \r\n 12 \r\n")
-                                    << QStringList{"I=0", "I=-3", "I=12", "I!"};
-    QTest::newRow("signs") << QStringLiteral("-3,+4, -0") << QStringList{"I=-3", "I=4", "I=0"};
-    QTest::newRow("16-bit limits") << QStringLiteral("32767,-32768")
-                                   << QStringList{"I=32767", "I=-32768"};
-    QTest::newRow("above 16 bits") << QStringLiteral("32768") << QStringList{"I!"};
-    QTest::newRow("below 16 bits") << QStringLiteral("-32769") << QStringList{"I!"};
-    QTest::newRow("far outside") << QStringLiteral("99999999999999999999") << QStringList{"I!"};
-    QTest::newRow("text where a number is asked") << QStringLiteral("abc\r\n")
-                                                  << QStringList{"I!"};
-    QTest::newRow("quoted text where a number is asked") << QStringLiteral("\"abc\"\r\n")
-                                                         << QStringList{"I!"};
-    QTest::newRow("number with letters") << QStringLiteral("1a") << QStringList{"I!"};
-    QTest::newRow("fraction") << QStringLiteral("1.5") << QStringList{"I!"};
+        << QStringList { "I=1", "T=a", "I=2", "T=b", "I=3", "I!" };
+    QTest::newRow("missing last line end")
+        << QStringLiteral("\"a\",2\r\n\"b\",3") << QStringList { "T=a", "I=2", "T=b", "I=3", "T!" };
+    QTest::newRow("lone LF") << QStringLiteral("1\n\"a\"\n2")
+                             << QStringList { "I=1", "T=a", "I=2", "I!" };
+    QTest::newRow("empty file") << QString() << QStringList { "T!", "I!", "B!" };
+    QTest::newRow("plain integers")
+        << QStringLiteral(" 0 \r\n-3 \r\n 12 \r\n") << QStringList { "I=0", "I=-3", "I=12", "I!" };
+    QTest::newRow("signs") << QStringLiteral("-3,+4, -0") << QStringList { "I=-3", "I=4", "I=0" };
+    QTest::newRow("16-bit limits")
+        << QStringLiteral("32767,-32768") << QStringList { "I=32767", "I=-32768" };
+    QTest::newRow("above 16 bits") << QStringLiteral("32768") << QStringList { "I!" };
+    QTest::newRow("below 16 bits") << QStringLiteral("-32769") << QStringList { "I!" };
+    QTest::newRow("far outside") << QStringLiteral("99999999999999999999") << QStringList { "I!" };
+    QTest::newRow("text where a number is asked")
+        << QStringLiteral("abc\r\n") << QStringList { "I!" };
+    QTest::newRow("quoted text where a number is asked")
+        << QStringLiteral("\"abc\"\r\n") << QStringList { "I!" };
+    QTest::newRow("number with letters") << QStringLiteral("1a") << QStringList { "I!" };
+    QTest::newRow("fraction") << QStringLiteral("1.5") << QStringList { "I!" };
     QTest::newRow("truth values") << QStringLiteral("#TRUE#,#FALSE#\r\n")
-                                  << QStringList{"B=1", "B=0", "B!"};
-    QTest::newRow("not a truth value") << QStringLiteral("True") << QStringList{"B!"};
+                                  << QStringList { "B=1", "B=0", "B!" };
+    QTest::newRow("not a truth value") << QStringLiteral("True") << QStringList { "B!" };
     // Only an empty item reads as 0; "" is a text, and where a number is asked, refused.
     QTest::newRow("empty quoted text where a number is asked")
-        << QStringLiteral("\"\",5\r\n") << QStringList{"I!", "T=", "I=5"};
+        << QStringLiteral("\"\",5\r\n") << QStringList { "I!", "T=", "I=5" };
     // A number ends at a space only where spaces alone follow it up to the item's end.
-    QTest::newRow("spaces after a number") << QStringLiteral("5   ,7 \r\n")
-                                           << QStringList{"I=5", "I=7"};
+    QTest::newRow("spaces after a number")
+        << QStringLiteral("5   ,7 \r\n") << QStringList { "I=5", "I=7" };
     QTest::newRow("two numbers in one item")
-        << QStringLiteral("5 6,7\r\n") << QStringList{"I!", "T=5 6", "I=7"};
+        << QStringLiteral("5 6,7\r\n") << QStringList { "I!", "T=5 6", "I=7" };
 }
 
 void TestTextfile::reads()
@@ -237,7 +238,8 @@ void TestTextfile::readsBackWhatItWrote()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.dat"));
     textfile::Writer writer;
-    writer.writeQuoted({QStringLiteral("C:\\a b,c"), QStringLiteral("ＭＳ ゴシック"), true, false});
+    writer.writeQuoted(
+        { QStringLiteral("C:\\a b,c"), QStringLiteral("ＭＳ ゴシック"), true, false });
     writer.writePlainInteger(0);
     writer.writePlainInteger(-3);
     writer.writePlainText(QStringLiteral("はなこ"));
@@ -272,25 +274,25 @@ void TestTextfile::codePage_data()
     QTest::addColumn<QString>("readBack");
 
     const QString waveDash = QString(QChar(0xFF5E));
-    QTest::newRow("kana and kanji") << QStringLiteral("かわ川") << hex("82a9 82ed 90ec")
-                                    << QStringLiteral("かわ川");
-    QTest::newRow("wave dash from an input method") << QString(QChar(0x301C)) << hex("8160")
-                                                    << waveDash;
+    QTest::newRow("kana and kanji")
+        << QStringLiteral("かわ川") << hex("82a9 82ed 90ec") << QStringLiteral("かわ川");
+    QTest::newRow("wave dash from an input method")
+        << QString(QChar(0x301C)) << hex("8160") << waveDash;
     QTest::newRow("full-width tilde") << waveDash << hex("8160") << waveDash;
-    QTest::newRow("minus sign") << QString(QChar(0x2212)) << hex("817c")
-                                << QString(QChar(0xFF0D));
-    QTest::newRow("double vertical line") << QString(QChar(0x2016)) << hex("8161")
-                                          << QString(QChar(0x2225));
-    QTest::newRow("cent, pound, not") << QStringLiteral("\u00A2\u00A3\u00AC") << hex("8191 8192 81ca")
-                                      << QStringLiteral("\uFFE0\uFFE1\uFFE2");
+    QTest::newRow("minus sign") << QString(QChar(0x2212)) << hex("817c") << QString(QChar(0xFF0D));
+    QTest::newRow("double vertical line")
+        << QString(QChar(0x2016)) << hex("8161") << QString(QChar(0x2225));
+    QTest::newRow("cent, pound, not")
+        << QStringLiteral("\u00A2\u00A3\u00AC") << hex("8191 8192 81ca")
+        << QStringLiteral("\uFFE0\uFFE1\uFFE2");
     QTest::newRow("circled one") << QStringLiteral("①") << hex("8740") << QStringLiteral("①");
     QTest::newRow("extension kanji") << QStringLiteral("髙") << hex("fbfc") << QStringLiteral("髙");
-    QTest::newRow("backslash stays") << QStringLiteral("C:\\a") << QByteArray("C:\\a")
-                                     << QStringLiteral("C:\\a");
+    QTest::newRow("backslash stays")
+        << QStringLiteral("C:\\a") << QByteArray("C:\\a") << QStringLiteral("C:\\a");
     QTest::newRow("tilde stays") << QStringLiteral("~") << QByteArray("~") << QStringLiteral("~");
-    QTest::newRow("control characters") << QStringLiteral("\t\u001A\u001C\u007F")
-                                        << hex("09 1a 1c 7f")
-                                        << QStringLiteral("\t\u001A\u001C\u007F");
+    QTest::newRow("control characters")
+        << QStringLiteral("\t\u001A\u001C\u007F") << hex("09 1a 1c 7f")
+        << QStringLiteral("\t\u001A\u001C\u007F");
     QTest::newRow("half-width katakana") << QStringLiteral("ｱ") << hex("b1") << QStringLiteral("ｱ");
 }
 
@@ -312,7 +314,7 @@ void TestTextfile::codePage()
     QVERIFY(writer.save(path).ok());
     QCOMPARE(fileBytes(path), bytes + "\r\n");
     QCOMPARE(textfile::readFile(path).value_or(QStringLiteral("<refused>")),
-             readBack + QStringLiteral("\r\n"));
+        readBack + QStringLiteral("\r\n"));
 }
 
 void TestTextfile::refusesWhatCodePage932CannotHold_data()
@@ -323,8 +325,8 @@ void TestTextfile::refusesWhatCodePage932CannotHold_data()
     QTest::newRow("accented latin") << QStringLiteral("caf\u00E9") << QStringLiteral("\u00E9");
     QTest::newRow("hangul") << QStringLiteral("か한") << QStringLiteral("한");
     QTest::newRow("emoji") << QStringLiteral("あ😀い") << QStringLiteral("😀");
-    QTest::newRow("lone surrogate") << QStringLiteral("あ") + QChar(0xD800)
-                                    << QString(QChar(0xD800));
+    QTest::newRow("lone surrogate")
+        << QStringLiteral("あ") + QChar(0xD800) << QString(QChar(0xD800));
 }
 
 void TestTextfile::refusesWhatCodePage932CannotHold()
@@ -367,13 +369,16 @@ void TestTextfile::aRefusedConversionLeavesTheNextOneClean()
     // change nothing.
     for (int round = 0; round < 2; ++round) {
         QVERIFY(!textfile::encode(QStringLiteral("a\U0001F600")));
-        QCOMPARE(textfile::encode(QStringLiteral("あ")).value_or("<refused>"), QByteArray("\x82\xA0"));
+        QCOMPARE(
+            textfile::encode(QStringLiteral("あ")).value_or("<refused>"), QByteArray("\x82\xA0"));
         QVERIFY(!textfile::encode(QString(QChar(0xD83D))));
         QCOMPARE(textfile::encode(QStringLiteral("b")).value_or("<refused>"), QByteArray("b"));
         QVERIFY(!textfile::decode(QByteArray("\x82")));
-        QCOMPARE(textfile::decode(QByteArray("\xB1")).value_or(QStringLiteral("<refused>")), QStringLiteral("ｱ"));
+        QCOMPARE(textfile::decode(QByteArray("\xB1")).value_or(QStringLiteral("<refused>")),
+            QStringLiteral("ｱ"));
         QVERIFY(!textfile::decode(QByteArray("\x82\x20")));
-        QCOMPARE(textfile::decode(QByteArray("\x82\xA0")).value_or(QStringLiteral("<refused>")), QStringLiteral("あ"));
+        QCOMPARE(textfile::decode(QByteArray("\x82\xA0")).value_or(QStringLiteral("<refused>")),
+            QStringLiteral("あ"));
     }
 }
 
@@ -384,7 +389,7 @@ void TestTextfile::readFileFailsOnMissingOrFolder()
     QVERIFY(!textfile::readFile(dir.path()).has_value());
     putBytes(dir.filePath(QStringLiteral("empty.dat")), QByteArray());
     QCOMPARE(textfile::readFile(dir.filePath(QStringLiteral("empty.dat"))).value_or("<refused>"),
-             QString());
+        QString());
 }
 
 void TestTextfile::saveRefusesBeforeWriting_data()
@@ -394,18 +399,17 @@ void TestTextfile::saveRefusesBeforeWriting_data()
     QTest::addColumn<SaveStatus>("status");
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("quoted, outside code page") << Form::Quoted << QStringLiteral("한국")
-                                               << SaveStatus::Unrepresentable
-                                               << QStringLiteral("한");
+    QTest::newRow("quoted, outside code page")
+        << Form::Quoted << QStringLiteral("한국") << SaveStatus::Unrepresentable
+        << QStringLiteral("한");
     QTest::newRow("plain, outside code page") << Form::PlainText << QStringLiteral("ab😀")
-                                              << SaveStatus::Unrepresentable
-                                              << QStringLiteral("😀");
-    QTest::newRow("quoted, double quote") << Form::Quoted << QStringLiteral("a\"b")
-                                          << SaveStatus::Unquotable << QStringLiteral("\"");
-    QTest::newRow("quoted, line feed") << Form::Quoted << QStringLiteral("a\nb")
-                                       << SaveStatus::Unquotable << QStringLiteral("\n");
-    QTest::newRow("quoted, carriage return") << Form::Quoted << QStringLiteral("a\rb")
-                                             << SaveStatus::Unquotable << QStringLiteral("\r");
+                                              << SaveStatus::Unrepresentable << QStringLiteral("😀");
+    QTest::newRow("quoted, double quote")
+        << Form::Quoted << QStringLiteral("a\"b") << SaveStatus::Unquotable << QStringLiteral("\"");
+    QTest::newRow("quoted, line feed")
+        << Form::Quoted << QStringLiteral("a\nb") << SaveStatus::Unquotable << QStringLiteral("\n");
+    QTest::newRow("quoted, carriage return")
+        << Form::Quoted << QStringLiteral("a\rb") << SaveStatus::Unquotable << QStringLiteral("\r");
     QTest::newRow("plain, line break") << Form::PlainText << QStringLiteral("たろう\r\nはなこ")
                                        << SaveStatus::Unquotable << QStringLiteral("\r");
 }
@@ -423,19 +427,19 @@ void TestTextfile::saveRefusesBeforeWriting()
     putBytes(kept, QByteArray("\"old\",1\r\n"));
 
     textfile::Writer writer;
-    writer.writeQuoted({QStringLiteral("fine"), 1});
+    writer.writeQuoted({ QStringLiteral("fine"), 1 });
     if (form == Form::Quoted)
-        writer.writeQuoted({text, 2});
+        writer.writeQuoted({ text, 2 });
     else
         writer.writePlainText(text);
 
-    for (const QString& path : {kept, fresh}) {
+    for (const QString& path : { kept, fresh }) {
         const auto result = writer.save(path);
         QCOMPARE(result.status, status);
         QCOMPARE(result.detail, detail);
     }
     QCOMPARE(fileBytes(kept), QByteArray("\"old\",1\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.dat")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("kept.dat") });
 }
 
 void TestTextfile::failedWriteKeepsTheOldFile()
@@ -464,7 +468,7 @@ void TestTextfile::targetThatIsAFolderFails()
     putBytes(QDir(path).filePath(QStringLiteral("inside.txt")), QByteArray("x"));
 
     textfile::Writer writer;
-    writer.writeQuoted({QStringLiteral("app_path")});
+    writer.writeQuoted({ QStringLiteral("app_path") });
     const auto result = writer.save(path);
     QCOMPARE(result.status, SaveStatus::WriteFailed);
     QVERIFY(QFileInfo(path).isDir());
@@ -477,11 +481,14 @@ void TestTextfile::charactersKeepSurrogatePairsWhole_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("characters");
     QTest::newRow("empty") << QString() << QStringList();
-    QTest::newRow("kana") << QStringLiteral("かな") << QStringList{QStringLiteral("か"), QStringLiteral("な")};
+    QTest::newRow("kana") << QStringLiteral("かな")
+                          << QStringList { QStringLiteral("か"), QStringLiteral("な") };
     QTest::newRow("pair") << QStringLiteral("a\U00020B9Fb")
-                          << QStringList{QStringLiteral("a"), QStringLiteral("\U00020B9F"), QStringLiteral("b")};
+                          << QStringList { QStringLiteral("a"), QStringLiteral("\U00020B9F"),
+                                 QStringLiteral("b") };
     QTest::newRow("lone high surrogate at the end")
-        << (QStringLiteral("a") + QChar(0xD842)) << QStringList{QStringLiteral("a"), QString(QChar(0xD842))};
+        << (QStringLiteral("a") + QChar(0xD842))
+        << QStringList { QStringLiteral("a"), QString(QChar(0xD842)) };
 }
 
 void TestTextfile::charactersKeepSurrogatePairsWhole()
@@ -501,13 +508,16 @@ void TestTextfile::quotedFieldProblem_data()
     QTest::newRow("plain") << QStringLiteral("やま") << true << int(P::None) << QString();
     QTest::newRow("quote first, even after a bad character")
         << QStringLiteral("\U00020B9F\"") << false << int(P::DoubleQuote) << QStringLiteral("\"");
-    QTest::newRow("line feed") << QStringLiteral("a\nb") << false << int(P::LineBreak) << QStringLiteral("\n");
-    QTest::newRow("carriage return") << QStringLiteral("a\rb") << true << int(P::LineBreak) << QStringLiteral("\r");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << false << int(P::LineBreak)
+                               << QStringLiteral("\n");
+    QTest::newRow("carriage return")
+        << QStringLiteral("a\rb") << true << int(P::LineBreak) << QStringLiteral("\r");
     QTest::newRow("outside the code page") << QStringLiteral("あ\U00020B9F") << false
                                            << int(P::BadCharacter) << QStringLiteral("\U00020B9F");
-    QTest::newRow("wave dash is held") << QStringLiteral("あ\u301C") << false << int(P::None) << QString();
-    QTest::newRow("wave dash does not come back") << QStringLiteral("あ\u301C") << true
-                                                  << int(P::BadCharacter) << QStringLiteral("\u301C");
+    QTest::newRow("wave dash is held")
+        << QStringLiteral("あ\u301C") << false << int(P::None) << QString();
+    QTest::newRow("wave dash does not come back")
+        << QStringLiteral("あ\u301C") << true << int(P::BadCharacter) << QStringLiteral("\u301C");
 }
 
 void TestTextfile::quotedFieldProblem()

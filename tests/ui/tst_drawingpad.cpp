@@ -14,7 +14,8 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -32,13 +33,13 @@ struct Pad {
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent event(type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
+        QMouseEvent event(
+            type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&pad, &event);
     }
     // Presses `button` at the first point, moves through the others holding `held`, releases.
     void drag(const QList<QPoint>& points, Qt::MouseButton button = Qt::LeftButton,
-              Qt::MouseButtons held = Qt::LeftButton)
+        Qt::MouseButtons held = Qt::LeftButton)
     {
         send(QEvent::MouseButtonPress, points.first(), button, held);
         for (qsizetype i = 1; i < points.size(); ++i)
@@ -49,8 +50,8 @@ struct Pad {
     QColor at(int x, int y) { return pad.image().pixelColor(x, y); }
     QImage snapshot() { return pad.image().copy(); }
 
-    ui::PictureBox copy{kWhite};
-    ui::DrawingPad pad{kGreen};
+    ui::PictureBox copy { kWhite };
+    ui::DrawingPad pad { kGreen };
 };
 
 QImage filled(QSize size, const QColor& colour)
@@ -80,7 +81,8 @@ int countInColumn(const QImage& image, int x, const QColor& colour)
 
 } // namespace
 
-class TestDrawingPad : public QObject {
+class TestDrawingPad : public QObject
+{
     Q_OBJECT
 private slots:
     void leftDragDrawsLinesOfTheWidth_data();
@@ -141,7 +143,7 @@ int inkRows(const QImage& image, int x)
 void TestDrawingPad::leftDragDrawsLinesOfTheWidth_data()
 {
     QTest::addColumn<int>("width");
-    for (int width : {2, 3, 5, 6, 8, 10, 12, 15, 16, 20})
+    for (int width : { 2, 3, 5, 6, 8, 10, 12, 15, 16, 20 })
         QTest::addRow("width %d", width) << width;
 }
 
@@ -150,9 +152,9 @@ void TestDrawingPad::leftDragDrawsLinesOfTheWidth()
     QFETCH(int, width);
     Pad p;
     p.pad.setLineWidth(width);
-    p.drag({{40, 60}, {90, 60}, {160, 60}});
+    p.drag({ { 40, 60 }, { 90, 60 }, { 160, 60 } });
     const QImage image = p.snapshot();
-    for (int x : {50, 100, 150}) {
+    for (int x : { 50, 100, 150 }) {
         // Smoothed: the line's edges lie on the row boundaries for an even width, so it
         // fills whole rows; an odd width leaves a half-covered row on each side.
         QVERIFY2(std::abs(coverInColumn(image, x) - width) <= 0.05,
@@ -169,7 +171,7 @@ void TestDrawingPad::strokeEndsAreRound()
 {
     Pad p;
     p.pad.setLineWidth(20);
-    p.drag({{60, 60}, {140, 60}});
+    p.drag({ { 60, 60 }, { 140, 60 } });
     // The end reaches half the width beyond the last point along the line...
     QCOMPARE(p.at(140 + 8, 60), kWhite);
     QCOMPARE(p.at(60 - 8, 60), kWhite);
@@ -185,7 +187,7 @@ void TestDrawingPad::strokeFollowsEveryMove()
     Pad p;
     p.pad.setLineWidth(4);
     // An L: each segment starts where the last one ended.
-    p.drag({{30, 20}, {30, 100}, {170, 100}});
+    p.drag({ { 30, 20 }, { 30, 100 }, { 170, 100 } });
     QCOMPARE(p.at(30, 60), kWhite);
     QCOMPARE(p.at(100, 100), kWhite);
     // No straight line from the first point to the last.
@@ -209,16 +211,17 @@ void TestDrawingPad::otherButtonsDrawNothing()
     QFETCH(int, pressed);
     QFETCH(int, held);
     Pad p;
-    p.drag({{40, 40}, {100, 80}, {160, 40}}, Qt::MouseButton(pressed), Qt::MouseButtons(held));
+    p.drag(
+        { { 40, 40 }, { 100, 80 }, { 160, 40 } }, Qt::MouseButton(pressed), Qt::MouseButtons(held));
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
 }
 
 void TestDrawingPad::pressWithoutMoveDrawsARoundDot()
 {
     Pad p;
-    p.drag({{20, 20}, {180, 20}});
+    p.drag({ { 20, 20 }, { 180, 20 } });
     const QImage drawn = p.snapshot();
-    p.drag({{100, 80}});
+    p.drag({ { 100, 80 } });
     // A dot of the line width (10) around the point, round: not into a square's corners.
     for (QPoint white :
         { QPoint(100, 80), QPoint(96, 80), QPoint(103, 80), QPoint(100, 76), QPoint(102, 82) })
@@ -260,10 +263,10 @@ void TestDrawingPad::moveAfterAPressWithTwoButtonsDrawsOverEarlierStrokes()
 void TestDrawingPad::undoPutsBackTheImageBeforeTheLastStroke()
 {
     Pad p;
-    p.drag({{20, 20}, {180, 20}});
+    p.drag({ { 20, 20 }, { 180, 20 } });
     const QImage first = p.snapshot();
     p.pad.setPenColour(QColor(0xFF, 0x00, 0x00));
-    p.drag({{20, 90}, {100, 60}, {180, 90}});
+    p.drag({ { 20, 90 }, { 100, 60 }, { 180, 90 } });
     QVERIFY(p.snapshot() != first);
     p.pad.undo();
     QCOMPARE(p.snapshot(), first);
@@ -279,16 +282,16 @@ void TestDrawingPad::undoBeforeAnyStrokeTurnsThePadWhite()
     p.pad.undo();
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kWhite));
     // White strokes no longer show until the pad is cleared.
-    p.drag({{20, 20}, {180, 100}});
+    p.drag({ { 20, 20 }, { 180, 100 } });
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kWhite));
 }
 
 void TestDrawingPad::undoAfterClearBringsBackTheDrawingBeforeTheLastStroke()
 {
     Pad p;
-    p.drag({{20, 20}, {180, 20}});
+    p.drag({ { 20, 20 }, { 180, 20 } });
     const QImage first = p.snapshot();
-    p.drag({{20, 100}, {180, 100}});
+    p.drag({ { 20, 100 }, { 180, 100 } });
     p.pad.clear();
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
     p.pad.undo();
@@ -300,9 +303,9 @@ void TestDrawingPad::undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes
     // An undo after a clear exchanges the images; the undo picture must stay the one before
     // the last stroke whatever follows.
     Pad p;
-    p.drag({{20, 20}, {180, 20}});
+    p.drag({ { 20, 20 }, { 180, 20 } });
     const QImage first = p.snapshot();
-    p.drag({{20, 100}, {180, 100}});
+    p.drag({ { 20, 100 }, { 180, 100 } });
     p.pad.clear();
     p.pad.undo();
     p.pad.undo();
@@ -313,7 +316,7 @@ void TestDrawingPad::undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes
     p.pad.undo();
     QCOMPARE(p.snapshot(), first);
     // A stroke after the undo starts from the restored picture, and undo goes back to it.
-    p.drag({{20, 60}, {180, 60}});
+    p.drag({ { 20, 60 }, { 180, 60 } });
     QCOMPARE(p.copy.image(), first);
     QVERIFY(p.snapshot() != first);
     p.pad.undo();
@@ -323,8 +326,8 @@ void TestDrawingPad::undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes
 void TestDrawingPad::undoCopyChangedElsewhereIsStillRestoredWhole()
 {
     Pad p;
-    p.drag({{20, 20}, {180, 20}});
-    p.drag({{20, 100}, {180, 100}});
+    p.drag({ { 20, 20 }, { 180, 20 } });
+    p.drag({ { 20, 100 }, { 180, 100 } });
     // Something else paints over the undo copy: undo shows that picture, all of it.
     p.copy.clear();
     p.copy.drawStretched(filled(QSize(10, 10), QColor(0x00, 0x00, 0xFF)), QRect(150, 0, 50, 50));
@@ -335,7 +338,7 @@ void TestDrawingPad::undoCopyChangedElsewhereIsStillRestoredWhole()
 void TestDrawingPad::clearKeepsTheUndoCopyAndMovesTheCurrentPoint()
 {
     Pad p;
-    p.drag({{20, 20}, {180, 60}});
+    p.drag({ { 20, 20 }, { 180, 60 } });
     const QImage copyBefore = p.copy.image().copy();
     p.pad.clear();
     QCOMPARE(p.pad.currentPoint(), QPoint(0, 0));
@@ -351,7 +354,7 @@ void TestDrawingPad::anyMixOfToolsEndsAsWithWholeImageCopies()
     QImage modelCopy = filled(QSize(200, 120), kWhite);
     QPoint modelPoint;
     ui::StrokeCoverage coverage;
-    const QColor colours[3] = {kWhite, kGreen, QColor(0xFF, 0x00, 0xFF)};
+    const QColor colours[3] = { kWhite, kGreen, QColor(0xFF, 0x00, 0xFF) };
     quint32 state = 12345;
     auto draw = [&state](int n) {
         state = state * 1103515245u + 12345u;
@@ -390,7 +393,7 @@ void TestDrawingPad::anyMixOfToolsEndsAsWithWholeImageCopies()
         }
         QVERIFY2(p.pad.image() == model, qPrintable(QStringLiteral("step %1").arg(step)));
         QVERIFY2(p.copy.image() == modelCopy || what != 0,
-                 qPrintable(QStringLiteral("copy at step %1").arg(step)));
+            qPrintable(QStringLiteral("copy at step %1").arg(step)));
     }
 }
 
@@ -437,17 +440,17 @@ void TestDrawingPad::segmentRepaintsOnlyItsRectangle()
         }
     } recorder;
     p.pad.installEventFilter(&recorder);
-    p.send(QEvent::MouseButtonPress, {300, 200}, Qt::LeftButton, Qt::LeftButton);
-    p.send(QEvent::MouseMove, {310, 205}, Qt::NoButton, Qt::LeftButton);
+    p.send(QEvent::MouseButtonPress, { 300, 200 }, Qt::LeftButton, Qt::LeftButton);
+    p.send(QEvent::MouseMove, { 310, 205 }, Qt::NoButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!recorder.painted.isEmpty());
     const QRect bounds = recorder.painted.boundingRect();
     QVERIFY2(QRect(280, 180, 50, 45).contains(bounds),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(bounds.x())
-                            .arg(bounds.y())
-                            .arg(bounds.width())
-                            .arg(bounds.height())));
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(bounds.x())
+                       .arg(bounds.y())
+                       .arg(bounds.width())
+                       .arg(bounds.height())));
 }
 
 void TestDrawingPad::stretchedCopyFillsOnlyItsCell()

@@ -151,7 +151,8 @@ void TestGrid::cellsAreAddressedWithTheHeaderAsRowZero()
     QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("名前"));
     QCOMPARE(grid.text(1, 0), QStringLiteral("1回目"));
     QCOMPARE(grid.text(4, 2), QStringLiteral("70点"));
-    QCOMPARE(grid.model()->index(3, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+    QCOMPARE(
+        grid.model()->index(3, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
         int(Qt::AlignRight));
     QCOMPARE(grid.model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt()
             & Qt::AlignHorizontal_Mask,
@@ -177,8 +178,8 @@ void TestGrid::cellsCannotBeEdited()
     grid.setCurrentIndex(grid.model()->index(0, 1));
     QTest::keyClicks(grid.viewport(), QStringLiteral("new"));
     QTest::keyClick(grid.viewport(), Qt::Key_F2);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
-        grid.visualRect(grid.model()->index(0, 1)).center());
+    QTest::mouseDClick(
+        grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 1)).center());
     QVERIFY(!grid.findChild<QLineEdit*>());
     QTest::keyClicks(grid.viewport(), QStringLiteral("x"));
     QTest::keyClick(grid.viewport(), Qt::Key_Return);

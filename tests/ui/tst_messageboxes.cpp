@@ -2,8 +2,8 @@
 // prompts too long for any screen cut to fit.
 #include "testmain.h"
 
-#include "ui/qtmessageboxes.h"
 #include "ui/messagetext.h"
+#include "ui/qtmessageboxes.h"
 
 #include <QLabel>
 #include <QMessageBox>

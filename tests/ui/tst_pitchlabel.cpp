@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // The leftmost and rightmost columns holding ink between x0 and x1.
 QPair<int, int> inkColumns(const QImage& image, int x0, int x1)
@@ -20,7 +21,7 @@ QPair<int, int> inkColumns(const QImage& image, int x0, int x1)
                 last = x;
                 break;
             }
-    return {first, last};
+    return { first, last };
 }
 
 QImage render(ui::PitchLabel& label)
@@ -34,7 +35,8 @@ QImage render(ui::PitchLabel& label)
 
 } // namespace
 
-class TestPitchLabel : public QObject {
+class TestPitchLabel : public QObject
+{
     Q_OBJECT
 private slots:
     void charactersSitOnePitchApart_data();

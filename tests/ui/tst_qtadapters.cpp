@@ -6,8 +6,8 @@
 #include "app/folders.h"
 #include "app/settingsfile.h"
 #include "app/sharedstate.h"
-#include "ui/qtdialogs.h"
 #include "ui/fonts.h"
+#include "ui/qtdialogs.h"
 #include "ui/qtmessageboxes.h"
 
 #include <QFontDatabase>

@@ -3,7 +3,8 @@
 #include <QTest>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QRgb kPaper = 0xFF008000;
 const QRgb kInk = 0xFFFFFFFF;
@@ -20,7 +21,8 @@ double distance(int x, int y, QPoint a, QPoint b)
 
 } // namespace
 
-class TestRoundLine : public QObject {
+class TestRoundLine : public QObject
+{
     Q_OBJECT
 private slots:
     void fillsWhatLiesWithinHalfTheWidth_data();
@@ -74,7 +76,7 @@ void TestRoundLine::fillsWhatLiesWithinHalfTheWidth()
 void TestRoundLine::levelAndUprightLinesFillExactlyTheirWidth_data()
 {
     QTest::addColumn<int>("width");
-    for (int width : {1, 2, 3, 4, 7, 10, 15, 20})
+    for (int width : { 1, 2, 3, 4, 7, 10, 15, 20 })
         QTest::addRow("%d", width) << width;
 }
 

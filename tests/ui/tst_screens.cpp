@@ -13,7 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 struct Counts {
     int loads = 0;
@@ -23,8 +24,8 @@ struct Counts {
 // What a screen's load handler does besides counting.
 enum class OnLoad { Nothing, EndProgram, UnloadItself };
 
-template <class Base>
-class CountingScreen : public Base {
+template <class Base> class CountingScreen : public Base
+{
 public:
     CountingScreen(ui::Platform& platform, const QString& name, Counts& counts, OnLoad onLoad)
         : Base(platform, name)
@@ -58,9 +59,8 @@ struct Registry {
         fake.screens.define(QStringLiteral("one"), [this, &p, onLoadOfOne] {
             return new TestMain(p, QStringLiteral("one"), one, onLoadOfOne);
         });
-        fake.screens.define(QStringLiteral("two"), [this, &p] {
-            return new TestMain(p, QStringLiteral("two"), two, OnLoad::Nothing);
-        });
+        fake.screens.define(QStringLiteral("two"),
+            [this, &p] { return new TestMain(p, QStringLiteral("two"), two, OnLoad::Nothing); });
         fake.screens.define(QStringLiteral("dialog"), [this, &p] {
             return new TestModal(p, QStringLiteral("dialog"), dialog, OnLoad::Nothing);
         });
@@ -88,7 +88,8 @@ struct Registry {
 
 Q_DECLARE_METATYPE(OnLoad)
 
-class TestScreens : public QObject {
+class TestScreens : public QObject
+{
     Q_OBJECT
 private slots:
     void loadRunsFormLoadOnceWithoutShowing();
@@ -130,7 +131,7 @@ void TestScreens::loadRunsFormLoadOnceWithoutShowing()
     QCOMPARE(r.one.loads, 1);
     QCOMPARE(r.screens.get<TestMain>(QStringLiteral("one")), dynamic_cast<TestMain*>(first));
     QCOMPARE(r.screens.get<TestModal>(QStringLiteral("one")), nullptr);
-    QCOMPARE(r.screens.loadedNames(), QStringList{QStringLiteral("one")});
+    QCOMPARE(r.screens.loadedNames(), QStringList { QStringLiteral("one") });
 }
 
 void TestScreens::showDisplaysAndShowingAgainDoesNotReload()
@@ -183,7 +184,7 @@ void TestScreens::handOverLeavesOneMainScreen()
     r.screens.show(QStringLiteral("two"));
     r.screens.unload(QStringLiteral("one"));
     testing::TestProgram::settle();
-    QCOMPARE(r.screens.loadedNames(), QStringList{QStringLiteral("two")});
+    QCOMPARE(r.screens.loadedNames(), QStringList { QStringLiteral("two") });
     QVERIFY(r.screens.isVisible(QStringLiteral("two")));
     QCOMPARE(r.one.unloads, 1);
     QCOMPARE(r.fake.endCount, 0);
@@ -275,8 +276,8 @@ void TestScreens::showModalWaitsUntilHiddenOrUnloaded()
     bool shownWhileWaiting = false;
     bool returnedWhileWaiting = true;
     QTimer::singleShot(0, [&] {
-        shownWhileWaiting = r.screens.isVisible(QStringLiteral("dialog"))
-                            && r.widget("dialog")->isModal();
+        shownWhileWaiting
+            = r.screens.isVisible(QStringLiteral("dialog")) && r.widget("dialog")->isModal();
         returnedWhileWaiting = returned;
         switch (closeBy) {
         case CloseBy::Hide:
@@ -371,14 +372,14 @@ void TestScreens::unknownNameWarnsAndDoesNothing()
 void TestScreens::everyNamedScreenIsDefined()
 {
     testing::TestProgram p;
-    const QStringList names{ui::screenNames::frmhyosi, ui::screenNames::frmfile,
+    const QStringList names { ui::screenNames::frmhyosi, ui::screenNames::frmfile,
         ui::screenNames::frmmondai, ui::screenNames::frmkanjiy1, ui::screenNames::frmkanjik,
         ui::screenNames::frmfutosa, ui::screenNames::frmtokuten, ui::screenNames::frmkekka,
-        ui::screenNames::frmsiyousya, ui::screenNames::frmgurafu, ui::screenNames::frmitiran};
-    const QStringList expected{QStringLiteral("frmhyosi"), QStringLiteral("frmfile"),
+        ui::screenNames::frmsiyousya, ui::screenNames::frmgurafu, ui::screenNames::frmitiran };
+    const QStringList expected { QStringLiteral("frmhyosi"), QStringLiteral("frmfile"),
         QStringLiteral("frmmondai"), QStringLiteral("frmkanjiy1"), QStringLiteral("frmkanjik"),
         QStringLiteral("frmfutosa"), QStringLiteral("frmtokuten"), QStringLiteral("frmkekka"),
-        QStringLiteral("frmsiyousya"), QStringLiteral("frmgurafu"), QStringLiteral("frmitiran")};
+        QStringLiteral("frmsiyousya"), QStringLiteral("frmgurafu"), QStringLiteral("frmitiran") };
     QCOMPARE(names, expected);
     for (const QString& name : names)
         QVERIFY2(p.fake.screens.isDefined(name), qPrintable(name));
@@ -390,11 +391,12 @@ void TestScreens::qtFileFilter_data()
     QTest::addColumn<QString>("qt");
 
     QTest::newRow("editor load") << QStringLiteral("漢字問題１年|*.ka1|漢字問題ファイル|*.kam")
-                                 << QStringLiteral("漢字問題１年 (*.ka1);;漢字問題ファイル (*.kam)");
+                                 << QStringLiteral(
+                                        "漢字問題１年 (*.ka1);;漢字問題ファイル (*.kam)");
     QTest::newRow("editor save") << QStringLiteral("漢字問題１年|*.ka1")
                                  << QStringLiteral("漢字問題１年 (*.ka1)");
-    QTest::newRow("several patterns") << QStringLiteral("問題|*.ka1;*.kam")
-                                      << QStringLiteral("問題 (*.ka1 *.kam)");
+    QTest::newRow("several patterns")
+        << QStringLiteral("問題|*.ka1;*.kam") << QStringLiteral("問題 (*.ka1 *.kam)");
 }
 
 void TestScreens::qtFileFilter()
@@ -448,11 +450,12 @@ void TestScreens::joinLines_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("joined");
 
-    QTest::newRow("three lines") << QStringList{QStringLiteral("成績表を"), QStringLiteral("使用しますか"), QStringLiteral("？")}
+    QTest::newRow("three lines") << QStringList { QStringLiteral("成績表を"),
+        QStringLiteral("使用しますか"), QStringLiteral("？") }
                                  << QStringLiteral("成績表を\r使用しますか\r？");
-    QTest::newRow("one line") << QStringList{QStringLiteral("はい")} << QStringLiteral("はい");
-    QTest::newRow("empty line kept") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}
-                                     << QStringLiteral("a\r\rb");
+    QTest::newRow("one line") << QStringList { QStringLiteral("はい") } << QStringLiteral("はい");
+    QTest::newRow("empty line kept") << QStringList { QStringLiteral("a"), QString(),
+        QStringLiteral("b") } << QStringLiteral("a\r\rb");
 }
 
 void TestScreens::joinLines()

@@ -38,8 +38,8 @@ void TestSvgPicture::drawsThePictureAtItsSizeOnceForEachSize()
 
 void TestSvgPicture::iconHasEachSizeDrawn()
 {
-    const QIcon icon = ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), {32, 64});
-    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(64, 64)}));
+    const QIcon icon = ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), { 32, 64 });
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(32, 32), QSize(64, 64) }));
     const QImage image = icon.pixmap(64, 64).toImage();
     QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
 }

@@ -2,12 +2,12 @@
 #include "widgettesting.h"
 
 #include "fakeplatform.h"
+#include "strokes/strokedata.h"
 #include "ui/drawingpad.h"
 #include "ui/layout.h"
 #include "ui/picturebox.h"
 #include "ui/pitchlabel.h"
 #include "ui/strokeorderview.h"
-#include "strokes/strokedata.h"
 #include "writing/frmfutosa.h"
 #include "writing/frmkanjik.h"
 #include "writing/writinglayout.h"
@@ -24,7 +24,8 @@
 using testing::TestProgram;
 using writing::frmkanjik;
 
-namespace {
+namespace
+{
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -32,17 +33,17 @@ const QColor kGrey(0x80, 0x80, 0x80);
 
 using problems::Problem;
 
-const QList<Problem> kSet{
-    {QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2},
-    {QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2},
-    {QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2},
-    {QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1},
-    {QStringLiteral("はちがつはあつい"), QStringLiteral("八"), 1, 2},
-    {QStringLiteral("いぬとねこ"), QStringLiteral("犬"), 1, 2},
-    {QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2},
-    {QStringLiteral("めでみる"), QStringLiteral("目"), 1, 1},
-    {QStringLiteral("ひとりでいく"), QStringLiteral("一人"), 1, 3},
-    {QStringLiteral("みみがいたい"), QStringLiteral("耳"), 1, 2},
+const QList<Problem> kSet {
+    { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 },
+    { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2 },
+    { QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2 },
+    { QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1 },
+    { QStringLiteral("はちがつはあつい"), QStringLiteral("八"), 1, 2 },
+    { QStringLiteral("いぬとねこ"), QStringLiteral("犬"), 1, 2 },
+    { QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2 },
+    { QStringLiteral("めでみる"), QStringLiteral("目"), 1, 1 },
+    { QStringLiteral("ひとりでいく"), QStringLiteral("一人"), 1, 3 },
+    { QStringLiteral("みみがいたい"), QStringLiteral("耳"), 1, 2 },
 };
 
 // The writing quiz over a set put straight into the shared state, as the cover screen leaves
@@ -51,13 +52,13 @@ const QList<Problem> kSet{
 // gives them.
 struct Quiz {
     explicit Quiz(const QList<Problem>& set = kSet, QSize display = QSize(1016, 800),
-                  const QString& fontName = QStringLiteral("ＭＳ ゴシック"),
-                  const writing::WritingAids& aids = {})
+        const QString& fontName = QStringLiteral("ＭＳ ゴシック"),
+        const writing::WritingAids& aids = {})
     {
         t.fake.screens.define(ui::screenNames::frmkanjik,
-                              [this, aids]() -> ui::Screen* { return new frmkanjik(t.env, aids); });
+            [this, aids]() -> ui::Screen* { return new frmkanjik(t.env, aids); });
         t.fake.display.geometry = QRect(QPoint(0, 0), display);
-        t.fake.random.setValues({0.3f, 0.7f, 0.1f, 0.9f, 0.5f, 0.2f, 0.8f, 0.6f, 0.45f});
+        t.fake.random.setValues({ 0.3f, 0.7f, 0.1f, 0.9f, 0.5f, 0.2f, 0.8f, 0.6f, 0.45f });
         app::SharedState& s = t.state;
         s.write_mode = true;
         s.sound_on = true;
@@ -75,8 +76,7 @@ struct Quiz {
         quiz = t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     }
 
-    template <class T>
-    T* child(const char* name) const
+    template <class T> T* child(const char* name) const
     {
         return quiz->findChild<T*>(QString::fromLatin1(name));
     }
@@ -92,8 +92,8 @@ struct Quiz {
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent event(type, QPointF(at), pad()->mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
+        QMouseEvent event(
+            type, QPointF(at), pad()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(pad(), &event);
     }
     void stroke(QPoint from, QPoint to)
@@ -125,13 +125,13 @@ struct Quiz {
     // Every button and menu entry outside the three states' table is enabled.
     bool othersEnabled() const
     {
-        for (const char* name : {"cmdrensyu", "cmdtugi", "cmdsen", "cmdkesu", "cmdyarinaosi",
-                                 "cmdclear", "cmdfutosa", "cmdcolor"})
+        for (const char* name : { "cmdrensyu", "cmdtugi", "cmdsen", "cmdkesu", "cmdyarinaosi",
+                 "cmdclear", "cmdfutosa", "cmdcolor" })
             if (!button(name)->isEnabled())
                 return false;
-        for (const char* name : {"mnurensyu", "mnutugi", "mnumodoru", "mnuend", "mnusen",
-                                 "mnukesigomu", "mnuyarinaosu", "mnuclear", "mnufutosa",
-                                 "mnucolor", "mnudasu", "mnukakusu", "mnuhelp"})
+        for (const char* name : { "mnurensyu", "mnutugi", "mnumodoru", "mnuend", "mnusen",
+                 "mnukesigomu", "mnuyarinaosu", "mnuclear", "mnufutosa", "mnucolor", "mnudasu",
+                 "mnukakusu", "mnuhelp" })
             if (!action(name)->isEnabled())
                 return false;
         return true;
@@ -195,7 +195,8 @@ struct Quiz {
 
 } // namespace
 
-class TestFrmkanjik : public QObject {
+class TestFrmkanjik : public QObject
+{
     Q_OBJECT
 private slots:
     void loadShowsTheFirstQuestion();
@@ -242,7 +243,8 @@ void TestFrmkanjik::emptySlotsNeverScore()
     // scores nothing and plays no sound; a filled slot still scores.
     QList<Problem> set = kSet;
     for (int i = 1; i < 10; ++i)
-        set[i] = Problem{i % 2 ? QString() : QStringLiteral("あめがふる"), i % 2 ? QStringLiteral("雨") : QString(), 0, 0};
+        set[i] = Problem { i % 2 ? QString() : QStringLiteral("あめがふる"),
+            i % 2 ? QStringLiteral("雨") : QString(), 0, 0 };
     Quiz q(set);
     int filled = 0;
     for (int place = 0; place < 10; ++place) {
@@ -256,29 +258,30 @@ void TestFrmkanjik::emptySlotsNeverScore()
         q.click("cmdtugi");
     }
     QCOMPARE(q.t.state.correct_count, qint16(1));
-    QCOMPARE(q.t.fake.sound.names(), QStringList{QStringLiteral("seikai.wav")});
+    QCOMPARE(q.t.fake.sound.names(), QStringList { QStringLiteral("seikai.wav") });
 }
 
-namespace {
+namespace
+{
 
 // Every aid, as Debian installs them; the tests that need the stroke data skip without it.
 writing::WritingAids allAids()
 {
-    return {QStringLiteral("Klee One"), QStringLiteral("KanjiStrokeOrders"),
-            strokes::kKanjidrawData};
+    return { QStringLiteral("Klee One"), QStringLiteral("KanjiStrokeOrders"),
+        strokes::kKanjidrawData };
 }
 
 QList<Problem> tenOf(const QString& sentence, const QString& answer)
 {
-    return QList<Problem>(10, Problem{sentence, answer, 1, 2});
+    return QList<Problem>(10, Problem { sentence, answer, 1, 2 });
 }
 
 // 右 as a child writes it on the pad (pixels of the pad at unit 1), each stroke a few points.
-const QList<QPoint> kMigiHarai{{200, 60}, {170, 140}, {90, 250}};
-const QList<QPoint> kMigiYoko{{50, 130}, {200, 128}, {340, 120}};
-const QList<QPoint> kKuchiLeft{{150, 210}, {152, 270}, {155, 330}};
-const QList<QPoint> kKuchiTurn{{155, 215}, {290, 205}, {280, 320}};
-const QList<QPoint> kKuchiBottom{{160, 315}, {220, 314}, {280, 312}};
+const QList<QPoint> kMigiHarai { { 200, 60 }, { 170, 140 }, { 90, 250 } };
+const QList<QPoint> kMigiYoko { { 50, 130 }, { 200, 128 }, { 340, 120 } };
+const QList<QPoint> kKuchiLeft { { 150, 210 }, { 152, 270 }, { 155, 330 } };
+const QList<QPoint> kKuchiTurn { { 155, 215 }, { 290, 205 }, { 280, 320 } };
+const QList<QPoint> kKuchiBottom { { 160, 315 }, { 220, 314 }, { 280, 312 } };
 
 } // namespace
 
@@ -318,7 +321,7 @@ void TestFrmkanjik::emptyFontNameKeepsTheScreenFace()
     // A settings file without a face: the quiz texts keep the screen's mincho, never a
     // face named "" that fontconfig would fill with whatever it likes.
     Quiz q(kSet, QSize(1016, 800), QString());
-    for (const char* name : {"lblmondai", "lblkana", "lblkotae", "pickotae"})
+    for (const char* name : { "lblmondai", "lblkana", "lblkotae", "pickotae" })
         QCOMPARE(q.child<QWidget>(name)->font().family(), QStringLiteral("BIZ UDMincho"));
 }
 
@@ -336,7 +339,7 @@ void TestFrmkanjik::everyLoadShufflesAgainWithAFreshSeed()
         seen << k;
     }
     std::sort(seen.begin(), seen.end());
-    QCOMPARE(seen, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(seen, QList<int>({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
     q.t.fake.screens.unload(ui::screenNames::frmkanjik);
     TestProgram::settle();
     q.t.fake.screens.show(ui::screenNames::frmkanjik);
@@ -348,7 +351,7 @@ void TestFrmkanjik::markerCoversTheTargetCharacters()
 {
     QList<Problem> set;
     for (int i = 0; i < 10; ++i)
-        set << Problem{QStringLiteral("おおきなきのした"), QStringLiteral("木"), 5, 1};
+        set << Problem { QStringLiteral("おおきなきのした"), QStringLiteral("木"), 5, 1 };
     Quiz q(set, QSize(1280, 800));
     auto* sentence = q.child<ui::PitchLabel>("lblmondai");
     auto* marker = q.child<ui::PitchLabel>("lblkana");
@@ -386,16 +389,17 @@ void TestFrmkanjik::markerCoversTheTargetCharacters()
     const auto under = inkColumns(sentence, offset, offset + marker->width());
     QVERIFY(own.first > 0);
     QVERIFY2(qAbs(under.first - (offset + own.first)) <= 1
-                 && qAbs(under.second - (offset + own.second)) <= 1,
-             qPrintable(QStringLiteral("sentence %1-%2, marker %3-%4")
-                            .arg(under.first)
-                            .arg(under.second)
-                            .arg(offset + own.first)
-                            .arg(offset + own.second)));
+            && qAbs(under.second - (offset + own.second)) <= 1,
+        qPrintable(QStringLiteral("sentence %1-%2, marker %3-%4")
+                       .arg(under.first)
+                       .arg(under.second)
+                       .arg(offset + own.first)
+                       .arg(offset + own.second)));
     // Painted over the sentence: red on light green where the fifth character is.
     const QImage shot = q.quiz->grab().toImage();
     const QRect where = marker->geometry().translated(q.quiz->inner()->pos());
-    QVERIFY(Quiz::count(shot, where, QColor(0x80, 0xFF, 0x80)) > where.width() * where.height() / 2);
+    QVERIFY(
+        Quiz::count(shot, where, QColor(0x80, 0xFF, 0x80)) > where.width() * where.height() / 2);
     QVERIFY(Quiz::count(shot, where, QColor(0xFF, 0x00, 0x00)) > 0);
     QCOMPARE(Quiz::count(shot, where, QColor(0x00, 0x00, 0x00)), 0);
 }
@@ -415,7 +419,7 @@ void TestFrmkanjik::controlsStayOnTheScreen()
     Quiz q(kSet, display);
     const QRect inner(QPoint(0, 0), q.quiz->inner()->size());
     QCOMPARE(inner.width(), display.width());
-    for (const char* name : {"cmdtasikame", "cmdmaru", "cmdbatu", "cmdrensyu", "cmdtugi"})
+    for (const char* name : { "cmdtasikame", "cmdmaru", "cmdbatu", "cmdrensyu", "cmdtugi" })
         QVERIFY2(inner.contains(q.button(name)->geometry()), name);
     QVERIFY(inner.contains(q.child<QWidget>("pictool")->geometry()));
     QVERIFY(inner.contains(q.pad()->geometry()));
@@ -470,7 +474,7 @@ void TestFrmkanjik::wholeRun()
     QCOMPARE(q.text("lblkotae"), QStringLiteral("○"));
     QCOMPARE(q.t.state.correct_count, qint16(3));
     QCOMPARE(q.text("lblten"), QStringLiteral("30点"));
-    QCOMPARE(q.t.fake.sound.played, QStringList({seikai, seikai, seikai, matigai}));
+    QCOMPARE(q.t.fake.sound.played, QStringList({ seikai, seikai, seikai, matigai }));
     q.click("cmdtugi");
     QVERIFY(!q.quiz->practiceUsed());
 
@@ -493,8 +497,8 @@ void TestFrmkanjik::wholeRun()
     checkAndGrade("cmdmaru");
     QCOMPARE(q.text("lblten"), QStringLiteral("60点"));
     QCOMPARE(q.t.state.correct_count, qint16(6));
-    QCOMPARE(q.t.fake.sound.played, QStringList({seikai, seikai, seikai, matigai, seikai,
-                                                 matigai, seikai, seikai}));
+    QCOMPARE(q.t.fake.sound.played,
+        QStringList({ seikai, seikai, seikai, matigai, seikai, matigai, seikai, seikai }));
     QVERIFY(q.othersEnabled());
 
     // The panel holds a thumbnail of every checked question; place 5's cell stays green.
@@ -513,8 +517,8 @@ void TestFrmkanjik::wholeRun()
     // The end: the offer, accepted, shows the panel and keeps the tenth question.
     q.t.fake.messages.answerNext(ui::Answer::Yes);
     q.click("cmdtugi");
-    QCOMPARE(q.t.fake.messages.prompts(), QStringList{QStringLiteral("今までの答えを見ますか")});
-    QCOMPARE(q.t.fake.messages.titles(), QStringList{QStringLiteral("おわりです")});
+    QCOMPARE(q.t.fake.messages.prompts(), QStringList { QStringLiteral("今までの答えを見ますか") });
+    QCOMPARE(q.t.fake.messages.titles(), QStringList { QStringLiteral("おわりです") });
     QCOMPARE(q.t.fake.messages.shown.first().buttons, ui::Buttons::YesNo);
     QVERIFY(q.panel()->isVisible());
     QCOMPARE(q.text("lblkai"), QStringLiteral("だい 10 もん"));
@@ -540,7 +544,7 @@ void TestFrmkanjik::endOfferDeclinedGoesToTheScore()
     QCOMPARE(Quiz::count(q.panel()->image(), q.panel()->image().rect(), kGreen), 1000 * 400);
     q.t.fake.messages.answerNext(ui::Answer::No);
     q.click("cmdtugi");
-    QCOMPARE(q.t.fake.messages.prompts(), QStringList{QStringLiteral("今までの答えを見ますか")});
+    QCOMPARE(q.t.fake.messages.prompts(), QStringList { QStringLiteral("今までの答えを見ますか") });
     QVERIFY(q.t.fake.screens.isVisible(ui::screenNames::frmtokuten));
     QVERIFY(!q.t.fake.screens.isLoaded(ui::screenNames::frmkanjik));
     QCOMPARE(q.t.state.correct_count, qint16(0));
@@ -597,7 +601,7 @@ void TestFrmkanjik::answerSizeFonts()
     const QString other = answer.size() == 1 ? QStringLiteral("大人") : QStringLiteral("木");
     QList<Problem> set;
     for (int i = 0; i < 10; ++i)
-        set << Problem{QStringLiteral("あいう%1").arg(i), i % 2 ? other : answer, 1, 1};
+        set << Problem { QStringLiteral("あいう%1").arg(i), i % 2 ? other : answer, 1, 1 };
     Quiz q(set, QSize(800, 600));
     const float u = q.quiz->layoutUnit();
     QCOMPARE(u, 800.0f / 1016.0f);
@@ -645,7 +649,7 @@ void TestFrmkanjik::handEditedPositionsAndLengths()
     QFETCH(QString, marked);
     QList<Problem> set;
     for (int i = 0; i < 10; ++i)
-        set << Problem{sentence, QString(), qint16(position), qint16(length)};
+        set << Problem { sentence, QString(), qint16(position), qint16(length) };
     Quiz q(set);
     auto* marker = q.child<QLabel>("lblkana");
     for (int place = 0; place < 10; ++place) {
@@ -670,8 +674,8 @@ void TestFrmkanjik::thicknessLevels_data()
     QTest::addColumn<bool>("closeBox");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("width");
-    const QList<int> at1016{3, 6, 10, 15, 20};
-    const QList<int> at800{2, 5, 8, 12, 16};
+    const QList<int> at1016 { 3, 6, 10, 15, 20 };
+    const QList<int> at800 { 2, 5, 8, 12, 16 };
     for (int i = 0; i < 5; ++i) {
         QTest::addRow("1016, Option%d", i + 1) << 1016 << i + 1 << false << i << at1016.at(i);
         QTest::addRow("800, Option%d", i + 1) << 800 << i + 1 << false << i << at800.at(i);
@@ -719,9 +723,8 @@ void TestFrmkanjik::thicknessDialogLayout()
         QCOMPARE(dialog->size(), QSize(164, 230));
         const QRect screen = q.t.fake.display.geometry;
         QCOMPARE(dialog->pos(), QPoint((screen.width() - 164) / 2, (screen.height() - 230) / 2));
-        const QStringList captions{QStringLiteral("もっとほそい"), QStringLiteral("ほそい"),
-                                   QStringLiteral("ふつう"), QStringLiteral("ふとい"),
-                                   QStringLiteral("もっとふとい")};
+        const QStringList captions { QStringLiteral("もっとほそい"), QStringLiteral("ほそい"),
+            QStringLiteral("ふつう"), QStringLiteral("ふとい"), QStringLiteral("もっとふとい") };
         for (int i = 0; i < 5; ++i) {
             auto* option = dialog->findChild<QPushButton*>(QStringLiteral("Option%1").arg(i + 1));
             QCOMPARE(option->text(), captions.at(i));
@@ -835,8 +838,8 @@ void TestFrmkanjik::menuEntriesRunTheButtonHandlers()
     q.action("mnutasikame")->trigger();
     q.action("mnubatu")->trigger();
     QCOMPARE(q.text("lblkotae"), QStringLiteral("×"));
-    QCOMPARE(q.t.fake.sound.names(), QStringList({QStringLiteral("seikai.wav"),
-                                                  QStringLiteral("matigai.wav")}));
+    QCOMPARE(q.t.fake.sound.names(),
+        QStringList({ QStringLiteral("seikai.wav"), QStringLiteral("matigai.wav") }));
     q.action("mnurensyu")->trigger();
     QVERIFY(q.quiz->practiceUsed());
     QVERIFY(q.padCount(kGrey) > 0);
@@ -861,16 +864,17 @@ void TestFrmkanjik::menuEntriesRunTheButtonHandlers()
     QStringList titles;
     for (QAction* top : q.quiz->menuBar()->actions())
         titles << top->text();
-    QCOMPARE(titles, QStringList({QStringLiteral("えらぶ"), QStringLiteral("きのう"),
-                                  QStringLiteral("ほぞんしたこたえ"), QStringLiteral("つかいかた")}));
+    QCOMPARE(titles,
+        QStringList({ QStringLiteral("えらぶ"), QStringLiteral("きのう"),
+            QStringLiteral("ほぞんしたこたえ"), QStringLiteral("つかいかた") }));
     QStringList entries;
     for (QAction* entry : q.child<QMenu>("mnufile")->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(entries, QStringList({QStringLiteral("たしかめる"), QStringLiteral("-"),
-                                   QStringLiteral("○"), QStringLiteral("×"), QStringLiteral("-"),
-                                   QStringLiteral("れんしゅうする"), QStringLiteral("-"),
-                                   QStringLiteral("つぎのもんだい"), QStringLiteral("-"),
-                                   QStringLiteral("もどる"), QStringLiteral("おわり")}));
+    QCOMPARE(entries,
+        QStringList({ QStringLiteral("たしかめる"), QStringLiteral("-"), QStringLiteral("○"),
+            QStringLiteral("×"), QStringLiteral("-"), QStringLiteral("れんしゅうする"),
+            QStringLiteral("-"), QStringLiteral("つぎのもんだい"), QStringLiteral("-"),
+            QStringLiteral("もどる"), QStringLiteral("おわり") }));
 }
 
 void TestFrmkanjik::savedAnswersShowAndHideAtAnyTime()
@@ -900,9 +904,10 @@ void TestFrmkanjik::helpMessage()
     q.action("mnuhelp")->trigger();
     QCOMPARE(q.t.fake.messages.shown.size(), 1);
     const auto& shown = q.t.fake.messages.shown.first();
-    QCOMPARE(shown.prompt, QStringLiteral("あかいところをかんじになおします。\r"
-                                          "かんじをかいたら「たしかめる」をおします。\r"
-                                          "かんじがあっているかどうかは、じぶんでやります。"));
+    QCOMPARE(shown.prompt,
+        QStringLiteral("あかいところをかんじになおします。\r"
+                       "かんじをかいたら「たしかめる」をおします。\r"
+                       "かんじがあっているかどうかは、じぶんでやります。"));
     QCOMPARE(shown.title, QStringLiteral("このソフトのつかいかた"));
     QCOMPARE(shown.buttons, ui::Buttons::Ok);
 }
@@ -946,11 +951,14 @@ void TestFrmkanjik::modelInTheTextbookFace_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("model");
-    QTest::newRow("the program's gothic") << QStringLiteral("ＭＳ ゴシック") << QStringLiteral("Klee One");
-    QTest::newRow("the program's mincho") << QStringLiteral("ＭＳ 明朝") << QStringLiteral("Klee One");
-    QTest::newRow("the installed gothic") << QStringLiteral("IPAGothic") << QStringLiteral("Klee One");
-    QTest::newRow("a face the teacher chose") << QStringLiteral("DejaVu Serif")
-                                              << QStringLiteral("DejaVu Serif");
+    QTest::newRow("the program's gothic")
+        << QStringLiteral("ＭＳ ゴシック") << QStringLiteral("Klee One");
+    QTest::newRow("the program's mincho")
+        << QStringLiteral("ＭＳ 明朝") << QStringLiteral("Klee One");
+    QTest::newRow("the installed gothic")
+        << QStringLiteral("IPAGothic") << QStringLiteral("Klee One");
+    QTest::newRow("a face the teacher chose")
+        << QStringLiteral("DejaVu Serif") << QStringLiteral("DejaVu Serif");
 }
 
 void TestFrmkanjik::modelInTheTextbookFace()
@@ -970,7 +978,7 @@ void TestFrmkanjik::modelInTheTextbookFace()
     // The sentence keeps the chosen face, as it has without the textbook face.
     Quiz plain(kSet, QSize(1016, 800), chosen);
     QCOMPARE(q.child<QWidget>("lblmondai")->font().family(),
-             plain.child<QWidget>("lblmondai")->font().family());
+        plain.child<QWidget>("lblmondai")->font().family());
 }
 
 void TestFrmkanjik::pressWithoutMoveLeavesADot()
@@ -987,9 +995,8 @@ void TestFrmkanjik::pressWithoutMoveLeavesADot()
             cover += image.pixelColor(x, y).red() / 255.0;
     QVERIFY2(std::abs(cover - 3.14159 * 25) < 3, qPrintable(QString::number(cover)));
     // Outside the dot's box the pad is green.
-    QCOMPARE(Quiz::count(image, QRect(184, 54, 12, 12), kGreen)
-                 + (500 * 380 - 12 * 12),
-             q.padCount(kGreen));
+    QCOMPARE(Quiz::count(image, QRect(184, 54, 12, 12), kGreen) + (500 * 380 - 12 * 12),
+        q.padCount(kGreen));
     QCOMPARE(image.pixelColor(190, 60), kWhite);
     q.click("cmdtasikame");
     QVERIFY(Quiz::count(q.panel()->image(), q.cell(0), kGreen) < 200 * 200);
@@ -1038,16 +1045,14 @@ void TestFrmkanjik::hintAfterTheCheck_data()
 {
     QTest::addColumn<QList<QList<QPoint>>>("drawing");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("right order") << QList<QList<QPoint>>{kMigiHarai, kMigiYoko, kKuchiLeft,
-                                                         kKuchiTurn, kKuchiBottom}
+    QTest::newRow("right order") << QList<QList<QPoint>> { kMigiHarai, kMigiYoko, kKuchiLeft,
+        kKuchiTurn, kKuchiBottom }
                                  << QStringLiteral("かきじゅん ばっちり！");
-    QTest::newRow("across first") << QList<QList<QPoint>>{kMigiYoko, kMigiHarai, kKuchiLeft,
-                                                          kKuchiTurn, kKuchiBottom}
-                                  << QStringLiteral("１ばんめの せんの じゅんばんを みてみよう");
-    QTest::newRow("a stroke missing")
-        << QList<QList<QPoint>>{kMigiHarai, kMigiYoko, kKuchiLeft, kKuchiTurn}
-        << QStringLiteral("かくすうが ちがうよ");
-    QTest::newRow("nothing drawn") << QList<QList<QPoint>>{} << QString();
+    QTest::newRow("across first") << QList<QList<QPoint>> { kMigiYoko, kMigiHarai, kKuchiLeft,
+        kKuchiTurn, kKuchiBottom } << QStringLiteral("１ばんめの せんの じゅんばんを みてみよう");
+    QTest::newRow("a stroke missing") << QList<QList<QPoint>> { kMigiHarai, kMigiYoko, kKuchiLeft,
+        kKuchiTurn } << QStringLiteral("かくすうが ちがうよ");
+    QTest::newRow("nothing drawn") << QList<QList<QPoint>> {} << QString();
 }
 
 void TestFrmkanjik::hintAfterTheCheck()
@@ -1057,7 +1062,7 @@ void TestFrmkanjik::hintAfterTheCheck()
     QFETCH(QList<QList<QPoint>>, drawing);
     QFETCH(QString, hint);
     Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
-           QStringLiteral("ＭＳ ゴシック"), allAids());
+        QStringLiteral("ＭＳ ゴシック"), allAids());
     QLabel* label = q.child<QLabel>("lblhinto");
     QVERIFY(label);
     QVERIFY(!label->isVisibleTo(q.quiz));
@@ -1087,7 +1092,7 @@ void TestFrmkanjik::strokeOrderOncePressed()
     if (!QFile::exists(strokes::kKanjidrawData))
         QSKIP("python3-kanjidraw is not installed");
     Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
-           QStringLiteral("ＭＳ ゴシック"), allAids());
+        QStringLiteral("ＭＳ ゴシック"), allAids());
     QPushButton* button = q.button("cmdkakijyun");
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("かきじゅん"));
@@ -1104,7 +1109,7 @@ void TestFrmkanjik::strokeOrderOncePressed()
     // The strokes come one after another.
     QCOMPARE(view->strokesShown(), 0);
     // One pause of the clock after another: the strokes come one after another.
-    QList<int> shown{0};
+    QList<int> shown { 0 };
     auto& waits = q.t.fake.clock.waits;
     for (int steps = 0; !waits.isEmpty() && steps < 1000; ++steps) {
         const auto wait = waits.takeFirst();
@@ -1114,7 +1119,7 @@ void TestFrmkanjik::strokeOrderOncePressed()
             shown << view->strokesShown();
     }
     QVERIFY(view->finished());
-    QCOMPARE(shown, QList<int>({0, 1, 2, 3, 4, 5}));
+    QCOMPARE(shown, QList<int>({ 0, 1, 2, 3, 4, 5 }));
     // Pressed again it goes away; the menu entry brings it back.
     q.click("cmdkakijyun");
     QVERIFY(!view->isVisibleTo(q.quiz));
@@ -1134,7 +1139,7 @@ void TestFrmkanjik::noStrokeOrderForAnAnswerWithout()
         QSKIP("python3-kanjidraw is not installed");
     // A hand-made set may ask for anything; neither the data nor the face knows a smiling face.
     Quiz q(tenOf(QStringLiteral("にこにこ"), QString::fromUcs4(U"\U0001F600", 1)), QSize(1016, 800),
-           QStringLiteral("ＭＳ ゴシック"), allAids());
+        QStringLiteral("ＭＳ ゴシック"), allAids());
     q.stroke(QPoint(20, 50), QPoint(480, 50));
     q.click("cmdtasikame");
     QCOMPARE(q.state(), QStringLiteral("checked"));

@@ -4,7 +4,8 @@
 
 using writing::WritingControl;
 
-class TestWritingLayout : public QObject {
+class TestWritingLayout : public QObject
+{
     Q_OBJECT
 private slots:
     void unitFollowsWidthUnlessTheHeightIsShort_data();
@@ -47,8 +48,8 @@ void TestWritingLayout::unitFollowsWidthUnlessTheHeightIsShort()
 void TestWritingLayout::everyControlStaysInsideTheInnerArea_data()
 {
     QTest::addColumn<QSize>("inner");
-    for (QSize size : {QSize(1016, 775), QSize(800, 575), QSize(1280, 775), QSize(1920, 1050),
-                       QSize(3840, 2130), QSize(1024, 743), QSize(1366, 738), QSize(640, 455)})
+    for (QSize size : { QSize(1016, 775), QSize(800, 575), QSize(1280, 775), QSize(1920, 1050),
+             QSize(3840, 2130), QSize(1024, 743), QSize(1366, 738), QSize(640, 455) })
         QTest::addRow("%dx%d", size.width(), size.height()) << size;
 }
 
@@ -91,10 +92,10 @@ void TestWritingLayout::lineWidthsOfTheFiveLevels_data()
 {
     QTest::addColumn<int>("innerWidth");
     QTest::addColumn<QList<int>>("widths");
-    QTest::addRow("1016") << 1016 << QList<int>{3, 6, 10, 15, 20};
-    QTest::addRow("800") << 800 << QList<int>{2, 5, 8, 12, 16};
+    QTest::addRow("1016") << 1016 << QList<int> { 3, 6, 10, 15, 20 };
+    QTest::addRow("800") << 800 << QList<int> { 2, 5, 8, 12, 16 };
     // 0.75, 1.5, 2.5, 3.75, 5: the halves go to the even neighbour.
-    QTest::addRow("254") << 254 << QList<int>{1, 2, 2, 4, 5};
+    QTest::addRow("254") << 254 << QList<int> { 1, 2, 2, 4, 5 };
 }
 
 void TestWritingLayout::lineWidthsOfTheFiveLevels()

@@ -16,7 +16,8 @@ using testing::TestProgram;
 
 // The road of writing practice: the cover screen starts the quiz over a set file, the quiz
 // hands over to the score screen, and "もういちどする" starts the same practice afresh.
-class TestWritingRoad : public QObject {
+class TestWritingRoad : public QObject
+{
     Q_OBJECT
 private slots:
     void coverQuizScoreAndAgain();
@@ -26,12 +27,12 @@ void TestWritingRoad::coverQuizScoreAndAgain()
 {
     TestProgram program;
     QList<TestProgram::Problem> problems;
-    const QStringList answers{QStringLiteral("川"), QStringLiteral("山"), QStringLiteral("木"),
-                              QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"),
-                              QStringLiteral("水"), QStringLiteral("金"), QStringLiteral("土"),
-                              QStringLiteral("空")};
+    const QStringList answers { QStringLiteral("川"), QStringLiteral("山"), QStringLiteral("木"),
+        QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"), QStringLiteral("水"),
+        QStringLiteral("金"), QStringLiteral("土"), QStringLiteral("空") };
     for (int i = 0; i < 10; ++i)
-        problems << TestProgram::Problem{QStringLiteral("もんだい%1").arg(i), answers.at(i), 1, 4};
+        problems << TestProgram::Problem { QStringLiteral("もんだい%1").arg(i), answers.at(i), 1,
+            4 };
     program.writeSet(QStringLiteral("かく.ka1"), problems);
     program.start();
     QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
@@ -49,13 +50,13 @@ void TestWritingRoad::coverQuizScoreAndAgain()
     };
     // The sentence on screen is the one of the problem asked first.
     const int first = quiz->questionOrder()[0];
-    QCOMPARE(quiz->findChild<QLabel*>(QStringLiteral("lblmondai"))->text(),
-             problems.at(first).sentence);
+    QCOMPARE(
+        quiz->findChild<QLabel*>(QStringLiteral("lblmondai"))->text(), problems.at(first).sentence);
     for (int place = 0; place < 10; ++place) {
         if (place % 3 == 0) {
             button("cmdtasikame")->click();
             QCOMPARE(quiz->findChild<QLabel*>(QStringLiteral("lblkotae"))->text(),
-                     answers.at(quiz->questionOrder()[size_t(place)]));
+                answers.at(quiz->questionOrder()[size_t(place)]));
             button("cmdmaru")->click();
         }
         if (place < 9)
@@ -83,7 +84,8 @@ void TestWritingRoad::coverQuizScoreAndAgain()
     QCOMPARE(program.state.correct_count, qint16(0));
     QCOMPARE(program.state.pen_width, qint16(2));
     QCOMPARE(quiz->currentPlace(), 0);
-    QCOMPARE(quiz->findChild<QLabel*>(QStringLiteral("lblkai"))->text(), QStringLiteral("だい1もん"));
+    QCOMPARE(
+        quiz->findChild<QLabel*>(QStringLiteral("lblkai"))->text(), QStringLiteral("だい1もん"));
     QCOMPARE(quiz->findChild<QLabel*>(QStringLiteral("lblten"))->text(), QString());
     auto* panel = quiz->findChild<ui::PictureBox*>(QStringLiteral("pichozon"));
     QVERIFY(!panel->isVisible());
