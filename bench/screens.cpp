@@ -201,7 +201,6 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
-    ui::cacheLargeGlyphs(); // as the program does
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::installFontSubstitutions();

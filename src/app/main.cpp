@@ -34,7 +34,6 @@ int main(int argc, char* argv[])
             "QT_QPA_PLATFORM=offscreen.\n");
         return 1;
     }
-    ui::cacheLargeGlyphs();
     QApplication application(argc, argv);
     ui::setUpApplication();
     // One icon for every window, rendered once.

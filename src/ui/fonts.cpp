@@ -75,12 +75,6 @@ void installFontSubstitutions()
     }
 }
 
-void cacheLargeGlyphs()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "400");
-}
-
 QFont makeFont(const QString& face, double pointSize, bool bold, bool italic)
 {
     QFont font(installedFamily(face));

@@ -30,13 +30,6 @@ QString storedFace(const QString& family);
 // sheets, fonts set elsewhere). Call once after the application object exists.
 void installFontSubstitutions();
 
-// Lets Qt keep glyphs up to 400 pixels in its glyph cache (the default is 64), so that the
-// large captions of the screens (the kana keys, the sentence, the score, the cover list; all
-// of them twice as large at a device pixel ratio of 2) are drawn from the cache instead of
-// being filled as outlines on every paint. Call before the application object exists; a
-// value set in the environment (QT_MAX_CACHED_GLYPH_SIZE) is kept.
-void cacheLargeGlyphs();
-
 // A font of the installed family of `face`, the given size in points, bold and italic.
 QFont makeFont(const QString& face, double pointSize, bool bold = false, bool italic = false);
 
