@@ -6,6 +6,7 @@
 #include "learners/learnerupdates.h"
 #include "textfile/codepage.h"
 
+#include "filesizelimit.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,25 +29,7 @@ QByteArray cp932(const QString& text)
 const QByteArray kTaroRecords = cp932(QStringLiteral(
     "1\r\n\"たろう\"\r\n\"26/12/20\"\r\n\"１年\"\r\n\"よむ,1かず\"\r\n\"90点\"\r\n"));
 
-// While it lives, no file of the process can grow beyond `bytes`: a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    bool active() const { return active_; }
-
-private:
-    rlimit saved_ {};
-    bool active_ = false;
-};
+using testing::FileSizeLimit;
 
 } // namespace
 

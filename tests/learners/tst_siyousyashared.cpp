@@ -9,6 +9,7 @@
 #include "learners/learnerupdates.h"
 #include "textfile/codepage.h"
 
+#include "filesizelimit.h"
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -51,25 +52,7 @@ void type(QLineEdit* box, const QString& text)
     QApplication::sendEvent(box, &event);
 }
 
-// While it lives, no file of the process can grow beyond `bytes`: a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    bool active() const { return active_; }
-
-private:
-    rlimit saved_ {};
-    bool active_ = false;
-};
+using testing::FileSizeLimit;
 
 class Fixture
 {

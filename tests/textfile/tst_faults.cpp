@@ -23,6 +23,7 @@
 #include "textfile/writer.h"
 #include "ui/folderlist.h"
 
+#include "filesizelimit.h"
 #include <QAbstractItemView>
 #include <QDir>
 #include <QDirIterator>
@@ -44,25 +45,7 @@ namespace
 const QString kShared = QStringLiteral("piyokiroku.dat");
 const QString kCannotRead = QStringLiteral("この問題は読み込めません。");
 
-// While it lives, no file of the process can grow beyond `bytes`.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a failed write instead of the end of the process
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    bool active() const { return active_; }
-
-private:
-    rlimit saved_ {};
-    bool active_ = false;
-};
+using testing::FileSizeLimit;
 
 // Everything under the program's folder: each file's bytes, each folder and pipe by kind.
 QMap<QString, QByteArray> folderContents(const TestProgram& p)
