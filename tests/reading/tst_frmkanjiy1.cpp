@@ -189,7 +189,7 @@ void TestFrmkanjiy1::loadShowsFirstQuestion()
     QCOMPARE(quiz.program.state.answer[0], u"やま"_qs);
     QCOMPARE(quiz.program.state.display_text[0], u"山にのぼる"_qs);
     QCOMPARE(quiz.program.folders.working(), quiz.program.folders.program());
-    // The spec names are the object names.
+    // Every control carries its own name as its object name.
     for (const char* name : { "lblkai", "lblmondai", "Label1", "txtkana", "lblhinto", "lblmaru",
              "cmdtasikame", "cmdmodoru", "cmdkesu", "picboard", "picten" })
         QVERIFY2(s->findChild<QWidget*>(QString::fromLatin1(name)), name);
