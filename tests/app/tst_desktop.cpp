@@ -1,6 +1,7 @@
 // What a desktop shows of the program beyond its own screens: pictures that stay sharp at any
 // scale, and the names that screen readers and other assistive tools read out.
 #include "fakeplatform.h"
+#include "problemtext.h"
 #include "testmain.h"
 
 #include "app/sharedstate.h"
@@ -24,14 +25,9 @@ void putSet(app::SharedState& s, bool writing)
     s.write_mode = writing;
     s.sound_on = true;
     s.font_name = QStringLiteral("ＭＳ ゴシック");
-    s.last_index = 9;
-    for (int i = 0; i < 10; ++i) {
-        s.problem_text[size_t(i)] = QStringLiteral("やまにのぼる");
-        s.answer[size_t(i)] = writing ? QStringLiteral("山") : QString();
-        s.answer_kanji[size_t(i)] = QStringLiteral("山");
-        s.position[size_t(i)] = 1;
-        s.reading_length[size_t(i)] = 2;
-    }
+    problems::putTenCopies(s, QStringLiteral("やまにのぼる"), QStringLiteral("山"), 2);
+    if (!writing)
+        s.answer.fill(QString());
 }
 
 QWidget* showScreen(TestProgram& program, const QString& name)

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "problemtext.h"
 #include "ui/framefit.h"
 #include "ui/qtdisplay.h"
 
@@ -21,14 +22,7 @@ const QMargins kFrame(4, 22, 4, 4);
 
 void putSet(app::SharedState& s)
 {
-    s.last_index = 9;
-    for (int i = 0; i < 10; ++i) {
-        s.problem_text[size_t(i)] = QStringLiteral("かわであそぶ");
-        s.answer[size_t(i)] = QStringLiteral("川");
-        s.answer_kanji[size_t(i)] = QStringLiteral("川");
-        s.position[size_t(i)] = 1;
-        s.reading_length[size_t(i)] = 2;
-    }
+    problems::putTenCopies(s, QStringLiteral("かわであそぶ"), QStringLiteral("川"), 2);
 }
 
 struct Seen {

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "problemtext.h"
 #include "ui/widgets.h"
 
 #include <QImage>
@@ -150,14 +151,7 @@ void TestFaces::screensPaintTheirFaces()
     TestProgram program;
     program.state.use_records = true;
     app::SharedState& s = program.state;
-    s.last_index = 9;
-    for (int i = 0; i < 10; ++i) {
-        s.problem_text[size_t(i)] = QStringLiteral("かわであそぶ");
-        s.answer[size_t(i)] = QStringLiteral("川");
-        s.answer_kanji[size_t(i)] = QStringLiteral("川");
-        s.position[size_t(i)] = 1;
-        s.reading_length[size_t(i)] = 2;
-    }
+    problems::putTenCopies(s, QStringLiteral("かわであそぶ"), QStringLiteral("川"), 2);
     s.write_mode = screen == QStringLiteral("frmkanjik");
     program.fake.screens.show(screen);
     QWidget* shown = program.screen<QWidget>(screen);
