@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace ui
@@ -34,10 +35,21 @@ const std::array<FaceFamilies, 4>& faceFamilies()
     return table;
 }
 
+// Whether `family` is one of the installed families, by its own name. (QFontDatabase's
+// hasFamily() would also run fontconfig's substitution rules on the name, which costs more
+// than the rest of the program's start together.)
+bool isInstalled(const QString& family)
+{
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(installed.cbegin(), installed.cend(), [&family](const QString& name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QString firstInstalled(const QStringList& families)
 {
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family))
+        if (isInstalled(family))
             return family;
     }
     return families.constFirst();
@@ -53,7 +65,7 @@ QString installedFamily(const QString& face)
     }
     // A face that is not installed is never left to fontconfig, which may pick a decorative
     // or stroke-order face: the gothic shows it.
-    if (face.isEmpty() || QFontDatabase::hasFamily(face))
+    if (face.isEmpty() || isInstalled(face))
         return face;
     return installedFamily(kGothic);
 }
@@ -78,6 +90,7 @@ void installFontSubstitutions()
 QFont makeFont(const QString& face, double pointSize, bool bold, bool italic)
 {
     QFont font(installedFamily(face));
+    font.setHintingPreference(QFont::PreferNoHinting);
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     font.setBold(bold);

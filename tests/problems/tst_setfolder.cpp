@@ -24,6 +24,8 @@ class TestSetFolder : public QObject
 private slots:
     void listsSetFilesOnlyInNameOrder();
     void missingFolderListsNothing();
+    void namesInNaturalOrder_data();
+    void namesInNaturalOrder();
 };
 
 void TestSetFolder::listsSetFilesOnlyInNameOrder()
@@ -54,6 +56,36 @@ void TestSetFolder::missingFolderListsNothing()
     QTemporaryDir dir;
     QCOMPARE(
         problems::setFileNames(QDir(dir.path()).filePath(QStringLiteral("none"))), QStringList());
+}
+
+void TestSetFolder::namesInNaturalOrder_data()
+{
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("numbers by value") << QStringList { QStringLiteral("1かず.ka1"),
+        QStringLiteral("2ようび.ka1"), QStringLiteral("10たしざん.ka1"),
+        QStringLiteral("100.ka1") };
+    QTest::newRow("leading zeros after the plain number")
+        << QStringList { QStringLiteral("7.ka1"), QStringLiteral("07.ka1"),
+               QStringLiteral("8.ka1") };
+    QTest::newRow("full-width digits by value") << QStringList { QStringLiteral("２くみ.ka1"),
+        QStringLiteral("3くみ.ka1"), QStringLiteral("１２くみ.ka1") };
+    QTest::newRow("letters without regard to case or width")
+        << QStringList { QStringLiteral("a.ka1"), QStringLiteral("Ｂ.ka1"),
+               QStringLiteral("c.ka1"), QStringLiteral("Ｄ.ka1") };
+    QTest::newRow("katakana with hiragana") << QStringList { QStringLiteral("あめ.ka1"),
+        QStringLiteral("カメ.ka1"), QStringLiteral("きつね.ka1"), QStringLiteral("ｸﾏ.ka1") };
+    QTest::newRow("digits, letters, kana, kanji") << QStringList { QStringLiteral("3.ka1"),
+        QStringLiteral("x.ka1"), QStringLiteral("やま.ka1"), QStringLiteral("山.ka1") };
+}
+
+void TestSetFolder::namesInNaturalOrder()
+{
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    // Made in the reverse order, so that the folder's own order does not give the answer.
+    for (auto name = expected.crbegin(); name != expected.crend(); ++name)
+        touch(QDir(dir.path()).filePath(*name));
+    QCOMPARE(problems::setFileNames(dir.path()), expected);
 }
 
 MOJIPIYO_TEST_MAIN(TestSetFolder)

@@ -132,7 +132,7 @@ void TestGrid::fixedCellsAreCyan()
         = grid.visualRect(grid.model()->index(1, 1)).translated(grid.viewport()->pos());
     const QColor cyan(0x00, 0xFF, 0xFF);
     auto colourNear = [&image](QPoint p) { return image.pixelColor(p * image.devicePixelRatio()); };
-    QCOMPARE(colourNear(header.topLeft() + QPoint(2, 2)), cyan);
+    QCOMPARE(colourNear(header.topLeft() + QPoint(1, 1)), cyan);
     const int lastSection = grid.horizontalHeader()->sectionViewportPosition(2);
     QCOMPARE(colourNear(header.topLeft() + QPoint(lastSection + 1, 1)), cyan);
     QCOMPARE(colourNear(fixedCell.topLeft() + QPoint(2, 2)), cyan);
