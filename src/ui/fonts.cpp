@@ -41,9 +41,8 @@ const std::array<FaceFamilies, 4>& faceFamilies()
 bool isInstalled(const QString& family)
 {
     const QStringList installed = QFontDatabase::families();
-    return std::any_of(installed.cbegin(), installed.cend(), [&family](const QString& name) {
-        return name.compare(family, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(installed.cbegin(), installed.cend(),
+        [&family](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
 }
 
 QString firstInstalled(const QStringList& families)

@@ -61,17 +61,16 @@ void TestSetFolder::missingFolderListsNothing()
 void TestSetFolder::namesInNaturalOrder_data()
 {
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("numbers by value") << QStringList { QStringLiteral("1かず.ka1"),
-        QStringLiteral("2ようび.ka1"), QStringLiteral("10たしざん.ka1"),
-        QStringLiteral("100.ka1") };
-    QTest::newRow("leading zeros after the plain number")
-        << QStringList { QStringLiteral("7.ka1"), QStringLiteral("07.ka1"),
-               QStringLiteral("8.ka1") };
+    QTest::newRow("numbers by value")
+        << QStringList { QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
+               QStringLiteral("10たしざん.ka1"), QStringLiteral("100.ka1") };
+    QTest::newRow("leading zeros after the plain number") << QStringList { QStringLiteral("7.ka1"),
+        QStringLiteral("07.ka1"), QStringLiteral("8.ka1") };
     QTest::newRow("full-width digits by value") << QStringList { QStringLiteral("２くみ.ka1"),
         QStringLiteral("3くみ.ka1"), QStringLiteral("１２くみ.ka1") };
     QTest::newRow("letters without regard to case or width")
-        << QStringList { QStringLiteral("a.ka1"), QStringLiteral("Ｂ.ka1"),
-               QStringLiteral("c.ka1"), QStringLiteral("Ｄ.ka1") };
+        << QStringList { QStringLiteral("a.ka1"), QStringLiteral("Ｂ.ka1"), QStringLiteral("c.ka1"),
+               QStringLiteral("Ｄ.ka1") };
     QTest::newRow("katakana with hiragana") << QStringList { QStringLiteral("あめ.ka1"),
         QStringLiteral("カメ.ka1"), QStringLiteral("きつね.ka1"), QStringLiteral("ｸﾏ.ka1") };
     QTest::newRow("digits, letters, kana, kanji") << QStringList { QStringLiteral("3.ka1"),
