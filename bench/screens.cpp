@@ -20,6 +20,7 @@
 
 #include "app/sharedstate.h"
 #include "problems/problemset.h"
+#include "ui/application.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/screennames.h"
@@ -32,7 +33,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -202,8 +202,7 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::installFontSubstitutions();
+    ui::setUpApplication();
 
     TestProgram p;
     p.fake.display.geometry = geometry;
