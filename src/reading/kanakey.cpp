@@ -1,5 +1,7 @@
 #include "reading/kanakey.h"
 
+#include "ui/largetext.h"
+
 #include <QPainter>
 
 namespace reading
@@ -31,7 +33,7 @@ void KanaKey::paintEvent(QPaintEvent*)
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(down ? r.translated(1, 1) : r, Qt::AlignCenter, text());
+    ui::drawText(painter, QRectF(down ? r.translated(1, 1) : r), Qt::AlignCenter, text());
 }
 
 } // namespace reading

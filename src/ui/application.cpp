@@ -1,60 +1,15 @@
 #include "ui/application.h"
 
 #include "ui/fonts.h"
+#include "ui/programstyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPainter>
-#include <QPixmap>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace ui
 {
-
-namespace
-{
-
-// The Fusion style, except that the menu bar's overflow button gets a chevron drawn here.
-// Fusion would read its picture from an image file, which makes Qt open every image-format
-// plug-in at the first menu bar; this program's menu bars never overflow.
-class ProgramStyle : public QProxyStyle
-{
-public:
-    ProgramStyle()
-        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    {
-    }
-
-    QIcon standardIcon(
-        StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (icon == SP_ToolBarHorizontalExtensionButton
-            || icon == SP_ToolBarVerticalExtensionButton)
-            return chevron(icon == SP_ToolBarVerticalExtensionButton);
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
-
-private:
-    static QIcon chevron(bool downwards)
-    {
-        QPixmap picture(16, 16);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
-        if (downwards)
-            painter.rotate(90), painter.translate(0, -16);
-        for (const int x : { 4, 9 })
-            painter.drawPolyline(QPolygonF({ QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12) }));
-        painter.end();
-        return QIcon(picture);
-    }
-};
-
-} // namespace
 
 void setUpApplication()
 {

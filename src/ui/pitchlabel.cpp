@@ -1,5 +1,7 @@
 #include "ui/pitchlabel.h"
 
+#include "ui/largetext.h"
+
 #include "textfile/codepage.h"
 
 #include <QFontMetricsF>
@@ -37,7 +39,7 @@ void PitchLabel::paintEvent(QPaintEvent*)
     if (pitch_ <= 0) {
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignTop, text());
+        ui::drawText(painter, QRectF(contentsRect()), Qt::AlignLeft | Qt::AlignTop, text());
         return;
     }
     QPainter painter(this);
@@ -53,7 +55,7 @@ void PitchLabel::paintEvent(QPaintEvent*)
             break;
         // A character outside the basic plane takes two code units, so two cells, as it
         // does in the positions that count characters of a text.
-        painter.drawText(QPointF(x, baseline), one);
+        ui::drawText(painter, QPointF(x, baseline), one);
         cell += one.size();
     }
 }

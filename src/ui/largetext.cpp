@@ -1,0 +1,220 @@
+#include "ui/largetext.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <cmath>
+
+namespace ui
+{
+
+namespace
+{
+
+// The largest glyph, in device pixels, that Qt's raster engine keeps in its own glyph cache.
+constexpr double kLargestCachedByQt = 64.0;
+
+// A glyph in one colour, ready to be put on the screen, and where its top-left corner lies
+// from the pen position on the baseline, in device pixels.
+struct GlyphPicture {
+    QImage image;
+    QPoint offset;
+};
+
+// The kept glyph pictures of this run, the cost of each being its size in bytes. Like Qt's own
+// glyph cache it lives as long as the process; its limit holds every large glyph that the
+// program's screens show at a time (ninety kana keys at 4K take about 4 MB) and drops the
+// least recently used beyond it.
+QCache<QString, GlyphPicture>& glyphPictures()
+{
+    static QCache<QString, GlyphPicture> pictures(48 * 1024 * 1024);
+    return pictures;
+}
+
+double devicePixelSize(const QFont& font, const QPaintDevice& device)
+{
+    const double pixels
+        = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * device.logicalDpiY() / 72.0;
+    return pixels * device.devicePixelRatio();
+}
+
+bool drawable(const QPainter& painter, const QString& text)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || text.isEmpty() || painter.transform().type() > QTransform::TxTranslate)
+        return false;
+    const QFont& font = painter.font();
+    if (font.styleStrategy() & QFont::NoAntialias
+        || !(painter.renderHints() & QPainter::TextAntialiasing)
+        || painter.pen().style() == Qt::NoPen || painter.pen().brush().style() != Qt::SolidPattern)
+        return false;
+    if (devicePixelSize(font, *device) <= kLargestCachedByQt)
+        return false;
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == u'&' || c == u'\t' || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            return false;
+    }
+    return true;
+}
+
+// The glyph's coverage as the colour's premultiplied pixels.
+QImage tinted(const QImage& coverage, const QColor& colour)
+{
+    QImage alpha = coverage;
+    if (alpha.format() != QImage::Format_Alpha8 && alpha.format() != QImage::Format_Grayscale8
+        && alpha.format() != QImage::Format_Indexed8)
+        alpha = alpha.convertToFormat(QImage::Format_Alpha8);
+    QImage picture(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
+    const int opacity = colour.alpha();
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* from = alpha.constScanLine(y);
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < alpha.width(); ++x) {
+            const int a = (from[x] * opacity + 127) / 255;
+            to[x]
+                = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
+        }
+    }
+    return picture;
+}
+
+QString pictureKey(const QRawFont& font, double pixelSize, quint32 glyph, QRgb colour)
+{
+    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7")
+        .arg(font.familyName(), font.styleName())
+        .arg(font.weight())
+        .arg(int(font.style()))
+        .arg(pixelSize, 0, 'g', 9)
+        .arg(glyph)
+        .arg(colour, 8, 16);
+}
+
+void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line)
+{
+    const double ratio = painter.device()->devicePixelRatio();
+    const QColor colour = painter.pen().color();
+    auto& pictures = glyphPictures();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const double pixelSize = font.pixelSize() * ratio;
+        QRawFont deviceFont;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QString key = pictureKey(font, pixelSize, glyphs[i], colour.rgba());
+            const GlyphPicture* picture = pictures.object(key);
+            if (!picture) {
+                if (!deviceFont.isValid()) {
+                    deviceFont = font;
+                    if (ratio != 1.0)
+                        deviceFont.setPixelSize(pixelSize);
+                }
+                auto made = std::make_unique<GlyphPicture>();
+                made->image = tinted(
+                    deviceFont.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing), colour);
+                const QRectF box = deviceFont.boundingRect(glyphs[i]);
+                made->offset
+                    = QPoint(int(std::floor(box.left() + 0.5)), int(std::floor(box.top() + 0.5)));
+                const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes());
+                picture = made.get();
+                if (!pictures.insert(key, made.release(), cost))
+                    return; // larger than the whole cache: never the case for text on a screen
+            }
+            if (picture->image.isNull())
+                continue; // a space
+            const QPointF pen = (origin + positions[i]) * ratio;
+            QImage image = picture->image;
+            image.setDevicePixelRatio(ratio);
+            const QPointF corner(std::floor(pen.x() + 0.5) + picture->offset.x(),
+                std::floor(pen.y() + 0.5) + picture->offset.y());
+            painter.drawImage(corner / ratio, image);
+        }
+    }
+}
+
+} // namespace
+
+bool drawsFromGlyphPictures(const QPainter& painter)
+{
+    return drawable(painter, QStringLiteral("x"));
+}
+
+void drawText(QPainter& painter, const QPointF& origin, const QString& text)
+{
+    if (!drawable(painter, text)) {
+        painter.drawText(origin, text);
+        return;
+    }
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(1e7);
+    layout.endLayout();
+    drawLaidOut(painter, origin - QPointF(0, line.ascent()), line);
+}
+
+void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    if (!drawable(painter, text)) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(1e7);
+    layout.endLayout();
+    const double width = line.naturalTextWidth();
+    if ((flags & Qt::TextWordWrap) && width > rect.width()) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double height = metrics.height();
+    double x = rect.left();
+    if (flags & Qt::AlignRight)
+        x = rect.right() - width;
+    else if (flags & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - width) / 2;
+    double y = rect.top();
+    if (flags & Qt::AlignBottom)
+        y = rect.bottom() - height;
+    else if (flags & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - height) / 2;
+    // The line's top may lie above the font's ascent when a fallback face is taller.
+    const QPointF origin(x, y + metrics.ascent() - line.ascent());
+    const bool clip = !(flags & Qt::TextDontClip)
+        && !rect.contains(QRectF(x, y, width, std::max(height, line.height())));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    drawLaidOut(painter, origin, line);
+    if (clip)
+        painter.restore();
+}
+
+} // namespace ui
