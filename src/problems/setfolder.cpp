@@ -1,10 +1,8 @@
 #include "problems/setfolder.h"
 
-#include <QFile>
+#include "textfile/folderlisting.h"
+
 #include <algorithm>
-#include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -14,103 +12,65 @@ namespace problems
 namespace
 {
 
-// The form a set's name is compared in: full-width letters and digits as their plain forms,
-// half-width katakana as full-width, katakana as hiragana, and capitals as small letters, so
-// that "Ａ", "a" and "A", or "カ" and "か", sort together.
-QString sortForm(const QString& name)
-{
-    QString form = name.normalized(QString::NormalizationForm_KC).toCaseFolded();
-    for (QChar& c : form) {
-        if (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
-            c = QChar(char16_t(c.unicode() - 0x60));
-    }
-    return form;
-}
-
 bool isDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// Compares two sort forms piece by piece: a run of digits against a run of digits by its
-// value (then the shorter run, with fewer leading zeros, first), anything else character by
-// character.
-int naturalCompare(const QString& a, const QString& b)
+// The key a set's name is sorted by, compared as plain text. Full-width letters and digits
+// count as their plain forms, half-width katakana as full-width, katakana as hiragana and
+// capitals as small letters, so that "Ａ", "a" and "A", or "カ" and "か", sort together. A
+// number becomes "0", its count of digits and its digits without leading zeros: a shorter
+// number sorts first, numbers of one length by their digits, and a number still sorts where
+// a digit would among other characters.
+QString sortKey(const QString& name)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (isDigit(a[i]) && isDigit(b[j])) {
-            qsizetype endA = i;
-            while (endA < a.size() && isDigit(a[endA]))
-                ++endA;
-            qsizetype endB = j;
-            while (endB < b.size() && isDigit(b[endB]))
-                ++endB;
-            qsizetype startA = i;
-            while (startA + 1 < endA && a[startA] == u'0')
-                ++startA;
-            qsizetype startB = j;
-            while (startB + 1 < endB && b[startB] == u'0')
-                ++startB;
-            const qsizetype lengthA = endA - startA;
-            const qsizetype lengthB = endB - startB;
-            if (lengthA != lengthB)
-                return lengthA < lengthB ? -1 : 1;
-            for (qsizetype k = 0; k < lengthA; ++k) {
-                if (a[startA + k] != b[startB + k])
-                    return a[startA + k] < b[startB + k] ? -1 : 1;
-            }
-            if (endA - i != endB - j)
-                return endA - i < endB - j ? -1 : 1;
-            i = endA;
-            j = endB;
+    const QString form = name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+    QString key;
+    key.reserve(form.size() + 8);
+    for (qsizetype i = 0; i < form.size();) {
+        const QChar c = form[i];
+        if (isDigit(c)) {
+            qsizetype end = i;
+            while (end < form.size() && isDigit(form[end]))
+                ++end;
+            qsizetype start = i;
+            while (start + 1 < end && form[start] == u'0')
+                ++start;
+            key += u'0';
+            key += QChar(char16_t(std::min<qsizetype>(end - start, 0xFFFF)));
+            key += QStringView(form).sliced(start, end - start);
+            i = end;
             continue;
         }
-        if (a[i] != b[j])
-            return a[i] < b[j] ? -1 : 1;
+        key += (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
+            ? QChar(char16_t(c.unicode() - 0x60))
+            : c;
         ++i;
-        ++j;
     }
-    if (i < a.size())
-        return 1;
-    return j < b.size() ? -1 : 0;
+    return key;
 }
 
 } // namespace
 
 QStringList setFileNames(const QString& folder)
 {
-    QStringList names;
-    const QByteArray path = QFile::encodeName(folder);
-    DIR* dir = opendir(path.constData());
-    if (!dir)
-        return names;
-    const int fd = dirfd(dir);
-    while (const dirent* entry = readdir(dir)) {
-        const char* name = entry->d_name;
-        const size_t length = std::strlen(name);
-        if (name[0] == '.' || length < 5 || qstrnicmp(name + length - 4, ".ka1", 4) != 0)
-            continue;
-        bool file = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info {
-            };
-            file = fstatat(fd, name, &info, 0) == 0 && S_ISREG(info.st_mode);
-        }
-        if (file)
-            names << QFile::decodeName(QByteArray(name, qsizetype(length)));
-    }
-    closedir(dir);
+    const QStringList names = textfile::plainFileNames(
+        folder,
+        [](const QString& name) {
+            return !name.startsWith(u'.') && name.size() >= 5
+                && name.endsWith(QLatin1String(".ka1"), Qt::CaseInsensitive);
+        },
+        textfile::Links::Followed);
     // Natural order: numbers by their value, so "2ようび" comes before "10たしざん"; names
-    // that compare equal so are in their plain order. Each name's comparison form is made
-    // once, so ten thousand names cost ten thousand foldings, not one per comparison.
+    // with one key ("07" and "7") are in their plain order. Each name's key is made once, so
+    // ten thousand names cost ten thousand keys, not one per comparison.
     std::vector<std::pair<QString, qsizetype>> keys;
     keys.reserve(size_t(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i)
-        keys.emplace_back(sortForm(names[i]), i);
+        keys.emplace_back(sortKey(names[i]), i);
     std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
-        const int order = naturalCompare(a.first, b.first);
+        const int order = a.first.compare(b.first);
         return order != 0 ? order < 0 : names[a.second] < names[b.second];
     });
     QStringList sorted;

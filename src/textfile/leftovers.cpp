@@ -1,5 +1,7 @@
 #include "textfile/leftovers.h"
 
+#include "textfile/folderlisting.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,15 +31,16 @@ QStringList removeStaleTemporaryFiles(
 {
     QStringList removed;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || !isTemporaryOf(entry.fileName(), ownFiles))
-            continue;
+    const QDir dir(folder);
+    const QStringList candidates = plainFileNames(
+        folder, [&ownFiles](const QString& name) { return isTemporaryOf(name, ownFiles); },
+        Links::Skipped);
+    for (const QString& name : candidates) {
+        const QFileInfo entry(dir.filePath(name));
         if (entry.lastModified().toUTC().secsTo(now) < minimumAgeSeconds)
             continue;
         if (QFile::remove(entry.filePath()))
-            removed << entry.fileName();
+            removed << name;
     }
     return removed;
 }

@@ -71,17 +71,25 @@ QImage tinted(const QImage& coverage, const QColor& colour)
         && alpha.format() != QImage::Format_Indexed8)
         alpha = alpha.convertToFormat(QImage::Format_Alpha8);
     QImage picture(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    const int red = colour.red();
-    const int green = colour.green();
-    const int blue = colour.blue();
-    const int opacity = colour.alpha();
-    for (int y = 0; y < alpha.height(); ++y) {
+    const uint red = uint(colour.red());
+    const uint green = uint(colour.green());
+    const uint blue = uint(colour.blue());
+    const uint opacity = uint(colour.alpha());
+    // x * y / 255, rounded, for bytes x and y.
+    const auto scaled = [](uint x, uint y) {
+        const uint product = x * y + 128;
+        return (product + (product >> 8)) >> 8;
+    };
+    const int width = alpha.width();
+    const int height = alpha.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* from = alpha.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < alpha.width(); ++x) {
-            const int a = (from[x] * opacity + 127) / 255;
-            to[x]
-                = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
+        for (int x = 0; x < width; ++x) {
+            const uint a = scaled(from[x], opacity);
+            to[x] = a == 0
+                ? 0u
+                : (a << 24) | (scaled(red, a) << 16) | (scaled(green, a) << 8) | scaled(blue, a);
         }
     }
     return picture;

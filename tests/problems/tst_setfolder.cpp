@@ -64,8 +64,12 @@ void TestSetFolder::namesInNaturalOrder_data()
     QTest::newRow("numbers by value")
         << QStringList { QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
                QStringLiteral("10たしざん.ka1"), QStringLiteral("100.ka1") };
-    QTest::newRow("leading zeros after the plain number") << QStringList { QStringLiteral("7.ka1"),
-        QStringLiteral("07.ka1"), QStringLiteral("8.ka1") };
+    QTest::newRow("one number with and without leading zeros, in plain order")
+        << QStringList { QStringLiteral("07.ka1"), QStringLiteral("7.ka1"),
+               QStringLiteral("8.ka1") };
+    QTest::newRow("a number against a longer one after the same start")
+        << QStringList { QStringLiteral("9-2.ka1"), QStringLiteral("9-10.ka1"),
+               QStringLiteral("90.ka1") };
     QTest::newRow("full-width digits by value") << QStringList { QStringLiteral("２くみ.ka1"),
         QStringLiteral("3くみ.ka1"), QStringLiteral("１２くみ.ka1") };
     QTest::newRow("letters without regard to case or width")
