@@ -1,10 +1,13 @@
 #include "app/programfolder.h"
 
 #include "app/settingsfile.h"
+#include "textfile/wildcard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace app
 {
@@ -14,6 +17,25 @@ namespace
 
 // Written into the per-user folder once the ready-made sets have been put in.
 const QString kShippedSetsMark = QStringLiteral(".shipped-sets");
+
+// Whether the file name matches one of the patterns, as a folder listing's name filters take
+// them (in either case). Matched here rather than by the listing, which would build a regular
+// expression for them at every start.
+bool matchesAny(const QStringList& patterns, const QString& fileName)
+{
+    for (const QString& pattern : patterns)
+        if (textfile::matchesWildcard(pattern, fileName, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Whether the folder holds a plain file whose name matches `pattern`.
+bool hasFileNamed(const QDir& folder, const QString& pattern)
+{
+    const QStringList names = folder.entryList(QDir::Files);
+    return std::any_of(names.begin(), names.end(),
+        [&](const QString& name) { return matchesAny({ pattern }, name); });
+}
 
 QString markPath(const QString& userFolder)
 {
@@ -38,7 +60,7 @@ bool hasHadShippedSets(const QString& userFolder)
     // settings file was written) without the mark: when it holds any set, it has had them.
     const QDir folder(userFolder);
     if (QFileInfo(folder.filePath(kSettingsFileName)).exists()
-        && !folder.entryList({ QStringLiteral("*.ka1") }, QDir::Files).isEmpty()) {
+        && hasFileNamed(folder, QStringLiteral("*.ka1"))) {
         markShippedSetsGiven(userFolder);
         return true;
     }
@@ -59,7 +81,7 @@ QString chooseProgramFolder(
             // folder has never had them, so a set the teacher deleted stays deleted.
             copyMissingFiles(shipped, userFolder, { QStringLiteral("*.wav") });
             if (!hasHadShippedSets(userFolder)
-                && !QDir(shipped).entryList({ QStringLiteral("*.ka1") }, QDir::Files).isEmpty()) {
+                && hasFileNamed(QDir(shipped), QStringLiteral("*.ka1"))) {
                 copyMissingFiles(shipped, userFolder, { QStringLiteral("*.ka1") });
                 markShippedSetsGiven(userFolder);
             }
@@ -73,8 +95,10 @@ void copyMissingFiles(const QString& from, const QString& to, const QStringList&
 {
     const QDir source(from);
     const QDir target(to);
-    const auto entries = source.entryInfoList(patterns, QDir::Files | QDir::Readable);
+    const auto entries = source.entryInfoList(QDir::Files | QDir::Readable);
     for (const QFileInfo& entry : entries) {
+        if (!patterns.isEmpty() && !matchesAny(patterns, entry.fileName()))
+            continue;
         const QString destination = target.filePath(entry.fileName());
         if (QFileInfo::exists(destination))
             continue;

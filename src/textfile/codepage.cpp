@@ -1,9 +1,6 @@
 #include "textfile/codepage.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
-#include <array>
+#include "textfile/cp932tables.h"
 
 namespace textfile
 {
@@ -11,140 +8,103 @@ namespace textfile
 namespace
 {
 
-const char* const kCodec = "windows-31j";
-
-QString toWindowsForms(QString text)
+// Characters that Linux input methods produce in place of the Windows forms, and those forms.
+char16_t windowsForm(char16_t c)
 {
-    static const std::pair<char16_t, char16_t> map[] = {
-        { u'\u301C', u'\uFF5E' },
-        { u'\u2212', u'\uFF0D' },
-        { u'\u2016', u'\u2225' },
-        { u'\u00A2', u'\uFFE0' },
-        { u'\u00A3', u'\uFFE1' },
-        { u'\u00AC', u'\uFFE2' },
-    };
-    for (auto [from, to] : map)
-        text.replace(QChar(from), QChar(to));
-    return text;
+    switch (c) {
+    case u'\u301C':
+        return u'\uFF5E'; // wave dash -> full-width tilde
+    case u'\u2212':
+        return u'\uFF0D'; // minus sign -> full-width hyphen-minus
+    case u'\u2016':
+        return u'\u2225'; // double vertical line -> parallel to
+    case u'\u00A2':
+        return u'\uFFE0'; // cent
+    case u'\u00A3':
+        return u'\uFFE1'; // pound
+    case u'\u00AC':
+        return u'\uFFE2'; // not sign
+    default:
+        return c;
+    }
 }
 
-// Code page 932 holds the 128 ASCII characters as the bytes 00 to 7F. The converter swaps a
-// few control characters (byte 1A reads as U+001C, 1C as U+007F, 7F as U+001A); these two
-// tables undo whatever it does in that range, so every ASCII byte stands for itself.
-struct AsciiFix {
-    std::array<char16_t, 128> toConverter {}; // character c -> what the converter takes for byte c
-    std::array<char16_t, 128> fromConverter {};
-    bool identity = true;
-    int byteReadAsSub = -1; // the ASCII byte that the converter reads as U+001A, or -1
-
-    AsciiFix()
-    {
-        for (char16_t c = 0; c < 128; ++c) {
-            toConverter[c] = c;
-            fromConverter[c] = c;
-        }
-        for (char16_t c = 0; c < 128; ++c) {
-            QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-            const char byte = char(c);
-            const QString read = decoder.decode(QByteArrayView(&byte, 1));
-            if (decoder.hasError() || read.size() != 1 || read[0].unicode() >= 128)
-                continue;
-            const char16_t u = read[0].unicode();
-            if (u == 0x1A)
-                byteReadAsSub = c;
-            if (u != c) {
-                toConverter[c] = u;
-                fromConverter[u] = c;
-                identity = false;
-            }
-        }
-    }
-
-    static const AsciiFix& get()
-    {
-        static const AsciiFix fix;
-        return fix;
-    }
-
-    static QString apply(QString text, const std::array<char16_t, 128>& table)
-    {
-        for (QChar& ch : text)
-            if (ch.unicode() < 128)
-                ch = QChar(table[ch.unicode()]);
-        return text;
-    }
-};
-
-// One converter each way for each thread, made once (opening the converter costs far more
-// than converting a short text) and reset before every use; after a refused conversion it is
-// dropped and made anew, so that every call starts as clean as with a new converter.
-template <class Converter> class CachedConverter
+// The place of a lead byte in the two-byte table, or -1 for any other byte.
+int leadIndex(uchar byte)
 {
-public:
-    Converter& get()
-    {
-        if (!converter_)
-            // Stateless: a text that ends inside a surrogate pair, or bytes that end inside a
-            // two-byte character, are an error, not a pending state.
-            converter_.emplace(kCodec, QStringConverter::Flag::Stateless);
-        else
-            converter_->resetState();
-        return *converter_;
-    }
-    void drop() { converter_.reset(); }
-
-private:
-    std::optional<Converter> converter_;
-};
-
-CachedConverter<QStringEncoder>& encoders()
-{
-    thread_local CachedConverter<QStringEncoder> cached;
-    return cached;
+    if (byte >= 0x81 && byte <= 0x9F)
+        return byte - 0x81;
+    if (byte >= 0xE0 && byte <= 0xFC)
+        return byte - 0xE0 + 31;
+    return -1;
 }
 
-CachedConverter<QStringDecoder>& decoders()
+// The place of a trail byte after its lead byte, or -1 for a byte that cannot follow one.
+int trailIndex(uchar byte)
 {
-    thread_local CachedConverter<QStringDecoder> cached;
-    return cached;
+    if (byte >= 0x40 && byte <= 0x7E)
+        return byte - 0x40;
+    if (byte >= 0x80 && byte <= 0xFC)
+        return byte - 0x41;
+    return -1;
 }
 
 } // namespace
 
 std::optional<QByteArray> encode(const QString& text)
 {
-    QStringEncoder& encoder = encoders().get();
-    if (!encoder.isValid())
-        return std::nullopt;
-    const AsciiFix& fix = AsciiFix::get();
-    QString windows = toWindowsForms(text);
-    if (!fix.identity)
-        windows = AsciiFix::apply(std::move(windows), fix.toConverter);
-    QByteArray bytes = encoder.encode(windows);
-    if (encoder.hasError()) {
-        encoders().drop();
-        return std::nullopt;
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar ch : text) {
+        const char16_t c = windowsForm(ch.unicode());
+        if (c < 0x80) {
+            // ASCII is written as itself.
+            *out++ = char(c);
+            continue;
+        }
+        // A surrogate is refused alone or in a pair: code page 932 holds no character outside
+        // the basic plane.
+        const unsigned code
+            = cp932::kEncodeBlocks[cp932::kEncodeIndex[c / cp932::kBlock] * cp932::kBlock
+                + c % cp932::kBlock];
+        if (code == 0)
+            return std::nullopt;
+        if (code > 0xFF)
+            *out++ = char(code >> 8);
+        *out++ = char(code & 0xFF);
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
 std::optional<QString> decode(const QByteArray& bytes)
 {
-    QStringDecoder& decoder = decoders().get();
-    if (!decoder.isValid())
-        return std::nullopt;
-    QString text = decoder.decode(bytes);
-    // The converter writes U+001A for a byte it cannot read. Trail bytes are never ASCII
-    // control bytes, so every other U+001A stands for one such byte of the file.
-    const AsciiFix& fix = AsciiFix::get();
-    const qsizetype genuineSubs = fix.byteReadAsSub < 0 ? 0 : bytes.count(char(fix.byteReadAsSub));
-    if (decoder.hasError() || text.contains(QChar(0xFFFD))
-        || text.count(QChar(0x1A)) != genuineSubs) {
-        decoders().drop();
-        return std::nullopt;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        const uchar byte = *in++;
+        if (byte < 0x80) {
+            // Every ASCII byte stands for itself.
+            *out++ = QChar(byte);
+            continue;
+        }
+        char16_t c = 0;
+        if (const int lead = leadIndex(byte); lead < 0) {
+            c = cp932::kSingle[byte - 0x80];
+        } else {
+            // A lead byte at the end, or before a byte that cannot follow it, is refused.
+            const int trail = in != end ? trailIndex(*in++) : -1;
+            if (trail < 0)
+                return std::nullopt;
+            c = cp932::kDouble[lead * cp932::kTrails + trail];
+        }
+        if (c == 0)
+            return std::nullopt;
+        *out++ = QChar(c);
     }
-    if (!fix.identity)
-        text = AsciiFix::apply(std::move(text), fix.fromConverter);
+    text.truncate(out - text.constData());
     return text;
 }
 

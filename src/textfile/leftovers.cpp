@@ -1,28 +1,45 @@
 #include "textfile/leftovers.h"
 
 #include "textfile/folderlisting.h"
+#include "textfile/wildcard.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace textfile
 {
 
+namespace
+{
+
+// The dot and six letters or digits that a save puts after the name of its temporary file.
+constexpr qsizetype kSuffixLength = 7;
+
+bool isLetterOrDigit(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+} // namespace
+
 bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles)
 {
-    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch match = suffix.match(fileName);
-    if (!match.hasMatch())
+    if (fileName.size() < kSuffixLength)
         return false;
-    const QString saved = fileName.left(match.capturedStart());
-    for (const QString& pattern : ownFiles) {
-        const QRegularExpression own(QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive));
-        if (own.match(saved).hasMatch())
+    const qsizetype dot = fileName.size() - kSuffixLength;
+    if (fileName[dot] != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = dot + 1; i < fileName.size(); ++i)
+        if (!isLetterOrDigit(fileName[i]))
+            return false;
+    const QStringView saved = QStringView(fileName).left(dot);
+    for (const QString& pattern : ownFiles)
+        if (matchesWildcard(pattern, saved))
             return true;
-    }
     return false;
 }
 

@@ -11,7 +11,8 @@ namespace textfile
 // leaves that temporary file behind.
 
 // Whether `fileName` is a temporary file of a save of a file named like one of `ownFiles`
-// (wildcard patterns such as "k1*.dat").
+// (wildcard patterns such as "k1*.dat": a * stands for any run of characters, none too, and
+// every other character for itself, case and all).
 bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles);
 
 // Removes from `folder` the temporary files of `ownFiles` that have not changed for

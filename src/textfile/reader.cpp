@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace textfile
 {
@@ -17,6 +16,20 @@ static bool isLineEnd(QChar c)
 static bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Whether the text is a number as the files write it: a sign or none, then one or more of the
+// digits 0 to 9 (no spaces, no other digits).
+static bool isPlainInteger(QStringView text)
+{
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 FieldReader::FieldReader(QString content)
@@ -126,9 +139,8 @@ bool FieldReader::readInteger(int& out)
         out = 0;
         return true;
     }
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
     bool ok = false;
-    const long long parsed = number.match(value).hasMatch() ? value.toLongLong(&ok) : 0;
+    const long long parsed = isPlainInteger(value) ? value.toLongLong(&ok) : 0;
     if (!ok || parsed < -32768 || parsed > 32767) {
         pos_ = saved;
         return false;

@@ -50,6 +50,7 @@ private slots:
     void portableFolderIsUsedAsItIs();
     void perUserFolderIsMadeAndFilled();
     void setsArriveOnceWhenTheFolderNeverHadThem();
+    void onlySoundsAndSetsArriveInEitherCase();
     void folderOfAnEarlierVersion_data();
     void folderOfAnEarlierVersion();
 };
@@ -436,6 +437,27 @@ void TestSettings::setsArriveOnceWhenTheFolderNeverHadThem()
     QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), user);
     QCOMPARE(testing::filesIn(user),
         (QStringList { QStringLiteral("seikai.wav"), QStringLiteral("yomisettei.dat") }));
+    QVERIFY(app::hasHadShippedSets(user));
+}
+
+void TestSettings::onlySoundsAndSetsArriveInEitherCase()
+{
+    QTemporaryDir root;
+    const QString exe = root.filePath(QStringLiteral("bin"));
+    const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
+    const QString shipped = root.filePath(QStringLiteral("shipped"));
+    for (const QString& folder : { exe, shipped })
+        QVERIFY(QDir().mkpath(folder));
+    for (const char* name :
+        { "Seikai.WAV", "matigai.wav", "1かず.KA1", "readme.txt", "wav", "x.wav.bak", "ka1.txt" })
+        putBytes(QDir(shipped).filePath(QString::fromUtf8(name)), QByteArray("x"));
+    QVERIFY(QDir(shipped).mkdir(QStringLiteral("folder.wav")));
+
+    QCOMPARE(app::chooseProgramFolder(exe, user, { shipped }), user);
+    QCOMPARE(testing::filesIn(user),
+        (QStringList { QStringLiteral("1かず.KA1"), QStringLiteral("Seikai.WAV"),
+            QStringLiteral("matigai.wav") }));
+    QVERIFY(!QFileInfo::exists(QDir(user).filePath(QStringLiteral("folder.wav"))));
     QVERIFY(app::hasHadShippedSets(user));
 }
 

@@ -6,6 +6,7 @@
 #include "textfile/leftovers.h"
 #include "textfile/reader.h"
 #include "textfile/sharedfile.h"
+#include "textfile/wildcard.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -64,6 +65,8 @@ private slots:
     void removeUnderTheLock();
     void symbolicLinks_data();
     void symbolicLinks();
+    void wildcards_data();
+    void wildcards();
     void temporaryNames_data();
     void temporaryNames();
     void staleTemporaryFilesAreRemoved();
@@ -270,6 +273,61 @@ void TestSharedFile::symbolicLinks()
         QStringList({ QStringLiteral("real.dat"), QStringLiteral("yomisettei.dat") }));
 }
 
+void TestSharedFile::wildcards_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sensitive");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("plain name") << "k1siyou.dat"
+                                << "k1siyou.dat" << true << true;
+    QTest::newRow("plain name, shorter") << "k1siyou.dat"
+                                         << "k1siyou.da" << true << false;
+    QTest::newRow("plain name, longer") << "k1siyou.dat"
+                                        << "k1siyou.data" << true << false;
+    QTest::newRow("star alone") << "*"
+                                << "anything.txt" << true << true;
+    QTest::newRow("star alone, empty name") << "*"
+                                            << "" << true << true;
+    QTest::newRow("empty pattern, empty name") << ""
+                                               << "" << true << true;
+    QTest::newRow("empty pattern") << ""
+                                   << "a" << true << false;
+    QTest::newRow("two stars") << "**"
+                               << "x" << true << true;
+    QTest::newRow("stars in between") << "a*b*c"
+                                      << "aXXbYc" << true << true;
+    QTest::newRow("stars in between, more at the end") << "a*b*c"
+                                                       << "aXbYcZ" << true << false;
+    QTest::newRow("run taken back") << "*aab"
+                                    << "aaab" << true << true;
+    QTest::newRow("end met twice") << "k1*.dat"
+                                   << "k1x.dat.dat" << true << true;
+    QTest::newRow("kana") << "*.ka1"
+                          << "1かず.ka1" << true << true;
+    QTest::newRow("case kept") << "*.wav"
+                               << "SEIKAI.WAV" << true << false;
+    QTest::newRow("case free") << "*.wav"
+                               << "SEIKAI.WAV" << false << true;
+    QTest::newRow("case free, pattern upper") << "*.KA1"
+                                              << "1かず.ka1" << false << true;
+    QTest::newRow("case free, other letters") << "*.wav"
+                                              << "a.wab" << false << false;
+    QTest::newRow("full-width letters are others") << "*.wav"
+                                                   << "a.ｗav" << false << false;
+}
+
+void TestSharedFile::wildcards()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, name);
+    QFETCH(bool, sensitive);
+    QFETCH(bool, matches);
+    QCOMPARE(textfile::matchesWildcard(
+                 pattern, name, sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive),
+        matches);
+}
+
 void TestSharedFile::temporaryNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -284,6 +342,22 @@ void TestSharedFile::temporaryNames_data()
     QTest::newRow("lock") << QStringLiteral("k1siyou.dat.lock") << false;
     QTest::newRow("another file's") << QStringLiteral("notes.txt.Rjfhrt") << false;
     QTest::newRow("not a letter") << QStringLiteral("k1siyou.dat.Rjf-rt") << false;
+    QTest::newRow("not an ASCII letter") << QStringLiteral("k1siyou.dat.Ｒjfhrt") << false;
+    QTest::newRow("suffix alone") << QStringLiteral(".Rjfhrt") << false;
+    QTest::newRow("no dot") << QStringLiteral("k1siyou.datRjfhrt") << false;
+    QTest::newRow("empty name") << QString() << false;
+    QTest::newRow("star taking nothing") << QStringLiteral("k1.dat.Rjfhrt") << true;
+    QTest::newRow("star taking dots") << QStringLiteral("k1a.b.dat.Rjfhrt") << true;
+    QTest::newRow("pattern's end met twice") << QStringLiteral("k1.dat.dat.Rjfhrt") << true;
+    QTest::newRow("set name with a dot") << QStringLiteral("a.ka1.b.ka1.Abc123") << true;
+    QTest::newRow("more after the pattern's end") << QStringLiteral("k1siyou.datx.Rjfhrt") << false;
+    QTest::newRow("more before a plain name") << QStringLiteral("xyomisettei.dat.Rjfhrt") << false;
+    QTest::newRow("other case") << QStringLiteral("K1siyou.dat.Rjfhrt") << false;
+    QTest::newRow("other case of a set") << QStringLiteral("1かず.KA1.abcdef") << false;
+    QTest::newRow("temporary of a temporary")
+        << QStringLiteral("k1siyou.dat.Rjfhrt.abcdef") << false;
+    // A save's six letters end the name; a line feed after them makes another file's name.
+    QTest::newRow("line feed after the letters") << QStringLiteral("k1siyou.dat.Rjfhrt\n") << false;
 }
 
 void TestSharedFile::temporaryNames()

@@ -191,6 +191,18 @@ void TestTextfile::reads_data()
         << QStringLiteral("\"abc\"\r\n") << QStringList { "I!" };
     QTest::newRow("number with letters") << QStringLiteral("1a") << QStringList { "I!" };
     QTest::newRow("fraction") << QStringLiteral("1.5") << QStringList { "I!" };
+    QTest::newRow("sign alone") << QStringLiteral("+,-") << QStringList { "I!", "T=+", "I!" };
+    QTest::newRow("two signs") << QStringLiteral("+-5,--5") << QStringList { "I!", "T=+-5", "I!" };
+    QTest::newRow("sign after the digits") << QStringLiteral("5-") << QStringList { "I!" };
+    QTest::newRow("space after the sign") << QStringLiteral("- 5") << QStringList { "I!" };
+    QTest::newRow("leading zeros")
+        << QStringLiteral("007,-0032767") << QStringList { "I=7", "I=-32767" };
+    QTest::newRow("full-width digits") << QStringLiteral("１２") << QStringList { "I!" };
+    QTest::newRow("other digits") << QStringLiteral("\u0663,\u096A")
+                                  << QStringList { "I!", "T=\u0663", "I!" };
+    QTest::newRow("hexadecimal") << QStringLiteral("0x1F") << QStringList { "I!" };
+    QTest::newRow("exponent") << QStringLiteral("1e3") << QStringList { "I!" };
+    QTest::newRow("quoted number") << QStringLiteral("\"12\"") << QStringList { "I=12" };
     QTest::newRow("truth values") << QStringLiteral("#TRUE#,#FALSE#\r\n")
                                   << QStringList { "B=1", "B=0", "B!" };
     QTest::newRow("not a truth value") << QStringLiteral("True") << QStringList { "B!" };

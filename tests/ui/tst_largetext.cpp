@@ -228,8 +228,8 @@ void TestLargeText::listRowsLookAsInFusion()
 void TestLargeText::menuBarOverflowButtonHasAPicture()
 {
     ui::ProgramStyle style;
-    for (const auto which :
-        { QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton }) {
+    for (const auto which : { QStyle::SP_ToolBarHorizontalExtensionButton,
+             QStyle::SP_ToolBarVerticalExtensionButton }) {
         const QImage picture = style.standardIcon(which, nullptr, nullptr).pixmap(16, 16).toImage();
         QVERIFY(!picture.isNull());
         QVERIFY(inkOf(picture).amount > 0);
