@@ -25,30 +25,53 @@ bool isDigit(QChar c)
 // a digit would among other characters.
 QString sortKey(const QString& name)
 {
-    const QString form = name.normalized(QString::NormalizationForm_KC).toCaseFolded();
-    QString key;
-    key.reserve(form.size() + 8);
-    for (qsizetype i = 0; i < form.size();) {
-        const QChar c = form[i];
-        if (isDigit(c)) {
-            qsizetype end = i;
-            while (end < form.size() && isDigit(form[end]))
-                ++end;
-            qsizetype start = i;
-            while (start + 1 < end && form[start] == u'0')
-                ++start;
-            key += u'0';
-            key += QChar(char16_t(std::min<qsizetype>(end - start, 0xFFFF)));
-            key += QStringView(form).sliced(start, end - start);
-            i = end;
+    // A name of plain ASCII characters needs no normalising, only its capitals made small.
+    const bool ascii
+        = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString form
+        = ascii ? name : name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+    // A number grows by two code units at most, and there is at most one in two characters.
+    QString key(2 * form.size() + 2, Qt::Uninitialized);
+    QChar* out = key.data();
+    const QChar* in = form.constData();
+    const QChar* const end = in + form.size();
+    while (in < end) {
+        if (isDigit(*in)) {
+            const QChar* runEnd = in;
+            while (runEnd < end && isDigit(*runEnd))
+                ++runEnd;
+            while (in + 1 < runEnd && *in == u'0')
+                ++in;
+            *out++ = u'0';
+            *out++ = QChar(char16_t(std::min<qsizetype>(runEnd - in, 0xFFFF)));
+            while (in < runEnd)
+                *out++ = *in++;
             continue;
         }
-        key += (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
-            ? QChar(char16_t(c.unicode() - 0x60))
-            : c;
-        ++i;
+        char16_t c = in->unicode();
+        if (c >= 0x30A1 && c <= 0x30F6)
+            c -= 0x60;
+        else if (ascii && c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        *out++ = QChar(c);
+        ++in;
     }
+    key.truncate(out - key.constData());
     return key;
+}
+
+// Two keys in the order of their code units. Keys differ within their first few characters,
+// so a plain loop here costs less than a call into the general comparison.
+int compareKeys(const QString& a, const QString& b)
+{
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace
@@ -57,9 +80,9 @@ QStringList setFileNames(const QString& folder)
 {
     const QStringList names = textfile::plainFileNames(
         folder,
-        [](const QString& name) {
-            return !name.startsWith(u'.') && name.size() >= 5
-                && name.endsWith(QLatin1String(".ka1"), Qt::CaseInsensitive);
+        [](QByteArrayView name) {
+            return name.size() >= 5 && name.front() != '.'
+                && qstrnicmp(name.data() + name.size() - 4, ".ka1", 4) == 0;
         },
         textfile::Links::Followed);
     // Natural order: numbers by their value, so "2ようび" comes before "10たしざん"; names
@@ -70,7 +93,7 @@ QStringList setFileNames(const QString& folder)
     for (qsizetype i = 0; i < names.size(); ++i)
         keys.emplace_back(sortKey(names[i]), i);
     std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
+        const int order = compareKeys(a.first, b.first);
         return order != 0 ? order < 0 : names[a.second] < names[b.second];
     });
     QStringList sorted;

@@ -10,7 +10,7 @@ namespace textfile
 {
 
 QStringList plainFileNames(
-    const QString& folder, const std::function<bool(const QString&)>& wanted, Links links)
+    const QString& folder, const std::function<bool(QByteArrayView)>& wanted, Links links)
 {
     QStringList names;
     const QByteArray path = QFile::encodeName(folder);
@@ -26,9 +26,8 @@ QStringList plainFileNames(
             continue;
         if (entry->d_type == DT_LNK && links == Links::Skipped)
             continue;
-        // File names are UTF-8 here, as Qt takes them everywhere on this system.
-        const QString name = QString::fromUtf8(raw, qsizetype(std::strlen(raw)));
-        if (!wanted(name))
+        const QByteArrayView bytes(raw, qsizetype(std::strlen(raw)));
+        if (!wanted(bytes))
             continue;
         bool plain = entry->d_type == DT_REG;
         if (!plain) {
@@ -37,8 +36,9 @@ QStringList plainFileNames(
             const int flags = links == Links::Followed ? 0 : AT_SYMLINK_NOFOLLOW;
             plain = fstatat(fd, raw, &info, flags) == 0 && S_ISREG(info.st_mode);
         }
+        // File names are UTF-8 here, as Qt takes them everywhere on this system.
         if (plain)
-            names << name;
+            names << QString::fromUtf8(bytes);
     }
     closedir(dir);
     return names;

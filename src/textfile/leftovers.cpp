@@ -50,7 +50,17 @@ QStringList removeStaleTemporaryFiles(
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QDir dir(folder);
     const QStringList candidates = plainFileNames(
-        folder, [&ownFiles](const QString& name) { return isTemporaryOf(name, ownFiles); },
+        folder,
+        [&ownFiles](QByteArrayView name) {
+            // Only a name that ends in a dot and six letters or digits is read as text.
+            if (name.size() < kSuffixLength || name[name.size() - kSuffixLength] != '.')
+                return false;
+            for (qsizetype i = name.size() - kSuffixLength + 1; i < name.size(); ++i) {
+                if (!isLetterOrDigit(QLatin1Char(name[i])))
+                    return false;
+            }
+            return isTemporaryOf(QString::fromUtf8(name), ownFiles);
+        },
         Links::Skipped);
     for (const QString& name : candidates) {
         const QFileInfo entry(dir.filePath(name));
