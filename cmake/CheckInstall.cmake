@@ -1,6 +1,6 @@
 # Installs a build into a scratch prefix and checks that a desktop finds the program there:
 #
-#     cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DPREFIX=<scratch> -DAPP_ID=<id>
+#     cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DPREFIX=<scratch> -DAPP_ID=<id> -DLIBDIR=<lib>
 #           [-DDESKTOP_FILE_VALIDATE=<tool>] [-DAPPSTREAMCLI=<tool>] -P CheckInstall.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -20,6 +20,10 @@ endforeach()
 file(GLOB shipped RELATIVE ${SOURCE_DIR}/data/shipped ${SOURCE_DIR}/data/shipped/*)
 foreach(name IN LISTS shipped)
   list(APPEND expected ${PREFIX}/share/mojipiyo-shipped/${name})
+endforeach()
+# The plug-ins, in the program's library folder.
+foreach(plugin mojipiyo_sound mojipiyo_chart mojipiyo_print)
+  list(APPEND expected ${PREFIX}/${LIBDIR}/mojipiyo/${plugin}.so)
 endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${path})

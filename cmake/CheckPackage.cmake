@@ -22,8 +22,9 @@ if(failed)
 endif()
 
 execute_process(COMMAND dpkg-deb --field ${deb} Depends OUTPUT_VARIABLE depends)
-foreach(needed libqt6widgets6 libqt6gui6 libqt6multimedia6 libqt6svg6 fonts-ipafont-gothic
-               fonts-ipafont-mincho qt6-translations-l10n)
+# Qt Multimedia, Qt Charts and Qt Print Support are linked by the plug-ins alone.
+foreach(needed libqt6widgets6 libqt6gui6 libqt6multimedia6 libqt6charts6 libqt6printsupport6
+               libqt6svg6 fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${needed}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
   endif()
@@ -43,5 +44,11 @@ foreach(path IN LISTS expected)
   string(FIND "${contents}" " ${path}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package lacks ${path}")
+  endif()
+endforeach()
+# The plug-ins, in the program's library folder.
+foreach(plugin mojipiyo_sound mojipiyo_chart mojipiyo_print)
+  if(NOT contents MATCHES " \\./usr/lib/([^/\n]+/)?mojipiyo/${plugin}\\.so\n")
+    message(FATAL_ERROR "the package lacks the plug-in ${plugin}.so")
   endif()
 endforeach()

@@ -37,6 +37,7 @@ if(BUILD_TESTING)
   add_test(NAME install_desktop
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DPREFIX=${PROJECT_BINARY_DIR}/install-check -DAPP_ID=${MOJIPIYO_APP_ID}
+            -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
             -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE} -DAPPSTREAMCLI=${APPSTREAMCLI}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
   add_test(NAME install_keeps_user_files

@@ -520,7 +520,7 @@ std::optional<worksheet::Worksheet> frmhyosi::chosen_worksheet()
 void frmhyosi::mnuinsatu_Click()
 {
     if (const auto sheet = chosen_worksheet())
-        worksheet::printWorksheet(this, *sheet);
+        worksheet::printWorksheet(env_.ui, this, *sheet);
 }
 
 void frmhyosi::mnupdf_Click()

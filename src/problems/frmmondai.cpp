@@ -302,7 +302,7 @@ worksheet::Worksheet frmmondai::editor_worksheet() const
 
 void frmmondai::mnuinsatu_Click()
 {
-    worksheet::printWorksheet(this, editor_worksheet());
+    worksheet::printWorksheet(env_.ui, this, editor_worksheet());
 }
 
 void frmmondai::mnupdf_Click()

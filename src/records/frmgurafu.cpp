@@ -7,6 +7,7 @@
 #include "records/progresschart.h"
 #include "ui/fonts.h"
 #include "ui/platform.h"
+#include "ui/plugins.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
@@ -33,9 +34,9 @@ frmgurafu::frmgurafu(app::Environment& env)
     cbomondai = new QComboBox(this);
     cbomondai->setObjectName(QStringLiteral("cbomondai"));
     cbomondai->setToolTip(QStringLiteral("グラフにする問題をえらびます。"));
-    picyomu = new ProgressChart(PracticeKind::Reading, this);
+    picyomu = new ProgressChart(PracticeKind::Reading, env.ui.plugins, this);
     picyomu->setObjectName(QStringLiteral("picyomu"));
-    pickaku = new ProgressChart(PracticeKind::Writing, this);
+    pickaku = new ProgressChart(PracticeKind::Writing, env.ui.plugins, this);
     pickaku->setObjectName(QStringLiteral("pickaku"));
     cmdtojiru = ui::makeButton(
         this, QStringLiteral("cmdtojiru"), QStringLiteral("とじる"), QColor(0x00, 0xFF, 0x00));

@@ -5,6 +5,7 @@
 #include "records/classtables.h"
 #include "records/csvexport.h"
 #include "records/csvsave.h"
+#include "records/progresschart.h"
 #include "records/resultsupdates.h"
 #include "ui/clock.h"
 #include "ui/fonts.h"
@@ -365,6 +366,16 @@ void frmkekka::showEvent(QShowEvent* event)
 
 void frmkekka::cmdgurafu_Click()
 {
+    // The chart is drawn by a plug-in, opened here on first use.
+    if (!chartsAvailable(env_.ui.plugins)) {
+        env_.ui.messages.ok(
+            ui::joinLines({ QStringLiteral("グラフを表示できません。"),
+                QStringLiteral("グラフをかく部品（mojipiyo_chart.so）が見つからないか、"
+                               "開けませんでした。"),
+                QStringLiteral("もじぴよを入れ直してください。") }),
+            QStringLiteral("せいせきのグラフ"));
+        return;
+    }
     env_.ui.screens.showModal(ui::screenNames::frmgurafu);
 }
 

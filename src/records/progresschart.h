@@ -4,19 +4,28 @@
 
 #include <QWidget>
 
-class QChart;
-class QChartView;
+namespace ui
+{
+class Plugins;
+}
 
 namespace records
 {
 
+class ChartDrawing;
+
+// Whether the chart plug-in (mojipiyo_chart, which draws with Qt Charts) can be opened; it is
+// opened by this, once, on first use.
+bool chartsAvailable(ui::Plugins& plugins);
+
 // A chart of the points of one kind of practice: the runs of the table along the bottom
 // (1 for the oldest), 0 to 100 points up the side, one line with a mark per run for each set.
+// Drawn by the chart plug-in; without it the chart stays empty.
 class ProgressChart : public QWidget
 {
     Q_OBJECT
 public:
-    ProgressChart(PracticeKind kind, QWidget* parent = nullptr);
+    ProgressChart(PracticeKind kind, ui::Plugins& plugins, QWidget* parent = nullptr);
 
     // Shows the lines of this chart's kind among `lines`; `runs` is the number of runs in
     // the table (the length of the bottom axis). A set's colour is given by its place in
@@ -33,8 +42,7 @@ public:
 
 private:
     PracticeKind kind_;
-    QChart* chart_;
-    QChartView* view_;
+    ChartDrawing* drawing_ = nullptr;
 };
 
 } // namespace records

@@ -12,6 +12,7 @@ class Clock;
 class RandomSource;
 class Display;
 class Volumes;
+class Plugins;
 
 // Everything the screens use of the platform, each replaceable in tests.
 struct Platform {
@@ -24,6 +25,7 @@ struct Platform {
     RandomSource& random;
     Display& display;
     Volumes& volumes;
+    Plugins& plugins;
 };
 
 } // namespace ui

@@ -5,7 +5,7 @@ namespace ui
 
 QtPlatform::QtPlatform()
     : platform_ { screens_, messages_, dialogs_, settings_, sound_, clock_, random_, display_,
-        volumes_ }
+        volumes_, plugins_ }
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/clock.h"
 #include "ui/platform.h"
+#include "ui/plugins.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtdisplay.h"
 #include "ui/qtmessageboxes.h"
@@ -14,7 +15,8 @@
 namespace ui
 {
 
-// The real platform: Qt's windows, dialogs, QSettings, QSoundEffect and the system clock.
+// The real platform: Qt's windows, dialogs, QSettings, QSoundEffect, the system clock and the
+// program's plug-ins.
 class QtPlatform
 {
 public:
@@ -32,6 +34,7 @@ private:
     StandardRandom random_;
     QtDisplay display_;
     QtVolumes volumes_;
+    LibraryPlugins plugins_;
     Platform platform_;
 };
 

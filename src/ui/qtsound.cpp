@@ -1,5 +1,7 @@
 #include "ui/qtsound.h"
 
+#include "ui/plugins.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -20,25 +22,15 @@ const char* const kEntryPoint = "mojipiyo_sound_player";
 
 QStringList QtSoundPlayer::defaultPluginFolders()
 {
-    // An installed program takes the plug-in of its own installation first, wherever it was
-    // installed to.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return { programFolder,
-        QDir(programFolder).filePath(QStringLiteral(MOJIPIYO_SOUND_PLUGIN_FROM_BIN)),
-        QStringLiteral(MOJIPIYO_SOUND_PLUGIN_BUILD_DIR),
-        QStringLiteral(MOJIPIYO_SOUND_PLUGIN_INSTALL_DIR) };
+    return pluginFolders();
 }
 
 QtSoundPlayer::QtSoundPlayer(QStringList pluginFolders)
     : folders_(std::move(pluginFolders))
 {
-    for (const QString& folder : std::as_const(folders_)) {
-        const QString path = QDir(folder).filePath(QString::fromLatin1(kPluginName));
-        if (QFileInfo::exists(path + QStringLiteral(".so"))) {
-            library_.setFileName(path);
-            break;
-        }
-    }
+    if (const QString path = findPlugin(QString::fromLatin1(kPluginName), folders_);
+        !path.isEmpty())
+        library_.setFileName(path);
 }
 
 QtSoundPlayer::~QtSoundPlayer()

@@ -1,25 +1,47 @@
 #include "worksheet/worksheetprint.h"
 
+#include "ui/messageboxes.h"
+#include "ui/platform.h"
+#include "ui/plugins.h"
+#include "worksheet/printjob.h"
 #include "worksheet/worksheet.h"
-
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace worksheet
 {
 
-void printWorksheet(QWidget* parent, const Worksheet& sheet)
+namespace
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(sheet.setName);
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("dlgpurinto"));
-    preview.setWindowTitle(QStringLiteral("プリント　") + sheet.setName);
-    const SheetFaces faces = installedFaces();
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [&sheet, &faces](QPrinter* target) { paintWorksheet(*target, sheet, faces); });
-    preview.exec();
+
+struct SheetPages {
+    const Worksheet& sheet;
+    SheetFaces faces;
+};
+
+void paintSheet(QPagedPaintDevice& device, const void* context)
+{
+    const auto& pages = *static_cast<const SheetPages*>(context);
+    paintWorksheet(device, pages.sheet, pages.faces);
+}
+
+} // namespace
+
+void printWorksheet(ui::Platform& ui, QWidget* parent, const Worksheet& sheet)
+{
+    const auto preview = reinterpret_cast<PrintPreview>(
+        ui.plugins.resolve(QString::fromLatin1(kPrintPlugin), kPrintEntry));
+    if (!preview) {
+        ui.messages.ok(ui::joinLines({ QStringLiteral("印刷できません。"),
+                           QStringLiteral("印刷に使う部品（mojipiyo_print.so）が見つからないか、"
+                                          "開けませんでした。"),
+                           QStringLiteral("もじぴよを入れ直してください。PDFファイルに書き出す"
+                                          "ことはできます。") }),
+            QStringLiteral("プリント"));
+        return;
+    }
+    const SheetPages pages { sheet, installedFaces() };
+    preview(parent,
+        PrintJob {
+            sheet.setName, QStringLiteral("プリント　") + sheet.setName, paintSheet, &pages });
 }
 
 } // namespace worksheet

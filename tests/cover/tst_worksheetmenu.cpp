@@ -83,6 +83,7 @@ private slots:
     void pdfCancelledWritesNothing();
     void pdfUnwritableIsTold();
     void printShowsThePreview();
+    void printWithoutItsPluginIsTold();
 };
 
 void TestWorksheetMenu::learnerLabelFollowsTheRecordsTable()
@@ -212,6 +213,33 @@ void TestWorksheetMenu::printShowsThePreview()
     c.child<QAction>("mnuinsatu")->trigger();
     QCOMPARE(title, u"プリント　abc"_qs);
     QCOMPARE(pages, 2);
+}
+
+void TestWorksheetMenu::printWithoutItsPluginIsTold()
+{
+    // As on a computer where the printing plug-in was not installed.
+    Cover c;
+    c.p.fake.plugins.missing = { u"mojipiyo_print"_qs };
+    c.start();
+    c.chooseSet();
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
+                previewed = true;
+                preview->reject();
+            }
+        }
+    });
+    c.child<QAction>("mnuinsatu")->trigger();
+    QVERIFY(!previewed);
+    QCOMPARE(c.p.fake.messages.prompts(),
+        QStringList({ u"印刷できません。\r印刷に使う部品（mojipiyo_print.so）が見つからないか、"
+                      "開けませんでした。\rもじぴよを入れ直してください。PDFファイルに書き出す"
+                      "ことはできます。"_qs }));
+    QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
+    // The cover goes on as before.
+    QVERIFY(c.p.fake.screens.isVisible(ui::screenNames::frmhyosi));
 }
 
 MOJIPIYO_TEST_MAIN(TestWorksheetMenu)

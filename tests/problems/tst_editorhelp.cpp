@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 using testing::TestProgram;
 
@@ -63,6 +66,8 @@ private slots:
     void refusedNumberIsToldInThePreview();
     void saveRefusesABrokenLoadedProblem();
     void worksheetOfTheProblemsInHand();
+    void printPreviewOfTheProblemsInHand_data();
+    void printPreviewOfTheProblemsInHand();
 };
 
 void TestEditorHelp::previewStandsBelowTheEditor()
@@ -163,6 +168,46 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
         QVERIFY2(text.contains(part), qPrintable(part + u" / "_qs + text));
     // The fields were not stored: the second problem is still only in the fields.
     QCOMPARE(e.p.state.problem_text[1], QString());
+}
+
+void TestEditorHelp::printPreviewOfTheProblemsInHand_data()
+{
+    QTest::addColumn<bool>("pluginThere");
+    QTest::newRow("the printing plug-in in the build folder") << true;
+    QTest::newRow("no printing plug-in") << false;
+}
+
+void TestEditorHelp::printPreviewOfTheProblemsInHand()
+{
+    QFETCH(bool, pluginThere);
+    Editor e;
+    if (!pluginThere)
+        e.p.fake.plugins.missing = { u"mojipiyo_print"_qs };
+    testing::typeInto(e.child("Text1"), u"かわであそぶ"_qs);
+    testing::typeInto(e.child("Text2"), u"川"_qs);
+    QTest::keyClicks(e.child("Text3"), u"1"_qs);
+    QTest::keyClicks(e.child("Text4"), u"2"_qs);
+    // The real print preview, from the printing plug-in; the test closes it.
+    bool previewed = false;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
+                previewed = true;
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                    pages = widget->pageCount();
+                preview->reject();
+            }
+        }
+    });
+    e.f->findChild<QAction*>(QStringLiteral("mnuinsatu"))->trigger();
+    QCOMPARE(previewed, pluginThere);
+    QCOMPARE(pages, pluginThere ? 2 : 0);
+    QCOMPARE(
+        e.p.fake.messages.titles(), pluginThere ? QStringList() : QStringList({ u"プリント"_qs }));
+    // The editor goes on with the problem in its fields either way.
+    QVERIFY(e.f->isVisible());
+    QCOMPARE(e.field("Text1"), u"かわであそぶ"_qs);
 }
 
 MOJIPIYO_TEST_MAIN(TestEditorHelp)

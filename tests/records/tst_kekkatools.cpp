@@ -64,6 +64,7 @@ private slots:
     void csvOfTheWholeClass();
     void chartAndOverviewOpen_data();
     void chartAndOverviewOpen();
+    void chartWithoutItsPluginIsTold();
 };
 
 void TestKekkaTools::buttonsBesideThePartsOnes()
@@ -134,6 +135,24 @@ void TestKekkaTools::chartAndOverviewOpen()
         QVERIFY(!r.p.fake.screens.isLoaded(screen));
     });
     QVERIFY(opened);
+}
+
+void TestKekkaTools::chartWithoutItsPluginIsTold()
+{
+    // As on a computer where the chart plug-in was not installed: the teacher is told, the
+    // chart screen does not open, and the records screen goes on.
+    Records r;
+    r.p.fake.plugins.missing = { u"mojipiyo_chart"_qs };
+    r.withScreen([&] {
+        QTest::mouseClick(r.button("cmdgurafu"), Qt::LeftButton);
+        QVERIFY(!r.p.fake.screens.isLoaded(ui::screenNames::frmgurafu));
+        QVERIFY(r.p.fake.screens.isVisible(ui::screenNames::frmkekka));
+    });
+    QCOMPARE(r.p.fake.messages.prompts(),
+        QStringList(
+            { u"グラフを表示できません。\rグラフをかく部品（mojipiyo_chart.so）が見つからないか、"
+              "開けませんでした。\rもじぴよを入れ直してください。"_qs }));
+    QCOMPARE(r.p.fake.messages.titles(), QStringList({ u"せいせきのグラフ"_qs }));
 }
 
 MOJIPIYO_TEST_MAIN(TestKekkaTools)

@@ -151,7 +151,8 @@ void failOnUnknownScreenName(
 } // namespace
 
 FakePlatform::FakePlatform()
-    : platform_ { screens, messages, dialogs, settings, sound, clock, random, display, volumes }
+    : platform_ { screens, messages, dialogs, settings, sound, clock, random, display, volumes,
+        plugins }
 {
     if (failingPlatforms++ == 0)
         previousHandler = qInstallMessageHandler(failOnUnknownScreenName);

@@ -9,6 +9,7 @@
 #include "ui/display.h"
 #include "ui/messageboxes.h"
 #include "ui/platform.h"
+#include "ui/plugins.h"
 #include "ui/random.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
@@ -158,7 +159,21 @@ public:
     int readyQueries = 0;
 };
 
-// Every platform service replaced, plus a registry whose end of the program is recorded.
+// The program's real plug-ins from the build folder (a screen test goes through the real
+// loading), except those named in `missing`, which are as if their files were not there.
+class MissablePlugins : public ui::Plugins
+{
+public:
+    QFunctionPointer resolve(const QString& name, const char* entry) override
+    {
+        return missing.contains(name) ? nullptr : real.resolve(name, entry);
+    }
+    QStringList missing;
+    ui::LibraryPlugins real;
+};
+
+// Every platform service replaced (the plug-ins only where a test says so), plus a registry
+// whose end of the program is recorded.
 // While one lives, a warning about an unknown screen name fails the running test.
 class FakePlatform
 {
@@ -178,6 +193,7 @@ public:
     FixedRandom random;
     FixedDisplay display;
     FakeVolumes volumes;
+    MissablePlugins plugins;
     int endCount = 0;
 
 private:
