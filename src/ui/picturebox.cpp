@@ -138,6 +138,8 @@ void PictureBox::swapImage(PictureBox& other)
 {
     fitImage();
     other.fitImage();
+    aboutToChange(image_.rect());
+    other.aboutToChange(other.image_.rect());
     image_.swap(other.image_);
     other.imageChanged(other.image_.rect());
     imageChanged(image_.rect());

@@ -74,9 +74,9 @@ protected:
     QImage& canvas();
     // Records a change of the image in `area` (image pixels) and repaints that area only.
     virtual void imageChanged(const QRect& area);
-    // Called before clear(), drawStretched(), copyArea() or fitting to a new size or ratio
-    // change the image in `area` (image pixels; the whole image before a fit). The image must
-    // then be read as it is, with imageAsItIs().
+    // Called before clear(), drawStretched(), copyArea(), swapImage() or fitting to a new size
+    // or ratio change the image in `area` (image pixels; the whole image before a fit or an
+    // exchange). The image must then be read as it is, with imageAsItIs().
     virtual void aboutToChange(const QRect& area) { Q_UNUSED(area) }
     const QImage& imageAsItIs() const { return image_; }
 

@@ -434,6 +434,16 @@ void TestDrawingPad::undoAfterClearThenUndoStrokesAndClearsAsWithCopies()
     QVERIFY(p.snapshot() != green);
     p.pad.undo();
     QCOMPARE(p.snapshot(), green);
+    // So is a picture put on the pad from elsewhere.
+    p.stroke({ { 20, 20 }, { 180, 20 } });
+    p.pad.clear();
+    p.pad.undo();
+    p.pad.drawStretched(filled(QSize(10, 10), QColor(0x00, 0x00, 0xFF)), QRect(150, 0, 50, 50));
+    p.pad.copyArea(filled(QSize(200, 120), QColor(0xFF, 0x00, 0x00)), QRect(0, 100, 40, 20));
+    QCOMPARE(p.at(160, 10), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(p.at(10, 110), QColor(0xFF, 0x00, 0x00));
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), green);
     // The copy's picture in the end: the pad as it was at the last press.
     QCOMPARE(p.copy.image(), green);
 }
