@@ -1,10 +1,11 @@
 // How long the writing quiz's drawing pad takes for one stroke segment (a mouse move turned
-// into pixels, with the repaint of the changed rectangle and the writing guides) and for one
-// undo, on a pad sized for a 3840 × 2160 screen, at the device pixel ratio 1 and, in a second
-// run of this program under QT_SCALE_FACTOR=2, at 2 (the same screen seen as 1920 × 1080
-// with every line drawn at the screen's own resolution). Prints the figures beside the
-// 16.7 ms of one frame at 60 Hz, and the smoothed line's drawing against the sharp line
-// of the same segments measured in the same run.
+// into pixels, with the repaint of the changed rectangle and the writing guides), for one
+// undo, and for a clear and the undo after it against a full repaint of the pad, on a pad
+// sized for a 3840 × 2160 screen, at the device pixel ratio 1 and, in a second run of this
+// program under QT_SCALE_FACTOR=2, at 2 (the same screen seen as 1920 × 1080 with every line
+// drawn at the screen's own resolution). Prints the figures beside the 16.7 ms of one frame
+// at 60 Hz, and the smoothed line's drawing against the sharp line of the same segments
+// measured in the same run.
 
 #include "ui/drawingpad.h"
 #include "ui/layout.h"
@@ -88,6 +89,15 @@ QPoint along(const QSize& size, int i, int step)
         40 + (row * 37 + (i % 7) * 3) % (size.height() - 80));
 }
 
+// Writes over 64 MB, more than the processor's caches hold, so that what is measured next
+// finds none of its data there.
+void emptyCaches()
+{
+    static std::vector<quint64> junk(8 << 20, 1);
+    for (quint64& word : junk)
+        ++word;
+}
+
 void measure(const char* title, QSize padSize, int lineWidth)
 {
     QWidget window;
@@ -156,9 +166,21 @@ void measure(const char* title, QSize padSize, int lineWidth)
     }
 
     // Strokes of 60 segments, each started with a press (which keeps the undo copy) and
-    // then undone; and the undo after clearing, when the whole pad differs from the copy.
+    // then undone; every tenth time a clear and the undo after it, when the whole pad differs
+    // from the copy, against a repaint of the whole pad (the floor of any undo that changes
+    // the whole picture on the screen) showing the same image. The processor's caches are
+    // emptied before each, so that both read the image from memory, as the undo must; the
+    // same repaint again at once, with the image in the caches, is shown beside them.
     const int strokes = 300;
-    std::vector<qint64> start_ns, undo_ns, undo_whole_ns;
+    std::vector<qint64> start_ns, undo_ns, clear_ns, undo_whole_ns, undo_call_ns, repaint_ns,
+        warm_ns;
+    int wholePaints = 0;
+    auto repaint = [&pad, &timer](std::vector<qint64>& into) {
+        timer.start();
+        pad.update();
+        QCoreApplication::processEvents();
+        into.push_back(timer.nsecsElapsed());
+    };
     for (int s = 0; s < strokes; ++s) {
         const int base = s * 61;
         timer.start();
@@ -175,12 +197,22 @@ void measure(const char* title, QSize padSize, int lineWidth)
         QCoreApplication::processEvents();
         undo_ns.push_back(timer.nsecsElapsed());
         if (s % 10 == 0) {
+            const int paintsBefore = counter.paints;
+            emptyCaches();
+            timer.start();
             pad.clear();
             QCoreApplication::processEvents();
+            clear_ns.push_back(timer.nsecsElapsed());
+            emptyCaches();
             timer.start();
             pad.undo();
+            undo_call_ns.push_back(timer.nsecsElapsed());
             QCoreApplication::processEvents();
             undo_whole_ns.push_back(timer.nsecsElapsed());
+            emptyCaches();
+            repaint(repaint_ns);
+            repaint(warm_ns);
+            wholePaints += counter.paints - paintsBefore;
         }
     }
 
@@ -211,6 +243,10 @@ void measure(const char* title, QSize padSize, int lineWidth)
     const Figures start = summarise(start_ns);
     const Figures undo = summarise(undo_ns);
     const Figures whole = summarise(undo_whole_ns);
+    const Figures cleared = summarise(clear_ns);
+    const Figures undoCall = summarise(undo_call_ns);
+    const Figures full = summarise(repaint_ns);
+    const Figures warm = summarise(warm_ns);
     std::printf("%s: pad %d x %d pixels, line width %d pixels, pixel ratio %.0f (image %d x %d)\n",
         title, padSize.width(), padSize.height(), lineWidth, ratio, pad.image().width(),
         pad.image().height());
@@ -232,9 +268,22 @@ void measure(const char* title, QSize padSize, int lineWidth)
         start.median_us, start.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo of a 60-segment stroke",
         undo.median_us, undo.p95_us);
-    std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo after clearing (whole pad)",
-        whole.median_us, whole.p95_us);
-    std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 15 us, undo <= 500 us\n");
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "clear (fill, repaint)",
+        cleared.median_us, cleared.p95_us);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (/ full repaint: %.2f)\n",
+        "undo after a clear (whole pad)", whole.median_us, whole.p95_us,
+        whole.median_us / full.median_us);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "  the undo alone, before its paint",
+        undoCall.median_us, undoCall.p95_us);
+    std::printf(
+        "  %-40s median %8.1f us   95%% %8.1f us   (%d paints for %zu clears, undos, repaints)\n",
+        "  full repaint (the baseline)", full.median_us, full.p95_us, wholePaints,
+        4 * repaint_ns.size());
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (undo after a clear / this: %.2f)\n",
+        "  the same repaint again at once", warm.median_us, warm.p95_us,
+        whole.median_us / warm.median_us);
+    std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 15 us, undo <= 500 us, "
+                "undo after a clear <= a full repaint\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace ui
 {
@@ -43,14 +44,25 @@ QRect PictureBox::toBox(const QRect& pixels) const
     return QRect(left, top, right - left, bottom - top);
 }
 
+bool PictureBox::imageFits() const
+{
+    const qreal ratio = pixelRatio();
+    return image_.size() == QSize(qRound(width() * ratio), qRound(height() * ratio))
+        && ratio_ == ratio;
+}
+
 void PictureBox::fitImage()
 {
+    if (loan_)
+        std::exchange(loan_, nullptr)->giveBack(image_);
     // A hidden widget gets its resize event only when shown, so the image is fitted to the
     // box whenever it is used.
+    if (imageFits())
+        return;
     const qreal ratio = pixelRatio();
     const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
-    if (image_.size() == pixels && ratio_ == ratio)
-        return;
+    if (!image_.isNull())
+        aboutToChange(image_.rect());
     QImage fitted(pixels, QImage::Format_RGB32);
     fitted.fill(background_);
     fitted.setDevicePixelRatio(ratio);
@@ -88,12 +100,15 @@ void PictureBox::imageChanged(const QRect& area)
 
 void PictureBox::clear()
 {
-    canvas().fill(background_);
+    aboutToChange(canvas().rect());
+    image_.fill(background_);
     imageChanged(image_.rect());
 }
 
 void PictureBox::drawStretched(const QImage& source, const QRect& target)
 {
+    // Smoothing may touch the pixels just outside the target.
+    aboutToChange(toImage(target).adjusted(-1, -1, 1, 1) & canvas().rect());
     QPainter painter(&canvas());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(target), source, QRectF(source.rect()));
@@ -111,6 +126,7 @@ void PictureBox::copyArea(const QImage& source, const QRect& area)
         copyArea(source.convertToFormat(QImage::Format_RGB32), part);
         return;
     }
+    aboutToChange(part);
     const qsizetype bytes = qsizetype(part.width()) * 4;
     for (int y = part.top(); y <= part.bottom(); ++y)
         std::memcpy(image.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4,
@@ -122,9 +138,11 @@ void PictureBox::swapImage(PictureBox& other)
 {
     fitImage();
     other.fitImage();
+    aboutToChange(image_.rect());
+    other.aboutToChange(other.image_.rect());
     image_.swap(other.image_);
-    other.imageChanged(other.rect());
-    imageChanged(rect());
+    other.imageChanged(other.image_.rect());
+    imageChanged(image_.rect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)

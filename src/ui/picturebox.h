@@ -39,6 +39,28 @@ public:
     // Exchanges the images of this box and `other` without copying a pixel; both count as
     // changed.
     void swapImage(PictureBox& other);
+    // Whether the image has the box's size and pixel ratio now (it is fitted when next used).
+    bool imageFits() const;
+
+    // Something that holds part of a box's picture elsewhere (a drawing pad that exchanged its
+    // image with its undo copy's) and gives it back when the box's image is next used.
+    class Loan
+    {
+    public:
+        // Completes `image`, the box's image as it is (not fitted to the box), with the pixels
+        // held elsewhere. The box holds no loan any more when this is called.
+        virtual void giveBack(QImage& image) = 0;
+
+    protected:
+        ~Loan() = default;
+    };
+    // From now on part of the picture is held by `loan`, which gives it back before the image is
+    // next used in any way (shown, read, drawn on or fitted); nullptr ends the loan with nothing
+    // given back. The revision does not change by either, nor while the loan lasts: the holder
+    // keeps track of the picture itself.
+    void lend(Loan* loan) { loan_ = loan; }
+    // The image as it is, neither fitted nor given back: for the holder of the loan only.
+    QImage& lentImage() { return image_; }
 
     // Changes every time the image is changed, so a user of the image can tell whether it is
     // still the image it saw last.
@@ -52,6 +74,11 @@ protected:
     QImage& canvas();
     // Records a change of the image in `area` (image pixels) and repaints that area only.
     virtual void imageChanged(const QRect& area);
+    // Called before clear(), drawStretched(), copyArea(), swapImage() or fitting to a new size
+    // or ratio change the image in `area` (image pixels; the whole image before a fit or an
+    // exchange). The image must then be read as it is, with imageAsItIs().
+    virtual void aboutToChange(const QRect& area) { Q_UNUSED(area) }
+    const QImage& imageAsItIs() const { return image_; }
 
 private:
     void fitImage();
@@ -60,6 +87,7 @@ private:
     qreal ratio_ = 1.0;
     QColor background_;
     quint64 revision_ = 0;
+    Loan* loan_ = nullptr;
 };
 
 } // namespace ui

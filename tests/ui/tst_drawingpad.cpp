@@ -47,6 +47,15 @@ struct Pad {
         send(QEvent::MouseButtonRelease, points.last(), button, held & ~Qt::MouseButtons(button));
     }
 
+    // The same through QTest's mouse events, as the window system delivers them.
+    void stroke(const QList<QPoint>& points)
+    {
+        QTest::mousePress(&pad, Qt::LeftButton, Qt::NoModifier, points.first());
+        for (qsizetype i = 1; i < points.size(); ++i)
+            QTest::mouseMove(&pad, points.at(i));
+        QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, points.last());
+    }
+
     QColor at(int x, int y) { return pad.image().pixelColor(x, y); }
     QImage snapshot() { return pad.image().copy(); }
 
@@ -98,6 +107,10 @@ private slots:
     void undoAfterClearBringsBackTheDrawingBeforeTheLastStroke();
     void undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes();
     void undoCopyChangedElsewhereIsStillRestoredWhole();
+    void undoAfterClearExchangesTheImagesAndClearExchangesThemBack();
+    void undoAfterClearThenUndoStrokesAndClearsAsWithCopies();
+    void resizedAfterAnExchangeUndoesAsWithCopies();
+    void anyMixOfExchangesEndsAsWithWholeImageCopies();
     void clearKeepsTheUndoCopyAndMovesTheCurrentPoint();
     void anyMixOfToolsEndsAsWithWholeImageCopies();
     void printedTextIsInThePenColourOnTheImage();
@@ -333,6 +346,176 @@ void TestDrawingPad::undoCopyChangedElsewhereIsStillRestoredWhole()
     p.copy.drawStretched(filled(QSize(10, 10), QColor(0x00, 0x00, 0xFF)), QRect(150, 0, 50, 50));
     p.pad.undo();
     QCOMPARE(p.snapshot(), p.copy.image());
+}
+
+void TestDrawingPad::undoAfterClearExchangesTheImagesAndClearExchangesThemBack()
+{
+    Pad p;
+    p.stroke({ { 20, 20 }, { 180, 20 } });
+    const QImage first = p.snapshot();
+    p.stroke({ { 20, 100 }, { 180, 100 } });
+    const auto pixels = [](const QImage& image) { return quintptr(image.constBits()); };
+    const quintptr padPixels = pixels(p.pad.image());
+    const quintptr copyPixels = pixels(p.copy.image());
+    QVERIFY(padPixels != copyPixels);
+    // The clear fills the pad's own image; the undo shows the copy's image itself, not a copy
+    // of it, and a second undo keeps it.
+    p.pad.clear();
+    QCOMPARE(pixels(p.pad.image()), padPixels);
+    p.pad.undo();
+    QCOMPARE(pixels(p.pad.image()), copyPixels);
+    QCOMPARE(p.snapshot(), first);
+    p.pad.undo();
+    QCOMPARE(pixels(p.pad.image()), copyPixels);
+    QCOMPARE(p.snapshot(), first);
+    // The next clear gives each box its own image back, the copy's still the picture before
+    // the last stroke.
+    p.pad.clear();
+    QCOMPARE(pixels(p.pad.image()), padPixels);
+    QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
+    QCOMPARE(pixels(p.copy.image()), copyPixels);
+    QCOMPARE(p.copy.image(), first);
+    // After an exchange the copy holds the pad's image, and has its picture all the same.
+    p.pad.undo();
+    QCOMPARE(pixels(p.copy.image()), padPixels);
+    QCOMPARE(p.copy.image(), first);
+    QCOMPARE(p.snapshot(), first);
+}
+
+void TestDrawingPad::undoAfterClearThenUndoStrokesAndClearsAsWithCopies()
+{
+    // The undo copy is never looked at here (that would end the exchange early): only the pad.
+    Pad p;
+    const QImage green = filled(QSize(200, 120), kGreen);
+    p.stroke({ { 20, 20 }, { 180, 20 } });
+    const QImage first = p.snapshot();
+    p.stroke({ { 20, 100 }, { 180, 100 } });
+    const QImage both = p.snapshot();
+    p.pad.clear();
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), first);
+    // A stroke after the undo draws over the restored picture; undo takes just that stroke
+    // away, and again.
+    p.pad.setPenColour(QColor(0xFF, 0x00, 0xFF));
+    p.stroke({ { 10, 110 }, { 100, 10 }, { 190, 110 } });
+    QCOMPARE(p.at(100, 12), QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(p.at(20, 20), kWhite);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), first);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), first);
+    // Two strokes, a clear, undo: the picture at the second stroke's press.
+    p.pad.setPenColour(kWhite);
+    p.stroke({ { 20, 100 }, { 180, 100 } });
+    QCOMPARE(p.snapshot(), both);
+    p.stroke({ { 100, 5 }, { 100, 115 } });
+    p.pad.clear();
+    QCOMPARE(p.snapshot(), green);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), both);
+    // A stroke on the cleared pad, then undo: the cleared pad.
+    p.pad.clear();
+    p.stroke({ { 30, 60 }, { 170, 60 } });
+    QVERIFY(p.snapshot() != green);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), green);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), green);
+    // Text printed after an exchange is undone like a stroke's drawing.
+    p.stroke({ { 20, 20 }, { 180, 20 } });
+    p.pad.clear();
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), green);
+    QFont font = p.pad.font();
+    font.setPixelSize(80);
+    p.pad.setFont(font);
+    p.pad.setPenColour(QColor(0x80, 0x80, 0x80));
+    p.pad.printText(QStringLiteral("十"), QPoint(0, 0));
+    QVERIFY(p.snapshot() != green);
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), green);
+    // So is a picture put on the pad from elsewhere.
+    p.stroke({ { 20, 20 }, { 180, 20 } });
+    p.pad.clear();
+    p.pad.undo();
+    p.pad.drawStretched(filled(QSize(10, 10), QColor(0x00, 0x00, 0xFF)), QRect(150, 0, 50, 50));
+    p.pad.copyArea(filled(QSize(200, 120), QColor(0xFF, 0x00, 0x00)), QRect(0, 100, 40, 20));
+    QCOMPARE(p.at(160, 10), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(p.at(10, 110), QColor(0xFF, 0x00, 0x00));
+    p.pad.undo();
+    QCOMPARE(p.snapshot(), green);
+    // The copy's picture in the end: the pad as it was at the last press.
+    QCOMPARE(p.copy.image(), green);
+}
+
+void TestDrawingPad::resizedAfterAnExchangeUndoesAsWithCopies()
+{
+    // Both boxes grow while the pad shows the copy's picture: undo then shows the copy's
+    // picture grown as the box grows it, the new part in the copy's white.
+    Pad p;
+    p.stroke({ { 20, 20 }, { 180, 20 } });
+    const QImage first = p.snapshot();
+    p.stroke({ { 20, 100 }, { 180, 100 } });
+    p.pad.clear();
+    p.pad.undo();
+    p.stroke({ { 100, 5 }, { 100, 115 } });
+    p.pad.resize(230, 140);
+    p.copy.resize(230, 140);
+    p.pad.undo();
+    QImage expected = filled(QSize(230, 140), kWhite);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x)
+            expected.setPixelColor(x, y, first.pixelColor(x, y));
+    QCOMPARE(p.snapshot(), expected);
+}
+
+void TestDrawingPad::anyMixOfExchangesEndsAsWithWholeImageCopies()
+{
+    // Strokes, undos and clears in any order, with many an undo right after a clear: a model
+    // that copies whole images must see the same pad after every step, and the same undo copy
+    // whenever it is looked at (every 25 steps; a look gives the copy its picture back whole).
+    Pad p;
+    QImage model = filled(QSize(200, 120), kGreen);
+    QImage modelCopy = filled(QSize(200, 120), kWhite);
+    ui::StrokeCoverage coverage;
+    const QColor colours[3] = { kWhite, kGreen, QColor(0xFF, 0x00, 0xFF) };
+    quint32 state = 54321;
+    auto draw = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % quint32(n));
+    };
+    for (int step = 0; step < 300; ++step) {
+        const int what = draw(8);
+        if (what < 3) {
+            QList<QPoint> points;
+            for (int i = 0, n = 1 + draw(4); i < n; ++i)
+                points.append(QPoint(draw(240) - 20, draw(160) - 20));
+            p.stroke(points);
+            modelCopy = model.copy();
+            coverage.clear();
+            for (qsizetype i = 0; i < points.size(); ++i)
+                ui::drawSmoothLine(model, coverage, points.at(std::max<qsizetype>(0, i - 1)),
+                    points.at(i), p.pad.lineWidth(), p.pad.penColour().rgb());
+        } else if (what < 5) {
+            p.pad.undo();
+            model = modelCopy.copy();
+        } else if (what == 5) {
+            p.pad.clear();
+            model.fill(kGreen);
+            if (draw(2) == 0) {
+                p.pad.undo();
+                model = modelCopy.copy();
+            }
+        } else if (what == 6) {
+            p.pad.setPenColour(colours[draw(3)]);
+        } else {
+            p.pad.setLineWidth(1 + draw(30));
+        }
+        QVERIFY2(p.pad.image() == model, qPrintable(QStringLiteral("step %1").arg(step)));
+        if (step % 25 == 24)
+            QVERIFY2(p.copy.image() == modelCopy,
+                qPrintable(QStringLiteral("copy at step %1").arg(step)));
+    }
 }
 
 void TestDrawingPad::clearKeepsTheUndoCopyAndMovesTheCurrentPoint()

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 namespace
@@ -25,6 +27,7 @@ class TestDrawingPadScaled : public QObject
     Q_OBJECT
 private slots:
     void imageFollowsThePixelRatio();
+    void undoAfterClearRepaintsTheWholePad();
 };
 
 void TestDrawingPadScaled::imageFollowsThePixelRatio()
@@ -83,6 +86,55 @@ void TestDrawingPadScaled::imageFollowsThePixelRatio()
     image = pad.image().copy();
     image.setDevicePixelRatio(1);
     QCOMPARE(image, green);
+}
+
+void TestDrawingPadScaled::undoAfterClearRepaintsTheWholePad()
+{
+    QWidget window;
+    window.resize(140, 100);
+    ui::PictureBox copy(kWhite, &window);
+    copy.resize(100, 60);
+    copy.hide();
+    ui::DrawingPad pad(kGreen, &window);
+    pad.resize(100, 60);
+    pad.setUndoCopy(&copy);
+    pad.setPenColour(kWhite);
+    pad.setLineWidth(10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mousePress(&pad, Qt::LeftButton, Qt::NoModifier, { 10, 30 });
+    QTest::mouseMove(&pad, { 90, 50 });
+    QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, { 90, 50 });
+    const QImage first = pad.image().copy();
+    QTest::mousePress(&pad, Qt::LeftButton, Qt::NoModifier, { 50, 5 });
+    QTest::mouseMove(&pad, { 50, 55 });
+    QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, { 50, 55 });
+    pad.clear();
+    QCoreApplication::processEvents();
+
+    struct Recorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    pad.installEventFilter(&recorder);
+    pad.undo();
+    QCoreApplication::processEvents();
+    // All 100 x 60 of the pad, not the quarter that 100 x 60 image pixels would be.
+    QCOMPARE(recorder.painted, QRegion(0, 0, 100, 60));
+    QCOMPARE(pad.image(), first);
+    // A stroke after it is undone back to the same picture, at the screen's resolution.
+    QTest::mousePress(&pad, Qt::LeftButton, Qt::NoModifier, { 10, 10 });
+    QTest::mouseMove(&pad, { 90, 10 });
+    QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, { 90, 10 });
+    QVERIFY(pad.image() != first);
+    pad.undo();
+    QCOMPARE(pad.image(), first);
+    QCOMPARE(pad.image().size(), QSize(200, 120));
 }
 
 int main(int argc, char** argv)

@@ -221,6 +221,7 @@ private slots:
     void practiceGivesTheWhitePenBack();
     void colourFromTheDialog();
     void undoAfterLoadAndAcrossQuestions();
+    void undoAfterClearWithTheButtons();
     void menuEntriesRunTheButtonHandlers();
     void savedAnswersShowAndHideAtAnyTime();
     void helpMessage();
@@ -821,6 +822,58 @@ void TestFrmkanjik::undoAfterLoadAndAcrossQuestions()
     QCOMPARE(q.padCount(kGreen), 500 * 380);
     q.click("cmdyarinaosi");
     QCOMPARE(q.pad()->image(), first);
+}
+
+void TestFrmkanjik::undoAfterClearWithTheButtons()
+{
+    // The tool buttons clicked with the mouse, strokes drawn with it, on the quiz on screen;
+    // what the pad shows is compared with its guides and the printed model.
+    Quiz q;
+    q.quiz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(q.quiz));
+    auto press = [&q](const char* name) {
+        QPushButton* button = q.button(name);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    };
+    auto draw = [&q](QPoint from, QPoint to) {
+        QTest::mousePress(q.pad(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(q.pad(), (from + to) / 2);
+        QTest::mouseMove(q.pad(), to);
+        QTest::mouseRelease(q.pad(), Qt::LeftButton, Qt::NoModifier, to);
+    };
+    auto shown = [&q] { return q.pad()->grab().toImage(); };
+    QImage green(QSize(500, 380), QImage::Format_RGB32);
+    green.fill(kGreen);
+
+    // The model answer in grey, a stroke over it, a second stroke: clear, then undo twice.
+    press("cmdrensyu");
+    QVERIFY(q.padCount(kGrey) > 0);
+    draw(QPoint(20, 50), QPoint(480, 50));
+    const QImage first = q.pad()->image().copy();
+    const QImage firstShown = shown();
+    draw(QPoint(20, 250), QPoint(480, 250));
+    press("cmdclear");
+    QCOMPARE(q.pad()->image(), green);
+    press("cmdyarinaosi");
+    QCOMPARE(q.pad()->image(), first);
+    QCOMPARE(shown(), firstShown);
+    press("cmdyarinaosi");
+    QCOMPARE(q.pad()->image(), first);
+    QCOMPARE(shown(), firstShown);
+    // A stroke after that, and undo: the same picture again.
+    draw(QPoint(250, 10), QPoint(250, 370));
+    QVERIFY(q.pad()->image() != first);
+    press("cmdyarinaosi");
+    QCOMPARE(q.pad()->image(), first);
+    QCOMPARE(shown(), firstShown);
+    // Clear, a stroke, undo: the cleared pad with its guides.
+    press("cmdclear");
+    const QImage clearedShown = shown();
+    draw(QPoint(20, 300), QPoint(480, 300));
+    press("cmdyarinaosi");
+    QCOMPARE(q.pad()->image(), green);
+    QCOMPARE(shown(), clearedShown);
+    QVERIFY(clearedShown != green.convertToFormat(clearedShown.format()));
 }
 
 void TestFrmkanjik::menuEntriesRunTheButtonHandlers()
