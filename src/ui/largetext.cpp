@@ -63,36 +63,27 @@ bool drawable(const QPainter& painter, const QString& text)
     return true;
 }
 
-// The glyph's coverage as the colour's premultiplied pixels.
+// The glyph's coverage as the colour's premultiplied pixels. The coverage bytes are read as
+// the indexes of a table of the colour at every opacity, which Qt converts in one pass.
 QImage tinted(const QImage& coverage, const QColor& colour)
 {
     QImage alpha = coverage;
     if (alpha.format() != QImage::Format_Alpha8 && alpha.format() != QImage::Format_Grayscale8
         && alpha.format() != QImage::Format_Indexed8)
         alpha = alpha.convertToFormat(QImage::Format_Alpha8);
-    QImage picture(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    const uint red = uint(colour.red());
-    const uint green = uint(colour.green());
-    const uint blue = uint(colour.blue());
-    const uint opacity = uint(colour.alpha());
-    // x * y / 255, rounded, for bytes x and y.
-    const auto scaled = [](uint x, uint y) {
-        const uint product = x * y + 128;
-        return (product + (product >> 8)) >> 8;
-    };
-    const int width = alpha.width();
-    const int height = alpha.height();
-    for (int y = 0; y < height; ++y) {
-        const uchar* from = alpha.constScanLine(y);
-        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const uint a = scaled(from[x], opacity);
-            to[x] = a == 0
-                ? 0u
-                : (a << 24) | (scaled(red, a) << 16) | (scaled(green, a) << 8) | scaled(blue, a);
-        }
-    }
-    return picture;
+    if (alpha.isNull())
+        return QImage();
+    QList<QRgb> table(256);
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
+    const int opacity = colour.alpha();
+    for (int a = 0; a < 256; ++a)
+        table[a] = qRgba(red, green, blue, (a * opacity + 127) / 255);
+    QImage indexes(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
+        QImage::Format_Indexed8);
+    indexes.setColorTable(table);
+    return indexes.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString pictureKey(const QRawFont& font, double pixelSize, quint32 glyph, QRgb colour)
@@ -132,6 +123,7 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
                 const QRectF box = deviceFont.boundingRect(glyphs[i]);
                 made->offset
                     = QPoint(int(std::floor(box.left() + 0.5)), int(std::floor(box.top() + 0.5)));
+                made->image.setDevicePixelRatio(ratio);
                 const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes());
                 picture = made.get();
                 if (!pictures.insert(key, made.release(), cost))
@@ -140,11 +132,9 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
             if (picture->image.isNull())
                 continue; // a space
             const QPointF pen = (origin + positions[i]) * ratio;
-            QImage image = picture->image;
-            image.setDevicePixelRatio(ratio);
             const QPointF corner(std::floor(pen.x() + 0.5) + picture->offset.x(),
                 std::floor(pen.y() + 0.5) + picture->offset.y());
-            painter.drawImage(corner / ratio, image);
+            painter.drawImage(corner / ratio, picture->image);
         }
     }
 }

@@ -4,27 +4,36 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <future>
 
 namespace ui
 {
 
 // A picture drawn from an SVG file, stretched to the widget's size. It is rendered once for
 // each size and device pixel ratio and then kept in Qt's pixmap cache, so painting it again,
-// or another widget of the same picture and size, costs one pixmap copy.
+// or another widget of the same picture and size, costs one pixmap copy. Once the widget has
+// its size (before it is first shown), the picture is rendered on a thread of its own while the
+// window is being shown, and its first paint takes it from there.
 class SvgPicture : public QWidget
 {
     Q_OBJECT
 public:
     explicit SvgPicture(QString path, QWidget* parent = nullptr);
+    ~SvgPicture() override;
 
     // The picture at the widget's present size and device pixel ratio.
     QPixmap pixmap() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString cacheKey(const QSize& pixels, qreal ratio) const;
+
     QString path_;
+    mutable std::future<QImage> rendering_;
+    mutable QString rendering_key_;
 };
 
 // An icon drawn from an SVG file once, at each of the square sizes given (in pixels), without

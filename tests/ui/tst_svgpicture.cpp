@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 
 class TestSvgPicture : public QObject
 {
@@ -11,6 +12,7 @@ class TestSvgPicture : public QObject
 private slots:
     void drawsThePictureAtItsSizeOnceForEachSize();
     void iconHasEachSizeDrawn();
+    void pictureRenderedWhileShowingIsTheSame();
 };
 
 void TestSvgPicture::drawsThePictureAtItsSizeOnceForEachSize()
@@ -42,6 +44,28 @@ void TestSvgPicture::iconHasEachSizeDrawn()
     QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(32, 32), QSize(64, 64) }));
     const QImage image = icon.pixmap(64, 64).toImage();
     QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
+}
+
+void TestSvgPicture::pictureRenderedWhileShowingIsTheSame()
+{
+    QPixmapCache::clear();
+    // Drawn at once, in this thread.
+    ui::SvgPicture direct(QStringLiteral(":/mojipiyo/hyosi.svg"));
+    direct.resize(170, 260);
+    const QImage expected = direct.pixmap().toImage();
+    QPixmapCache::clear();
+    // Given its size, then shown: drawn on a thread of its own while the window comes up.
+    QWidget window;
+    auto* shown = new ui::SvgPicture(QStringLiteral(":/mojipiyo/hyosi.svg"), &window);
+    shown->setGeometry(10, 10, 170, 260);
+    window.resize(200, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(shown->pixmap().toImage().convertToFormat(expected.format()), expected);
+    // A new size while shown is drawn at that size.
+    shown->resize(85, 130);
+    QCOMPARE(shown->pixmap().size(), QSize(85, 130));
+    QCOMPARE(shown->grab().toImage().size(), QSize(85, 130));
 }
 
 MOJIPIYO_TEST_MAIN(TestSvgPicture)
