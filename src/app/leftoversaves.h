@@ -11,8 +11,11 @@ class Folders;
 inline constexpr int kStaleSaveSeconds = 60;
 
 // Removes the stale temporary files of the program's own files (the settings file, the
-// learner list, the results files and the problem sets) from the program's folder. Any other
-// file is left alone.
-void removeStaleSaves(const Folders& folders);
+// learner list, the results files and the problem sets) from the program's folder, a second
+// after the program's start once its first screen is up: with thousands of files in the
+// folder the look through it would otherwise hold up the first paint. Nothing else in the
+// program touches those files, so they may go a little later. Any other file is left alone.
+void removeStaleSavesSoon(const Folders& folders);
+inline constexpr int kStaleSaveDelayMs = 1000;
 
 } // namespace app

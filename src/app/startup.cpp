@@ -47,7 +47,7 @@ void defineScreens(Environment& env)
 void startUp(Environment& env)
 {
     env.folders.enterProgram();
-    removeStaleSaves(env.folders);
+    removeStaleSavesSoon(env.folders);
     const QString damaged = damagedSettingsMessage(read_settings_file(env.state, env.folders));
     if (!damaged.isEmpty())
         env.ui.messages.ok(damaged, QStringLiteral("設定ファイル"));

@@ -46,8 +46,9 @@ void TestStartup::staleTemporaryFilesAreRemoved()
             age(program.path(name), 3600);
     }
     program.start();
+    // They go once the cover is up, about a second later.
     for (const QString& name : stale)
-        QVERIFY2(!QFile::exists(program.path(name)), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFile::exists(program.path(name)), qPrintable(name), 5000);
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(program.path(name)), qPrintable(name));
     QCOMPARE(program.readBytes(QStringLiteral("k1siyou.dat")),
