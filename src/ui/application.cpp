@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QTranslator>
 
 namespace ui
@@ -22,6 +23,10 @@ void setUpApplication()
             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTranslator);
     installFontSubstitutions();
+    // Qt's pixmap cache holds what is drawn once and shown again: the cover's picture (about
+    // 6 MB on a 4K screen) and Fusion's button faces. Its default of 10 MB would drop the
+    // picture on a 4K screen, and every cover would draw it again.
+    QPixmapCache::setCacheLimit(64 * 1024);
     // Menus, dialogs and every control without a face of its own show the gothic the screens
     // use too, never a fallback chosen by fontconfig.
     QFont font = QApplication::font();

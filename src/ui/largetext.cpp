@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace ui
 {
@@ -30,9 +32,28 @@ struct GlyphPicture {
 // glyph cache it lives as long as the process; its limit holds every large glyph that the
 // program's screens show at a time (ninety kana keys at 4K take about 4 MB) and drops the
 // least recently used beyond it.
-QCache<QString, GlyphPicture>& glyphPictures()
+// Which glyph of which face at which size, in which colour.
+struct GlyphKey {
+    QString family;
+    QString style;
+    int weight = 0;
+    int slant = 0;
+    double pixelSize = 0;
+    quint32 glyph = 0;
+    QRgb colour = 0;
+
+    bool operator==(const GlyphKey&) const = default;
+};
+
+size_t qHash(const GlyphKey& key, size_t seed = 0)
 {
-    static QCache<QString, GlyphPicture> pictures(48 * 1024 * 1024);
+    return qHashMulti(
+        seed, key.family, key.style, key.weight, key.slant, key.pixelSize, key.glyph, key.colour);
+}
+
+QCache<GlyphKey, GlyphPicture>& glyphPictures()
+{
+    static QCache<GlyphKey, GlyphPicture> pictures(48 * 1024 * 1024);
     return pictures;
 }
 
@@ -86,17 +107,6 @@ QImage tinted(const QImage& coverage, const QColor& colour)
     return indexes.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QString pictureKey(const QRawFont& font, double pixelSize, quint32 glyph, QRgb colour)
-{
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7")
-        .arg(font.familyName(), font.styleName())
-        .arg(font.weight())
-        .arg(int(font.style()))
-        .arg(pixelSize, 0, 'g', 9)
-        .arg(glyph)
-        .arg(colour, 8, 16);
-}
-
 void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line)
 {
     const double ratio = painter.device()->devicePixelRatio();
@@ -105,11 +115,13 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const double pixelSize = font.pixelSize() * ratio;
+        GlyphKey key { font.familyName(), font.styleName(), font.weight(), int(font.style()),
+            pixelSize, 0, colour.rgba() };
         QRawFont deviceFont;
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QString key = pictureKey(font, pixelSize, glyphs[i], colour.rgba());
+            key.glyph = glyphs[i];
             const GlyphPicture* picture = pictures.object(key);
             if (!picture) {
                 if (!deviceFont.isValid()) {

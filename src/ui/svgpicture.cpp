@@ -69,7 +69,7 @@ QPixmap SvgPicture::pixmap() const
     return picture;
 }
 
-void SvgPicture::resizeEvent(QResizeEvent*)
+void SvgPicture::showEvent(QShowEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();

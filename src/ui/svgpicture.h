@@ -12,8 +12,8 @@ namespace ui
 // A picture drawn from an SVG file, stretched to the widget's size. It is rendered once for
 // each size and device pixel ratio and then kept in Qt's pixmap cache, so painting it again,
 // or another widget of the same picture and size, costs one pixmap copy. Once the widget has
-// its size (before it is first shown), the picture is rendered on a thread of its own while the
-// window is being shown, and its first paint takes it from there.
+// its place and is being shown, the picture is rendered on a thread of its own while the window
+// comes up, and its first paint takes it from there.
 class SvgPicture : public QWidget
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString cacheKey(const QSize& pixels, qreal ratio) const;
