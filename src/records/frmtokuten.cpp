@@ -7,15 +7,13 @@
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
+#include "ui/svgpicture.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace records
@@ -45,21 +43,6 @@ void place(QWidget* control, const QRectF& r)
 {
     const QRect px = toPixels(r);
     ui::placeControl(control, px.width(), px.height(), px.left(), px.top());
-}
-
-// The picture drawn once at its natural size, sharp on screens with more than one device
-// pixel to the pixel.
-QPixmap renderPicture(QSize size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/mojipiyo/tokuten.svg"));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    return pixmap;
 }
 
 } // namespace
@@ -104,7 +87,10 @@ void frmtokuten::Form_Load()
     const QSize area = fillScreen();
     const TokutenLayout l = tokutenLayout(area.width(), area.height());
 
-    picture->setPixmap(renderPicture(pictureSize(), devicePixelRatioF()));
+    // Rendered once for each pixel ratio, sharp on screens with more than one device pixel
+    // to the pixel.
+    picture->setPixmap(ui::svgPixmap(
+        QStringLiteral(":/mojipiyo/tokuten.svg"), pictureSize(), devicePixelRatioF()));
     picture->setGeometry(QRect(QPoint(0, 0), pictureSize()));
 
     place(Label1, l.Label1);

@@ -16,12 +16,16 @@ SvgPicture::SvgPicture(QString path, QWidget* parent)
 
 QPixmap SvgPicture::pixmap() const
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    return svgPixmap(path_, size(), devicePixelRatioF());
+}
+
+QPixmap svgPixmap(const QString& path, QSize size, qreal ratio)
+{
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
     if (pixels.isEmpty())
         return QPixmap();
     const QString key = QStringLiteral("mojipiyo-svg:%1:%2x%3@%4")
-                            .arg(path_)
+                            .arg(path)
                             .arg(pixels.width())
                             .arg(pixels.height())
                             .arg(ratio);
@@ -32,7 +36,7 @@ QPixmap SvgPicture::pixmap() const
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
-        QSvgRenderer renderer(path_);
+        QSvgRenderer renderer(path);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
     picture.setDevicePixelRatio(ratio);

@@ -27,6 +27,11 @@ private:
     QString path_;
 };
 
+// The picture of an SVG file stretched to `size` (in device-independent pixels) at the pixel
+// ratio `ratio`: rendered once for each size and ratio and then kept in Qt's pixmap cache. An
+// empty pixmap for an empty size.
+QPixmap svgPixmap(const QString& path, QSize size, qreal ratio);
+
 // An icon drawn from an SVG file once, at each of the square sizes given (in pixels), without
 // Qt's SVG icon engine plug-in.
 QIcon svgIcon(const QString& path, const QList<int>& sizes);
