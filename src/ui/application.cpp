@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/fonts.h"
+#include "ui/largetext.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -17,9 +18,11 @@ namespace ui
 namespace
 {
 
-// The Fusion style, except that the menu bar's overflow button gets a chevron drawn here.
-// Fusion would read its picture from an image file, which makes Qt open every image-format
-// plug-in at the first menu bar; this program's menu bars never overflow.
+// The Fusion style, except that the menu bar's overflow button gets a chevron drawn here
+// (Fusion would read its picture from an image file, which makes Qt open every image-format
+// plug-in at the first menu bar; this program's menu bars never overflow), and that captions
+// in glyphs too large for Qt's glyph cache are drawn from FreeType's glyph pictures instead
+// of being filled as outlines on every paint.
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -37,6 +40,22 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+        bool enabled, const QString& text, QPalette::ColorRole textRole) const override
+    {
+        // Fusion's own: the role's colour whether enabled or not, then QPainter::drawText.
+        if (!text.isEmpty()) {
+            const QPen saved = painter->pen();
+            if (textRole != QPalette::NoRole)
+                painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+            const bool drawn = large_text_.draw(painter, rect, flags, text);
+            painter->setPen(saved);
+            if (drawn)
+                return;
+        }
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+
 private:
     static QIcon chevron(bool downwards)
     {
@@ -52,6 +71,8 @@ private:
         painter.end();
         return QIcon(picture);
     }
+
+    mutable LargeText large_text_;
 };
 
 } // namespace
