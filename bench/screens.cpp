@@ -113,8 +113,10 @@ Timing emptyWindow(const QRect& geometry)
 
 void unloadAll(TestProgram& p)
 {
-    for (const QString& name : p.fake.screens.loadedNames())
-        p.fake.screens.unload(name);
+    // An unload may load a screen (the score screen records a run it has not yet recorded).
+    for (int round = 0; round < 3 && !p.fake.screens.loadedNames().isEmpty(); ++round)
+        for (const QString& name : p.fake.screens.loadedNames())
+            p.fake.screens.unload(name);
     TestProgram::settle();
 }
 

@@ -50,10 +50,16 @@ bool LargeText::draw(QPainter* painter, const QRect& rect, int flags, const QStr
     const QPen pen = painter->pen();
     if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern)
         return false;
+    // Qt's own glyph cache takes it: told by the font's size alone, before any layout.
+    const QFont font = painter->font();
+    const qreal pixels = font.pixelSize() > 0
+        ? font.pixelSize()
+        : font.pointSizeF() * painter->device()->logicalDpiY() / 72.0;
+    if (pixels * scale <= kLargestCached)
+        return false;
 
     // Laid out as QPainter::drawText lays out one line: unbounded, trailing spaces included,
     // the box of the line placed by the alignment in the rectangle.
-    const QFont font = painter->font();
     QTextLayout layout(text, font);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -103,7 +109,7 @@ bool LargeText::draw(QPainter* painter, const QRect& rect, int flags, const QStr
     const QColor colour = pen.color();
     const QString key = text + QChar(0x1F) + font.key() + QChar(0x1F)
         + QString::number(runs.first().rawFont().pixelSize()) + QChar(0x1F) + QString::number(scale)
-        + QChar(0x1F) + QString::number(colour.rgba64(), 16) + QChar(0x1F)
+        + QChar(0x1F) + QString::number(colour.rgba(), 16) + QChar(0x1F)
         + QString::number(within.x()) + QChar(0x1F) + QString::number(within.y());
     Line* finished = lines_.object(key);
     if (!finished) {
@@ -136,27 +142,35 @@ bool LargeText::draw(QPainter* painter, const QRect& rect, int flags, const QStr
         auto* made = new Line;
         made->offset = bounds.topLeft();
         if (!bounds.isEmpty()) {
-            // The coverage of every glyph together, then the pen's colour through it.
+            // The coverage of every glyph together (where two overlap, the fuller), then the
+            // pen's colour through it, premultiplied, one table entry for each coverage.
             QImage coverage(bounds.size(), QImage::Format_Alpha8);
             coverage.fill(0);
+            uchar* canvas = coverage.bits();
+            const qsizetype canvasLine = coverage.bytesPerLine();
             for (const Piece& piece : pieces) {
                 const QPoint at = piece.at - bounds.topLeft();
+                const int w = piece.mask.width();
                 for (int y = 0; y < piece.mask.height(); ++y) {
                     const uchar* from = piece.mask.constScanLine(y);
-                    uchar* to = coverage.scanLine(at.y() + y) + at.x();
-                    for (int x = 0; x < piece.mask.width(); ++x)
-                        to[x] = uchar(to[x] + from[x] - to[x] * from[x] / 255);
+                    uchar* to = canvas + (at.y() + y) * canvasLine + at.x();
+                    for (int x = 0; x < w; ++x)
+                        to[x] = qMax(to[x], from[x]);
                 }
             }
-            const QRgba64 c = colour.rgba64();
+            const QRgb pixel = colour.rgba();
+            QRgb shade[256];
+            for (uint cover = 0; cover < 256; ++cover) {
+                const uint a = (cover * uint(qAlpha(pixel)) + 127) / 255;
+                shade[cover] = qRgba((uint(qRed(pixel)) * a + 127) / 255,
+                    (uint(qGreen(pixel)) * a + 127) / 255, (uint(qBlue(pixel)) * a + 127) / 255, a);
+            }
             made->image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
             for (int y = 0; y < bounds.height(); ++y) {
-                const uchar* from = coverage.constScanLine(y);
+                const uchar* from = canvas + y * canvasLine;
                 auto* to = reinterpret_cast<QRgb*>(made->image.scanLine(y));
-                for (int x = 0; x < bounds.width(); ++x) {
-                    const uint a = from[x] * c.alpha8() / 255;
-                    to[x] = qRgba(c.red8() * a / 255, c.green8() * a / 255, c.blue8() * a / 255, a);
-                }
+                for (int x = 0; x < bounds.width(); ++x)
+                    to[x] = shade[from[x]];
             }
         }
         const int cost = int(qMin<qsizetype>(made->image.sizeInBytes() + 1, lines_.maxCost()));
