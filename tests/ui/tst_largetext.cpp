@@ -124,6 +124,14 @@ void TestLargeText::drawsAsQtDrawsIt()
         painter.drawText(rect, flags, text);
     }
     ui::LargeText large;
+    {
+        // Another line kept before, larger and in another colour, takes nothing from this one.
+        QImage before = blank(QSize(1800, 400), ratio);
+        QPainter painter(&before);
+        painter.setFont(gothic(300, true));
+        painter.setPen(QColor(0xFF00FF));
+        QVERIFY(large.draw(&painter, QRect(0, 0, 1800, 400), Qt::AlignCenter, u"■■■■■■"_qs));
+    }
     QImage byGlyphs = blank(size, ratio);
     for (int time = 0; time < 2; ++time) { // made, then from what it kept
         byGlyphs.fill(Qt::white);
