@@ -21,6 +21,7 @@
 
 #include "app/sharedstate.h"
 #include "problems/problemset.h"
+#include "records/frmtokuten.h"
 #include "records/resultsfile.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
@@ -207,6 +208,11 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     ui::setUpApplication();
+    // As the program: the score screen's picture is rendered beside it once the cover is on
+    // display.
+    ui::FirstPaintWatcher picture(
+        ui::screenNames::frmhyosi, [&app] { records::frmtokuten::preparePicture(&app); });
+    app.installEventFilter(&picture);
 
     TestProgram p;
     p.fake.display.geometry = geometry;

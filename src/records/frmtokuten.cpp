@@ -39,6 +39,8 @@ QPushButton* makeButton(const QString& name, const QString& text, QRgb face, QWi
     return button;
 }
 
+const QString kPicture = QStringLiteral(":/mojipiyo/tokuten.svg");
+
 void place(QWidget* control, const QRectF& r)
 {
     const QRect px = toPixels(r);
@@ -80,6 +82,11 @@ frmtokuten::frmtokuten(app::Environment& env)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void frmtokuten::preparePicture(QObject* context)
+{
+    ui::prepareSvgPixmap(kPicture, pictureSize(), qApp->devicePixelRatio(), context);
 }
 
 void frmtokuten::Form_Load()
