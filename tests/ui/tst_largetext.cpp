@@ -16,9 +16,9 @@
 namespace
 {
 
-QFont gothic(int pixels, bool bold)
+QFont gothic(int pixels, bool bold, const QString& face = ui::kGothic)
 {
-    QFont font = ui::makeFont(ui::kGothic, 0, bold);
+    QFont font = ui::makeFont(face, 0, bold);
     font.setPixelSize(pixels);
     return font;
 }
@@ -83,26 +83,34 @@ void TestLargeText::drawsAsQtDrawsIt_data()
     QTest::addColumn<int>("flags");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("face");
 
     const int centre = Qt::AlignCenter;
     QTest::newRow("heading, centred") << u"あなたのとくてんは"_qs << 141 << false << 1.0 << centre
-                                      << QRect(0, 0, 1500, 205) << QColor(0x0000FF);
-    QTest::newRow("score, bold, ratio 2") << u"80"_qs << 283 << true << 2.0 << centre
-                                          << QRect(410, 205, 410, 410) << QColor(0xFF0000);
+                                      << QRect(0, 0, 1500, 205) << QColor(0x0000FF) << ui::kGothic;
+    QTest::newRow("score, bold, ratio 2")
+        << u"80"_qs << 283 << true << 2.0 << centre << QRect(410, 205, 410, 410) << QColor(0xFF0000)
+        << ui::kGothic;
     QTest::newRow("unit, right and bottom")
         << u"てん"_qs << 93 << false << 1.0 << int(Qt::AlignRight | Qt::AlignBottom)
-        << QRect(20, 10, 300, 150) << QColor(0x0000FF);
+        << QRect(20, 10, 300, 150) << QColor(0x0000FF) << ui::kGothic;
     QTest::newRow("left and top, ratio 2")
         << u"おわりにする"_qs << 70 << false << 2.0 << int(Qt::AlignLeft | Qt::AlignTop)
-        << QRect(5, 7, 600, 120) << QColor(Qt::black);
+        << QRect(5, 7, 600, 120) << QColor(Qt::black) << ui::kGothic;
     QTest::newRow("button caption, ratio 2")
         << u"ちがうもんだいをする"_qs << 33 << false << 2.0
-        << int(Qt::AlignCenter | Qt::TextShowMnemonic) << QRect(3, 4, 410, 51) << QColor(Qt::black);
+        << int(Qt::AlignCenter | Qt::TextShowMnemonic) << QRect(3, 4, 410, 51) << QColor(Qt::black)
+        << ui::kGothic;
     // Wider than its rectangle: cut at the rectangle's sides, as Qt cuts it.
     QTest::newRow("clipped") << u"もういちどする"_qs << 120 << false << 1.0 << centre
-                             << QRect(100, 20, 300, 160) << QColor(0x008000);
-    QTest::newRow("half-transparent") << u"100"_qs << 200 << true << 1.0 << centre
-                                      << QRect(0, 0, 500, 260) << QColor(0, 0, 255, 128);
+                             << QRect(100, 20, 300, 160) << QColor(0x008000) << ui::kGothic;
+    QTest::newRow("half-transparent")
+        << u"100"_qs << 200 << true << 1.0 << centre << QRect(0, 0, 500, 260)
+        << QColor(0, 0, 255, 128) << ui::kGothic;
+    // A face without a bold of its own: made bold by FreeType, at the device's size too.
+    QTest::newRow("mincho made bold, ratio 2")
+        << u"あなた"_qs << 100 << true << 2.0 << centre << QRect(0, 0, 500, 150)
+        << QColor(Qt::black) << ui::kMincho;
 }
 
 void TestLargeText::drawsAsQtDrawsIt()
@@ -114,12 +122,13 @@ void TestLargeText::drawsAsQtDrawsIt()
     QFETCH(int, flags);
     QFETCH(QRect, rect);
     QFETCH(QColor, colour);
+    QFETCH(QString, face);
     const QSize size(rect.right() + 40, rect.bottom() + 40);
 
     QImage byQt = blank(size, ratio);
     {
         QPainter painter(&byQt);
-        painter.setFont(gothic(pixels, bold));
+        painter.setFont(gothic(pixels, bold, face));
         painter.setPen(colour);
         painter.drawText(rect, flags, text);
     }
@@ -136,7 +145,7 @@ void TestLargeText::drawsAsQtDrawsIt()
     for (int time = 0; time < 2; ++time) { // made, then from what it kept
         byGlyphs.fill(Qt::white);
         QPainter painter(&byGlyphs);
-        painter.setFont(gothic(pixels, bold));
+        painter.setFont(gothic(pixels, bold, face));
         painter.setPen(colour);
         QVERIFY(large.draw(&painter, rect, flags, text));
         painter.end();
