@@ -4,10 +4,11 @@
 // the first time the process shows that screen, fonts and glyphs not yet cached for it) and
 // the median and slowest of the warm loads after it, beside the 16.7 ms of one frame at 60 Hz
 // and as a ratio to the floor (an empty main window of the same size, measured in the same
-// run). The screens run on the tests' fake platform (no sound, fixed chance, scripted
-// messages) in a temporary program folder, with the fixtures the folders may grow to: 10,
-// 1 000 and 10 000 sets in the save location, a results file at its limit of 100 records and
-// 1 000 and 10 000 learners.
+// run). The score screen with the records on records the run right after its first paint; the
+// time that takes is printed beside it. The screens run on the tests' fake platform (no sound,
+// fixed chance, scripted messages) in a temporary program folder, with the fixtures the folders may
+// grow to: 10, 1 000 and 10 000 sets in the save location, a results file at its limit of 100
+// records and 1 000 and 10 000 learners.
 //
 // Each display is measured in a process of its own, so that every first load is a real one:
 // 800 x 600, 1280 x 800, 1920 x 1080, and 1920 x 1080 at QT_SCALE_FACTOR=2 (3840 x 2160
@@ -20,6 +21,8 @@
 
 #include "app/sharedstate.h"
 #include "problems/problemset.h"
+#include "records/frmtokuten.h"
+#include "records/resultsfile.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
@@ -111,8 +114,10 @@ Timing emptyWindow(const QRect& geometry)
 
 void unloadAll(TestProgram& p)
 {
-    for (const QString& name : p.fake.screens.loadedNames())
-        p.fake.screens.unload(name);
+    // An unload may load a screen (the score screen records a run it has not yet recorded).
+    for (int round = 0; round < 3 && !p.fake.screens.loadedNames().isEmpty(); ++round)
+        for (const QString& name : p.fake.screens.loadedNames())
+            p.fake.screens.unload(name);
     TestProgram::settle();
 }
 
@@ -203,6 +208,11 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     ui::setUpApplication();
+    // As the program: the score screen's picture is rendered beside it once the cover is on
+    // display.
+    ui::FirstPaintWatcher picture(
+        ui::screenNames::frmhyosi, [&app] { records::frmtokuten::preparePicture(&app); });
+    app.installEventFilter(&picture);
 
     TestProgram p;
     p.fake.display.geometry = geometry;
@@ -258,9 +268,21 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
         { "score screen, records off", ui::screenNames::frmtokuten, false, score(false), {} },
         { "score screen, records on", ui::screenNames::frmtokuten, false, score(true),
             [](TestProgram& p) {
+                // The run is recorded right after the first paint (it is not in the figure):
+                // how long that takes, and that the file then holds it.
+                QElapsedTimer timer;
+                timer.start();
+                for (int turn = 0; turn < 10 && !p.fake.screens.isLoaded(ui::screenNames::frmkekka);
+                     ++turn)
+                    QCoreApplication::processEvents();
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                const auto read
+                    = records::ResultsFile::read(p.path(QStringLiteral("piyokiroku.dat")));
                 return p.fake.screens.isLoaded(ui::screenNames::frmkekka)
-                    ? QStringLiteral("adds the 100th record and saves the file")
-                    : QStringLiteral("records screen not loaded");
+                        && read.records.size() == 100
+                    ? QStringLiteral("then adds the 100th record and saves the file in %1 ms")
+                          .arg(ms, 0, 'f', 2)
+                    : QStringLiteral("the record was not saved");
             } },
         { "records screen, 100 records", ui::screenNames::frmkekka, false,
             [](TestProgram& p) {

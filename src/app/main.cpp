@@ -2,6 +2,7 @@
 #include "app/programfolder.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
+#include "records/frmtokuten.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
@@ -57,6 +58,11 @@ int main(int argc, char* argv[])
     // Qt Multimedia opens in the background once the cover is on the screen.
     platform.sound().prepareAfterFirstPaint({ folders.inProgram(QStringLiteral("seikai.wav")),
         folders.inProgram(QStringLiteral("matigai.wav")) });
+    // The score screen's picture is rendered beside the program once the cover is on display.
+    auto* picture = new ui::FirstPaintWatcher(ui::screenNames::frmhyosi,
+        [&application] { records::frmtokuten::preparePicture(&application); });
+    picture->setParent(&application);
+    application.installEventFilter(picture);
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())

@@ -2,17 +2,19 @@
 
 #include "app/sharedstate.h"
 #include "records/tokutenlayout.h"
+#include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
+#include "ui/svgpicture.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
+#include <QTimer>
 
 namespace records
 {
@@ -37,25 +39,12 @@ QPushButton* makeButton(const QString& name, const QString& text, QRgb face, QWi
     return button;
 }
 
+const QString kPicture = QStringLiteral(":/mojipiyo/tokuten.svg");
+
 void place(QWidget* control, const QRectF& r)
 {
     const QRect px = toPixels(r);
     ui::placeControl(control, px.width(), px.height(), px.left(), px.top());
-}
-
-// The picture drawn once at its natural size, sharp on screens with more than one device
-// pixel to the pixel.
-QPixmap renderPicture(QSize size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/mojipiyo/tokuten.svg"));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    return pixmap;
 }
 
 } // namespace
@@ -95,12 +84,20 @@ frmtokuten::frmtokuten(app::Environment& env)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
+void frmtokuten::preparePicture(QObject* context)
+{
+    ui::prepareSvgPixmap(kPicture, pictureSize(), qApp->devicePixelRatio(), context);
+}
+
 void frmtokuten::Form_Load()
 {
     const QSize area = fillScreen();
     const TokutenLayout l = tokutenLayout(area.width(), area.height());
 
-    picture->setPixmap(renderPicture(pictureSize(), devicePixelRatioF()));
+    // Rendered once for each pixel ratio, sharp on screens with more than one device pixel
+    // to the pixel.
+    picture->setPixmap(ui::svgPixmap(
+        QStringLiteral(":/mojipiyo/tokuten.svg"), pictureSize(), devicePixelRatioF()));
     picture->setGeometry(QRect(QPoint(0, 0), pictureSize()));
 
     place(Label1, l.Label1);
@@ -121,19 +118,51 @@ void frmtokuten::Form_Load()
     Label2->setText(QString::number(env_.state.correct_count * 10));
     Label3->setText(QStringLiteral("てん"));
 
-    // The records screen, loaded hidden with from_score set, adds this run to the records
-    // table and saves it. Without the records table it is never touched.
-    env_.state.from_score = true;
+    // Without the records table the records screen is never touched.
     cmdkekka->hide();
-    if (env_.state.use_records) {
-        env_.ui.screens.load(ui::screenNames::frmkekka);
-        cmdkekka->show();
-    }
+    if (!env_.state.use_records)
+        return;
+    cmdkekka->show();
+    run_unrecorded_ = true;
+    // Recorded once the window has been painted and put on the screen, after whatever else
+    // waited for that paint; the watcher goes with the screen.
+    auto* watcher = new ui::FirstPaintWatcher(objectName(), [this] {
+        QTimer::singleShot(0, this, [this] { record_run(); });
+        paint_watcher_->deleteLater();
+        paint_watcher_ = nullptr;
+    });
+    watcher->setParent(this);
+    paint_watcher_ = watcher;
+    qApp->installEventFilter(watcher);
+}
+
+void frmtokuten::Form_Unload()
+{
+    record_run();
+}
+
+void frmtokuten::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the program: the run is recorded first.
+    record_run();
+    ui::MainScreen::closeEvent(event);
+}
+
+void frmtokuten::record_run()
+{
+    if (!run_unrecorded_)
+        return;
+    run_unrecorded_ = false;
+    delete paint_watcher_;
+    paint_watcher_ = nullptr;
+    env_.state.from_score = true;
+    env_.ui.screens.load(ui::screenNames::frmkekka);
     env_.state.from_score = false;
 }
 
 void frmtokuten::cmdkekka_Click()
 {
+    record_run();
     // Loads a fresh records screen if the hidden one has unloaded itself; from_score is false
     // now, so that one adds nothing.
     env_.ui.screens.showModal(ui::screenNames::frmkekka);
@@ -151,11 +180,14 @@ void frmtokuten::Command2_Click()
 
 void frmtokuten::Command3_Click()
 {
+    record_run();
     env_.ui.screens.endProgram();
 }
 
 void frmtokuten::leave_for(const QString& screen)
 {
+    // Before the next screen's load starts a new run (and its points from zero).
+    record_run();
     env_.ui.screens.show(screen);
     env_.ui.screens.unload(ui::screenNames::frmtokuten);
     // Only ever loaded while the records table is in use; unloading a screen that is not

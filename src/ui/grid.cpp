@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QPainter>
 #include <QStyle>
 
 namespace ui
@@ -81,10 +82,50 @@ private:
     Grid* grid_;
 };
 
+// The header row: each section flat in the fixed colour with a grey line on its right and at
+// its bottom, the header text in black between the margins every cell keeps. Painted here
+// rather than by a style sheet, which costs milliseconds to set up and to draw.
+class Grid::FlatHeader : public QHeaderView
+{
+public:
+    explicit FlatHeader(Grid* grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , grid_(grid)
+    {
+        // As the table view's own header: a click selects the column.
+        setSectionsClickable(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        painter->save();
+        painter->fillRect(rect, grid_->fixedColour_);
+        const QColor line(0x80, 0x80, 0x80);
+        painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), line);
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        const QVariant alignment
+            = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
+        painter->setPen(Qt::black);
+        painter->setFont(font());
+        painter->drawText(rect.adjusted(margin, 0, -1 - margin, -1),
+            alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
+            model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+private:
+    Grid* grid_;
+};
+
 Grid::Grid(QWidget* parent)
     : QTableView(parent)
     , proxy_(new FormatProxy(this))
 {
+    setHorizontalHeader(new FlatHeader(this));
     // Row 0 is the horizontal header, which stays in view while the rows scroll; column 0
     // is an ordinary column of unselectable cells in the fixed colour.
     verticalHeader()->hide();
@@ -165,12 +206,7 @@ void Grid::setFixedColour(const QColor& colour)
 
 void Grid::applyFixedColour()
 {
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; color: black;"
-                       " border: none; border-right: 1px solid #808080;"
-                       " border-bottom: 1px solid #808080; padding: 0px %2px; }")
-            .arg(fixedColour_.name())
-            .arg(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this)));
+    horizontalHeader()->viewport()->update();
 }
 
 QString Grid::text(int row, int col) const

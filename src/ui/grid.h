@@ -60,6 +60,7 @@ private:
     void applyColumns();
 
     class FormatProxy;
+    class FlatHeader;
     FormatProxy* proxy_;
     QString format_;
     QList<GridColumn> columns_;

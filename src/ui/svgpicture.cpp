@@ -1,9 +1,12 @@
 #include "ui/svgpicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThread>
+#include <memory>
 
 namespace ui
 {
@@ -11,14 +14,31 @@ namespace ui
 namespace
 {
 
-QImage rendered(const QString& path, const QSize& pixels)
+QString cacheKey(const QString& path, QSize pixels, qreal ratio)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    return QStringLiteral("mojipiyo-svg:%1:%2x%3@%4")
+        .arg(path)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(ratio);
+}
+
+QImage renderSvg(const QString& path, QSize pixels)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     QSvgRenderer renderer(path);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return image;
+    return picture;
+}
+
+QPixmap cachedPixmap(QImage image, const QString& key, qreal ratio)
+{
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace
@@ -37,11 +57,7 @@ SvgPicture::~SvgPicture()
 
 QString SvgPicture::cacheKey(const QSize& pixels, qreal ratio) const
 {
-    return QStringLiteral("mojipiyo-svg:%1:%2x%3@%4")
-        .arg(path_)
-        .arg(pixels.width())
-        .arg(pixels.height())
-        .arg(ratio);
+    return ui::cacheKey(path_, pixels, ratio);
 }
 
 QPixmap SvgPicture::pixmap() const
@@ -62,11 +78,8 @@ QPixmap SvgPicture::pixmap() const
         rendering_key_.clear();
     }
     if (image.isNull())
-        image = rendered(path_, pixels);
-    picture = QPixmap::fromImage(std::move(image));
-    picture.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, picture);
-    return picture;
+        image = renderSvg(path_, pixels);
+    return cachedPixmap(std::move(image), key, ratio);
 }
 
 void SvgPicture::showEvent(QShowEvent*)
@@ -84,7 +97,52 @@ void SvgPicture::showEvent(QShowEvent*)
     // The renderer and the image belong to the thread alone: Qt paints on a QImage in any
     // thread.
     rendering_key_ = key;
-    rendering_ = std::async(std::launch::async, rendered, path_, pixels);
+    rendering_ = std::async(std::launch::async, renderSvg, path_, pixels);
+}
+
+void SvgPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
+}
+
+QPixmap svgPixmap(const QString& path, QSize size, qreal ratio)
+{
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (pixels.isEmpty())
+        return QPixmap();
+    const QString key = cacheKey(path, pixels, ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    return cachedPixmap(renderSvg(path, pixels), key, ratio);
+}
+
+void prepareSvgPixmap(const QString& path, QSize size, qreal ratio, QObject* context)
+{
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (pixels.isEmpty() || svgPixmapCached(path, size, ratio))
+        return;
+    auto rendered = std::make_shared<QImage>();
+    QThread* thread
+        = QThread::create([path, pixels, rendered] { *rendered = renderSvg(path, pixels); });
+    QObject::connect(thread, &QThread::finished, context, [path, pixels, ratio, rendered] {
+        const QString key = cacheKey(path, pixels, ratio);
+        QPixmap found;
+        if (QPixmapCache::find(key, &found) || rendered->isNull())
+            return;
+        cachedPixmap(std::move(*rendered), key, ratio);
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // A program that ends meanwhile lets the picture be finished first.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
+    thread->start(QThread::LowPriority);
+}
+
+bool svgPixmapCached(const QString& path, QSize size, qreal ratio)
+{
+    QPixmap found;
+    return QPixmapCache::find(cacheKey(path, (QSizeF(size) * ratio).toSize(), ratio), &found);
 }
 
 QIcon svgIcon(const QString& path, const QList<int>& sizes)
@@ -100,12 +158,6 @@ QIcon svgIcon(const QString& path, const QList<int>& sizes)
         icon.addPixmap(picture);
     }
     return icon;
-}
-
-void SvgPicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap());
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "reading/frmkanjiy1.h"
 #include "records/frmtokuten.h"
 #include "ui/pitchlabel.h"
+#include "widgettesting.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -106,6 +107,8 @@ void TestRoad::coverQuizScoreAndOn()
     QVERIFY(!screens.isLoaded(kQuiz));
     auto* score = program.screen<records::frmtokuten>(kScore);
     QVERIFY(score && score->isVisible());
+    // The run is recorded once the score is on display.
+    QVERIFY(testing::afterFirstPaint(score));
     QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), QString::number(10 * right));
     QCOMPARE(testing::control<QPushButton>(score, "cmdkekka")->isVisibleTo(score), records);
     QCOMPARE(screens.isLoaded(ui::screenNames::frmkekka), records);

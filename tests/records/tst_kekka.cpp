@@ -607,6 +607,8 @@ void TestKekka::scoreScreenRecordsTheRun()
     f.p.fake.screens.show(ui::screenNames::frmtokuten);
     auto* score = f.p.screen<records::frmtokuten>(ui::screenNames::frmtokuten);
     QVERIFY(score);
+    // Recorded once the score is on display.
+    QVERIFY(testing::afterFirstPaint(score));
     QCOMPARE(f.p.state.from_score, false);
 
     const QList<ResultRecord> expected

@@ -2,8 +2,11 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "widgettesting.h"
+
 #include "reading/frmkanjiy1.h"
 #include "records/frmtokuten.h"
+#include "records/resultsfile.h"
 #include "records/tokutenlayout.h"
 #include "ui/modalscreen.h"
 #include "ui/pitchlabel.h"
@@ -89,6 +92,26 @@ frmtokuten* showScore(
     return program.screen<frmtokuten>(kScore);
 }
 
+// A shared results file of two runs, as the records screen writes it.
+const QStringList kTwoRuns { QStringLiteral("2"), QStringLiteral("\"はなこ\""),
+    QStringLiteral("\"26/12/01\""), QStringLiteral("\"１年\""), QStringLiteral("\"よむ,abc\""),
+    QStringLiteral("\"50点\""), QStringLiteral("\"はなこ\""), QStringLiteral("\"26/12/02\""),
+    QStringLiteral("\"２年\""), QStringLiteral("\"かく,abc\""), QStringLiteral("\"60点\"") };
+
+// The runs the shared results file holds.
+QList<records::ResultRecord> storedRuns(TestProgram& program)
+{
+    return records::ResultsFile::read(program.path(QStringLiteral("piyokiroku.dat"))).records;
+}
+
+// The run of four right answers on the reading quiz, as the records screen adds it: no name
+// (everyone together), today's date, the school year of the latest record.
+records::ResultRecord fourRightRun()
+{
+    return { QString(), QStringLiteral("26/12/20"), QStringLiteral("２年"),
+        QStringLiteral("よむ,abc"), QStringLiteral("40点") };
+}
+
 } // namespace
 
 class TestTokuten : public QObject
@@ -101,7 +124,11 @@ private slots:
     void scoreText_data();
     void scoreText();
     void withoutRecordsNoResultsFile();
-    void withRecordsRecordsOnLoad();
+    void withRecordsRecordsAfterFirstPaint();
+    void runRecordedAfterFirstPaint();
+    void runRecordedWhenLeftAtOnce_data();
+    void runRecordedWhenLeftAtOnce();
+    void unreadableFileReportedOverTheScore();
     void recordsButtonShowsTable();
     void leaving_data();
     void leaving();
@@ -257,19 +284,96 @@ void TestTokuten::withoutRecordsNoResultsFile()
     QCOMPARE(program.readBytes(QStringLiteral("piyokiroku.dat")), results);
 }
 
-void TestTokuten::withRecordsRecordsOnLoad()
+void TestTokuten::withRecordsRecordsAfterFirstPaint()
 {
     TestProgram program;
     RecordsLog log;
     replaceRecords(program, log);
     frmtokuten* s = showScore(program, 4, true);
+    // The score comes on display first; the records screen waits for that paint.
+    QVERIFY(log.fromScoreAtLoad.isEmpty());
+    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->isVisibleTo(s));
+    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->isDefault());
+    QVERIFY(testing::afterFirstPaint(s));
     QCOMPARE(log.fromScoreAtLoad, QList<bool> { true });
     QCOMPARE(program.state.from_score, false);
     QVERIFY(program.fake.screens.isLoaded(kRecords));
     QVERIFY(!program.fake.screens.isVisible(kRecords));
     QCOMPARE(log.shown, 0);
-    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->isVisibleTo(s));
-    QVERIFY(testing::control<QPushButton>(s, "cmdkekka")->isDefault());
+    // Painted again, it records nothing more.
+    s->repaint();
+    QVERIFY(testing::afterFirstPaint(s));
+    QCOMPARE(log.fromScoreAtLoad, QList<bool> { true });
+}
+
+void TestTokuten::runRecordedAfterFirstPaint()
+{
+    // The real records screen and results file.
+    TestProgram program;
+    program.writeFile(QStringLiteral("piyokiroku.dat"), kTwoRuns);
+    const QByteArray before = program.readBytes(QStringLiteral("piyokiroku.dat"));
+    program.state.study_content = QStringLiteral("よむ,abc");
+    frmtokuten* s = showScore(program, 4, true);
+    QCOMPARE(program.readBytes(QStringLiteral("piyokiroku.dat")), before);
+    QVERIFY(testing::afterFirstPaint(s));
+    const QList<records::ResultRecord> runs = storedRuns(program);
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs.last(), fourRightRun());
+    QCOMPARE(program.readBytes(QStringLiteral("piyokiroku.dat")).left(3), QByteArray("3\r\n"));
+    QVERIFY(program.fake.screens.isLoaded(kRecords));
+    QVERIFY(program.fake.messages.shown.isEmpty());
+}
+
+void TestTokuten::runRecordedWhenLeftAtOnce_data()
+{
+    QTest::addColumn<QString>("button"); // empty: the close box
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("again") << u"Command1"_qs << false;
+    QTest::newRow("another set") << u"Command2"_qs << false;
+    QTest::newRow("end") << u"Command3"_qs << true;
+    QTest::newRow("close box") << QString() << true;
+}
+
+void TestTokuten::runRecordedWhenLeftAtOnce()
+{
+    // The child leaves before the score screen was ever painted: the run is in the file all
+    // the same, once, before the screen goes or the program ends.
+    QFETCH(QString, button);
+    QFETCH(bool, ends);
+    TestProgram program;
+    program.writeFile(QStringLiteral("piyokiroku.dat"), kTwoRuns);
+    putReadingSet(program.state);
+    program.state.study_content = QStringLiteral("よむ,abc");
+    frmtokuten* s = showScore(program, 4, true);
+    if (button.isEmpty())
+        s->close();
+    else
+        QTest::mouseClick(s->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(program.fake.endCount, ends ? 1 : 0);
+    QVERIFY(!program.fake.screens.isLoaded(kScore));
+    const QList<records::ResultRecord> runs = storedRuns(program);
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs.last(), fourRightRun());
+    TestProgram::settle();
+    QCOMPARE(storedRuns(program).size(), 3);
+    // No report of the records (the cover may note where the sets are).
+    QVERIFY(!program.fake.messages.titles().contains(u"エラー"_qs));
+}
+
+void TestTokuten::unreadableFileReportedOverTheScore()
+{
+    // A results file that is not one: the same report as ever, once the score is on display,
+    // and the file stays as it was.
+    TestProgram program;
+    const QByteArray damaged("2\r\n\"\x82\"\r\n");
+    program.writeBytes(QStringLiteral("piyokiroku.dat"), damaged);
+    frmtokuten* s = showScore(program, 4, true);
+    QVERIFY(program.fake.messages.shown.isEmpty());
+    QVERIFY(testing::afterFirstPaint(s));
+    QCOMPARE(program.fake.messages.prompts(),
+        QStringList { u"成績のファイルが読めないので、\r成績を保存できません。"_qs });
+    QCOMPARE(program.fake.messages.titles(), QStringList { u"エラー"_qs });
+    QCOMPARE(program.readBytes(QStringLiteral("piyokiroku.dat")), damaged);
 }
 
 void TestTokuten::recordsButtonShowsTable()
@@ -356,8 +460,10 @@ void TestTokuten::closeBoxEndsWithHiddenRecords()
     RecordsLog log;
     replaceRecords(program, log);
     frmtokuten* s = showScore(program, 2, true);
-    QVERIFY(program.fake.screens.isLoaded(kRecords));
+    QVERIFY(!program.fake.screens.isLoaded(kRecords));
     s->close();
+    // The run waiting to be recorded is recorded before the end.
+    QCOMPARE(log.fromScoreAtLoad, QList<bool> { true });
     QCOMPARE(program.fake.endCount, 1);
     QVERIFY(program.fake.screens.loadedNames().isEmpty());
     TestProgram::settle();

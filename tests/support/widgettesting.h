@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers the screen tests share: typing through the input method, a modal screen driven
-// while it is on display, and the menu bar's height.
+// Helpers the screen tests share: typing through the input method, a window let come on display
+// and be painted, a modal screen driven while it is on display, and the menu bar's height.
 #include "fakeplatform.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -23,6 +24,17 @@ inline void typeInto(QWidget* box, const QString& text)
     QInputMethodEvent typed;
     typed.setCommitString(text);
     QApplication::sendEvent(box, &typed);
+}
+
+// Lets `window` come on display and be painted, then runs what waited for that first paint
+// (a few turns of the event loop); false when the window never came on display.
+inline bool afterFirstPaint(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    return true;
 }
 
 // Runs `act` on the modal screen `name` once it is on display (two turns of the event loop

@@ -206,6 +206,9 @@ void TestFaults::fullDiskKeepsEveryFile_data()
 
     QTest::newRow("record of a finished run") << Action([](TestProgram& p) {
         p.fake.screens.show(ui::screenNames::frmtokuten);
+        // The run is recorded once the score is on display.
+        QVERIFY(
+            testing::afterFirstPaint(p.fake.screens.find(ui::screenNames::frmtokuten)->widget()));
         QVERIFY(p.fake.screens.isLoaded(ui::screenNames::frmkekka));
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
 
 using ui::GridColumn;
 
@@ -58,6 +60,8 @@ private slots:
     void parse_data();
     void parse();
     void columnsAsWideAsTheirHeaders();
+    void headerDrawnAsItsStyleSheetDrewIt_data();
+    void headerDrawnAsItsStyleSheetDrewIt();
     void fixedCellsAreCyan();
     void cellsAreAddressedWithTheHeaderAsRowZero();
     void cellsCannotBeEdited();
@@ -112,6 +116,63 @@ void TestGrid::columnsAsWideAsTheirHeaders()
         QVERIFY(grid.columnWidth(c) >= metrics.horizontalAdvance(columns[c].header));
     }
     QVERIFY(grid.columnWidth(4) > grid.columnWidth(1));
+}
+
+void TestGrid::headerDrawnAsItsStyleSheetDrewIt_data()
+{
+    QTest::addColumn<QColor>("fixed");
+    QTest::newRow("cyan") << QColor(0x00, 0xFF, 0xFF);
+    QTest::newRow("yellow") << QColor(0xFF, 0xFF, 0x00);
+}
+
+void TestGrid::headerDrawnAsItsStyleSheetDrewIt()
+{
+    // The header row as the style sheet it had drew it (the records table's header): the
+    // fixed colour, black text between the margins, grey lines on the right and at the bottom.
+    QFETCH(QColor, fixed);
+    QStandardItemModel model(3, 6);
+    ui::Grid grid;
+    grid.setFont(ui::makeFont(ui::kGothic, 9));
+    grid.setModel(&model);
+    grid.setFixedColour(fixed);
+    grid.setFormatString(kRecordsFormat);
+    grid.resize(640, 120);
+
+    QTableView sheet;
+    sheet.setFont(grid.font());
+    sheet.verticalHeader()->hide();
+    sheet.setModel(grid.model());
+    sheet.horizontalHeader()->setHighlightSections(false);
+    sheet.horizontalHeader()->setMinimumSectionSize(1);
+    sheet.horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    sheet.horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
+    for (int c = 0; c < 6; ++c)
+        sheet.setColumnWidth(c, grid.columnWidth(c));
+    sheet.horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black;"
+                       " border: none; border-right: 1px solid #808080;"
+                       " border-bottom: 1px solid #808080; padding: 0px %2px; }")
+            .arg(fixed.name())
+            .arg(grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &grid)));
+    sheet.resize(640, 120);
+
+    const int width = grid.horizontalHeader()->sectionViewportPosition(5) + grid.columnWidth(5);
+    const QRect sections(0, 0, width, grid.horizontalHeader()->height());
+    const QImage drawn = grid.horizontalHeader()->grab(sections).toImage();
+    const QImage bySheet = sheet.horizontalHeader()->grab(sections).toImage();
+    QCOMPARE(drawn.size(), bySheet.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += drawn.pixel(x, y) != bySheet.pixel(x, y) ? 1 : 0;
+    QCOMPARE(differing, 0);
+    // In the margin of the first section: the fixed colour; its right and bottom lines grey.
+    const auto at = [&drawn](int x, int y) {
+        return drawn.pixelColor(QPoint(x, y) * drawn.devicePixelRatio());
+    };
+    QCOMPARE(at(1, 1), fixed);
+    QCOMPARE(at(grid.columnWidth(0) - 1, 1), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(at(1, sections.height() - 1), QColor(0x80, 0x80, 0x80));
 }
 
 void TestGrid::fixedCellsAreCyan()

@@ -13,6 +13,7 @@ private slots:
     void drawsThePictureAtItsSizeOnceForEachSize();
     void iconHasEachSizeDrawn();
     void pictureRenderedWhileShowingIsTheSame();
+    void preparedBesideTheProgram();
 };
 
 void TestSvgPicture::drawsThePictureAtItsSizeOnceForEachSize()
@@ -66,6 +67,43 @@ void TestSvgPicture::pictureRenderedWhileShowingIsTheSame()
     shown->resize(85, 130);
     QCOMPARE(shown->pixmap().size(), QSize(85, 130));
     QCOMPARE(shown->grab().toImage().size(), QSize(85, 130));
+}
+
+void TestSvgPicture::preparedBesideTheProgram()
+{
+    // Rendered in a thread of its own; once it is in the cache, svgPixmap gives that very
+    // pixmap, the same picture as one rendered there and then.
+    const QString path = QStringLiteral(":/mojipiyo/tokuten.svg");
+    const QSize size(121, 124);
+    QPixmapCache::clear();
+    QVERIFY(!ui::svgPixmapCached(path, size, 2));
+    QObject context;
+    ui::prepareSvgPixmap(path, size, 2, &context);
+    for (int turn = 0; turn < 500 && !ui::svgPixmapCached(path, size, 2); ++turn)
+        QTest::qWait(10);
+    QVERIFY(ui::svgPixmapCached(path, size, 2));
+    const QPixmap prepared = ui::svgPixmap(path, size, 2);
+    QCOMPARE(prepared.size(), QSize(242, 248));
+    QCOMPARE(prepared.devicePixelRatio(), 2.0);
+    QCOMPARE(ui::svgPixmap(path, size, 2).cacheKey(), prepared.cacheKey());
+    QPixmapCache::clear();
+    const QImage direct = ui::svgPixmap(path, size, 2).toImage();
+    QCOMPARE(prepared.toImage(), direct);
+    int drawn = 0;
+    for (int y = 0; y < direct.height(); y += 4)
+        for (int x = 0; x < direct.width(); x += 4)
+            drawn += qAlpha(direct.pixel(x, y)) > 0 ? 1 : 0;
+    QVERIFY(drawn > 100);
+
+    // Not put in the cache once its receiver is gone.
+    QPixmapCache::clear();
+    {
+        QObject gone;
+        ui::prepareSvgPixmap(path, size, 1, &gone);
+    }
+    for (int turn = 0; turn < 20; ++turn)
+        QTest::qWait(10);
+    QVERIFY(!ui::svgPixmapCached(path, size, 1));
 }
 
 MOJIPIYO_TEST_MAIN(TestSvgPicture)
