@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,9 +59,12 @@ int main(int argc, char* argv[])
     // Qt Multimedia opens in the background once the cover is on the screen.
     platform.sound().prepareAfterFirstPaint({ folders.inProgram(QStringLiteral("seikai.wav")),
         folders.inProgram(QStringLiteral("matigai.wav")) });
-    // The score screen's picture is rendered beside the program once the cover is on display.
-    auto* picture = new ui::FirstPaintWatcher(ui::screenNames::frmhyosi,
-        [&application] { records::frmtokuten::preparePicture(&application); });
+    // The score screen's picture is rendered beside the program a second after the cover is on
+    // display: it is first shown after a whole quiz.
+    auto* picture = new ui::FirstPaintWatcher(ui::screenNames::frmhyosi, [&application] {
+        QTimer::singleShot(1000, &application,
+            [&application] { records::frmtokuten::preparePicture(&application); });
+    });
     picture->setParent(&application);
     application.installEventFilter(picture);
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
