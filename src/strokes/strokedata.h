@@ -31,10 +31,14 @@ public:
     // Reads a file; nothing when it is missing or is not such a JSON object.
     static std::optional<StrokeData> load(const QString& path);
     static std::optional<StrokeData> parse(const QByteArray& json);
+    // The same through QJsonDocument, for any JSON: parse() takes this way when a file is not
+    // of the usual plain shape.
+    static std::optional<StrokeData> parseAnyJson(const QByteArray& json);
 
     // The strokes of one character (a single code point), or nothing when it is not known.
     std::optional<Model> strokesOf(const QString& character) const;
     qsizetype size() const { return characters_.size(); }
+    friend bool operator==(const StrokeData&, const StrokeData&) = default;
 
 private:
     QHash<QString, Model> characters_;

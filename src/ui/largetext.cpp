@@ -151,6 +151,20 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
     }
 }
 
+// Lays `layout` out as one line, however long.
+QTextLine oneLine(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    return line;
+}
+
 } // namespace
 
 bool drawsFromGlyphPictures(const QPainter& painter)
@@ -165,17 +179,9 @@ void drawText(QPainter& painter, const QPointF& origin, const QString& text)
         return;
     }
     QTextLayout layout(text, painter.font(), painter.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
+    const QTextLine line = oneLine(layout);
+    if (!line.isValid())
         return;
-    }
-    line.setLineWidth(1e7);
-    layout.endLayout();
     drawLaidOut(painter, origin - QPointF(0, line.ascent()), line);
 }
 
@@ -186,17 +192,9 @@ void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
         return;
     }
     QTextLayout layout(text, painter.font(), painter.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
+    const QTextLine line = oneLine(layout);
+    if (!line.isValid())
         return;
-    }
-    line.setLineWidth(1e7);
-    layout.endLayout();
     const double width = line.naturalTextWidth();
     if ((flags & Qt::TextWordWrap) && width > rect.width()) {
         painter.drawText(rect, flags, text);

@@ -61,6 +61,9 @@ private slots:
     void hints();
     void firstYearKanjiHaveData();
     void readsTheFileFormat();
+    void plainAndAnyJsonReadAlike_data();
+    void plainAndAnyJsonReadAlike();
+    void plainAndAnyJsonReadTheInstalledFileAlike();
     void unreadableFilesGiveNothing_data();
     void unreadableFilesGiveNothing();
 
@@ -203,6 +206,69 @@ void TestStrokeCheck::readsTheFileFormat()
     // Wrong count, three numbers, off the grid, an unknown group: left out.
     for (const char* left : { "人", "入", "力", "二", "右" })
         QVERIFY2(!data->strokesOf(QString::fromUtf8(left)), left);
+}
+
+void TestStrokeCheck::plainAndAnyJsonReadAlike_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("the usual shape") << QByteArray(R"({"1": {"\u4e00": [[25, 126, 226, 116]]},
+        "2": {"\u5341": [[10, 20, 30, 40], [50, 60, 70, 80]], "\u4eba": [[1, 2, 3, 4]],
+              "\u5165": [[1, 2, 3], [4, 5, 6, 7]], "\u529b": [[1, 2, 3, 4], [5, 6, 7, 300]]},
+        "x": {"\u4e8c": [[1, 2, 3, 4]]}, "0": {"\u4e09": []}})");
+    QTest::newRow("empty object") << QByteArray("{ }");
+    QTest::newRow("a pair of surrogates")
+        << QByteArray(R"({"1": {"\ud840\udc0b": [[1, 2, 3, 4]]}})");
+    QTest::newRow("a lone surrogate") << QByteArray(R"({"1": {"\ud840": [[1, 2, 3, 4]]}})");
+    QTest::newRow("raw UTF-8 key") << QByteArray("{\"1\": {\"\xe4\xb8\x80\": [[1, 2, 3, 4]]}}");
+    QTest::newRow("broken UTF-8 key") << QByteArray("{\"1\": {\"\xe4\xb8\": [[1, 2, 3, 4]]}}");
+    QTest::newRow("decimals") << QByteArray(R"({"1": {"\u4e00": [[1.5, 2, 3, 4e1]]}})");
+    QTest::newRow("negative") << QByteArray(R"({"1": {"\u4e00": [[-1, 2, 3, 4]]}})");
+    QTest::newRow("leading zero") << QByteArray(R"({"1": {"\u4e00": [[01, 2, 3, 4]]}})");
+    QTest::newRow("a string number") << QByteArray(R"({"1": {"\u4e00": [["1", 2, 3, 4]]}})");
+    QTest::newRow("a key twice") << QByteArray(
+        R"({"1": {"\u4e00": [[1, 2, 3, 4]], "\u4e00": [[5, 6, 7, 8]]}})");
+    QTest::newRow("one character in two groups") << QByteArray(
+        R"({"1": {"\u4e00": [[1, 2, 3, 4]]}, "2": {"\u4e00": [[1, 2, 3, 4], [5, 6, 7, 8]]}})");
+    QTest::newRow("garbage after") << QByteArray(R"({"1": {}} x)");
+    QTest::newRow("a list of groups") << QByteArray(R"([{"1": {}}])");
+    QTest::newRow("a group that is a list") << QByteArray(R"({"1": [1, 2]})");
+    QTest::newRow("an escaped newline") << QByteArray(R"({"1\n": {"\u4e00": [[1, 2, 3, 4]]}})");
+    QTest::newRow("cut off") << QByteArray(R"({"1": {"\u4e00": [[25, 126)");
+}
+
+void TestStrokeCheck::plainAndAnyJsonReadAlike()
+{
+    // The quick reading of the usual shape gives what QJsonDocument's reading gives, for that
+    // shape and for everything it leaves to it.
+    QFETCH(QByteArray, json);
+    const auto quick = strokes::StrokeData::parse(json);
+    const auto general = strokes::StrokeData::parseAnyJson(json);
+    QCOMPARE(bool(quick), bool(general));
+    if (!quick)
+        return;
+    QCOMPARE(quick->size(), general->size());
+    for (const char* character :
+        { "一", "十", "人", "入", "力", "二", "三", "𠀋", "\xe4\xb8\x80" }) {
+        const QString c = QString::fromUtf8(character);
+        QCOMPARE(quick->strokesOf(c), general->strokesOf(c));
+    }
+}
+
+void TestStrokeCheck::plainAndAnyJsonReadTheInstalledFileAlike()
+{
+    QFile file(strokes::kKanjidrawData);
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("the stroke data is not installed");
+    const QByteArray json = file.readAll();
+    const auto quick = strokes::StrokeData::parse(json);
+    const auto general = strokes::StrokeData::parseAnyJson(json);
+    QVERIFY(quick && general);
+    QVERIFY(general->size() > 6000);
+    QCOMPARE(quick->size(), general->size());
+    for (char32_t code = 0x4E00; code < 0xA000; ++code) {
+        const QString c = QString::fromUcs4(&code, 1);
+        QCOMPARE(quick->strokesOf(c), general->strokesOf(c));
+    }
 }
 
 void TestStrokeCheck::unreadableFilesGiveNothing_data()
