@@ -25,11 +25,15 @@ bool isDigit(QChar c)
 // a digit would among other characters.
 QString sortKey(const QString& name)
 {
-    // A name of plain ASCII characters needs no normalising, only its capitals made small.
-    const bool ascii
-        = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    // A name of plain ASCII, kana and kanji (as most are) is its own normal form: it needs
+    // only its capitals made small.
+    const bool plain = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0x3041 && u <= 0x3096)
+            || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0x4E00 && u <= 0x9FFF);
+    });
     const QString form
-        = ascii ? name : name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+        = plain ? name : name.normalized(QString::NormalizationForm_KC).toCaseFolded();
     // A number grows by two code units at most, and there is at most one in two characters.
     QString key(2 * form.size() + 2, Qt::Uninitialized);
     QChar* out = key.data();
@@ -51,7 +55,7 @@ QString sortKey(const QString& name)
         char16_t c = in->unicode();
         if (c >= 0x30A1 && c <= 0x30F6)
             c -= 0x60;
-        else if (ascii && c >= u'A' && c <= u'Z')
+        else if (plain && c >= u'A' && c <= u'Z')
             c += u'a' - u'A';
         *out++ = QChar(c);
         ++in;

@@ -75,6 +75,9 @@ void TestSetFolder::namesInNaturalOrder_data()
     QTest::newRow("letters without regard to case or width")
         << QStringList { QStringLiteral("a.ka1"), QStringLiteral("Ｂ.ka1"), QStringLiteral("c.ka1"),
                QStringLiteral("Ｄ.ka1") };
+    QTest::newRow("capitals among small letters, with kana and kanji")
+        << QStringList { QStringLiteral("Aくみ.ka1"), QStringLiteral("bくみ.ka1"),
+               QStringLiteral("C山.ka1"), QStringLiteral("dー.ka1") };
     QTest::newRow("katakana with hiragana") << QStringList { QStringLiteral("あめ.ka1"),
         QStringLiteral("カメ.ka1"), QStringLiteral("きつね.ka1"), QStringLiteral("ｸﾏ.ka1") };
     QTest::newRow("digits, letters, kana, kanji") << QStringList { QStringLiteral("3.ka1"),
