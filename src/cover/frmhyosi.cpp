@@ -78,8 +78,10 @@ void frmhyosi::build()
     File1 = new QListWidget(area);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line of the same font: the list need not measure each of its sets.
+    // Every row is one line of the same font: the list need not measure each of its sets. A
+    // long list is laid out a hundred rows at a time, the first before the first paint.
     File1->setUniformItemSizes(true);
+    File1->setLayoutMode(QListView::Batched);
     connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!File1->selectedItems().isEmpty())
             File1_Click();
