@@ -96,8 +96,7 @@ void frmtokuten::Form_Load()
 
     // Rendered once for each pixel ratio, sharp on screens with more than one device pixel
     // to the pixel.
-    picture->setPixmap(ui::svgPixmap(
-        QStringLiteral(":/mojipiyo/tokuten.svg"), pictureSize(), devicePixelRatioF()));
+    picture->setPixmap(ui::svgPixmap(kPicture, pictureSize(), devicePixelRatioF()));
     picture->setGeometry(QRect(QPoint(0, 0), pictureSize()));
 
     place(Label1, l.Label1);

@@ -14,6 +14,11 @@ namespace ui
 namespace
 {
 
+QSize devicePixels(QSize size, qreal ratio)
+{
+    return (QSizeF(size) * ratio).toSize();
+}
+
 QString cacheKey(const QString& path, QSize pixels, qreal ratio)
 {
     return QStringLiteral("mojipiyo-svg:%1:%2x%3@%4")
@@ -55,42 +60,29 @@ SvgPicture::~SvgPicture()
         rendering_.wait();
 }
 
-QString SvgPicture::cacheKey(const QSize& pixels, qreal ratio) const
-{
-    return ui::cacheKey(path_, pixels, ratio);
-}
-
 QPixmap SvgPicture::pixmap() const
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (pixels.isEmpty())
-        return QPixmap();
-    const QString key = cacheKey(pixels, ratio);
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-    QImage image;
     if (rendering_.valid()) {
+        // The picture rendered while the window came up, when it is still the one wanted.
         QImage done = rendering_.get();
-        if (rendering_key_ == key)
-            image = std::move(done);
+        const QString key = cacheKey(path_, devicePixels(size(), ratio), ratio);
+        QPixmap cached;
+        if (rendering_key_ == key && !QPixmapCache::find(key, &cached))
+            cachedPixmap(std::move(done), key, ratio);
         rendering_key_.clear();
     }
-    if (image.isNull())
-        image = renderSvg(path_, pixels);
-    return cachedPixmap(std::move(image), key, ratio);
+    return svgPixmap(path_, size(), ratio);
 }
 
 void SvgPicture::showEvent(QShowEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (pixels.isEmpty())
+    const QSize pixels = devicePixels(size(), ratio);
+    if (pixels.isEmpty() || svgPixmapCached(path_, size(), ratio))
         return;
-    const QString key = cacheKey(pixels, ratio);
-    QPixmap cached;
-    if (key == rendering_key_ || QPixmapCache::find(key, &cached))
+    const QString key = cacheKey(path_, pixels, ratio);
+    if (key == rendering_key_)
         return;
     if (rendering_.valid())
         rendering_.wait();
@@ -108,7 +100,7 @@ void SvgPicture::paintEvent(QPaintEvent*)
 
 QPixmap svgPixmap(const QString& path, QSize size, qreal ratio)
 {
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QSize pixels = devicePixels(size, ratio);
     if (pixels.isEmpty())
         return QPixmap();
     const QString key = cacheKey(path, pixels, ratio);
@@ -120,7 +112,7 @@ QPixmap svgPixmap(const QString& path, QSize size, qreal ratio)
 
 void prepareSvgPixmap(const QString& path, QSize size, qreal ratio, QObject* context)
 {
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QSize pixels = devicePixels(size, ratio);
     if (pixels.isEmpty() || svgPixmapCached(path, size, ratio))
         return;
     auto rendered = std::make_shared<QImage>();
@@ -142,7 +134,7 @@ void prepareSvgPixmap(const QString& path, QSize size, qreal ratio, QObject* con
 bool svgPixmapCached(const QString& path, QSize size, qreal ratio)
 {
     QPixmap found;
-    return QPixmapCache::find(cacheKey(path, (QSizeF(size) * ratio).toSize(), ratio), &found);
+    return QPixmapCache::find(cacheKey(path, devicePixels(size, ratio), ratio), &found);
 }
 
 QIcon svgIcon(const QString& path, const QList<int>& sizes)

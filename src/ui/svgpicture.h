@@ -29,8 +29,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString cacheKey(const QSize& pixels, qreal ratio) const;
-
     QString path_;
     mutable std::future<QImage> rendering_;
     mutable QString rendering_key_;
