@@ -33,8 +33,9 @@ bool matchesAny(const QStringList& patterns, const QString& fileName)
 bool hasFileNamed(const QDir& folder, const QString& pattern)
 {
     const QStringList names = folder.entryList(QDir::Files);
-    return std::any_of(names.begin(), names.end(),
-        [&](const QString& name) { return matchesAny({ pattern }, name); });
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+        return textfile::matchesWildcard(pattern, name, Qt::CaseInsensitive);
+    });
 }
 
 QString markPath(const QString& userFolder)

@@ -17,26 +17,40 @@ namespace
 // The dot and six letters or digits that a save puts after the name of its temporary file.
 constexpr qsizetype kSuffixLength = 7;
 
-bool isLetterOrDigit(QChar c)
+bool isLetterOrDigit(char16_t c)
 {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// Whether the name ends in that suffix, as text or as the bytes a folder holds.
+template <typename Name> bool hasTemporarySuffix(const Name& name)
+{
+    if (name.size() < kSuffixLength || code(name[name.size() - kSuffixLength]) != u'.')
+        return false;
+    for (qsizetype i = name.size() - kSuffixLength + 1; i < name.size(); ++i) {
+        if (!isLetterOrDigit(code(name[i])))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles)
 {
-    if (fileName.size() < kSuffixLength)
+    if (!hasTemporarySuffix(QStringView(fileName)))
         return false;
-    const qsizetype dot = fileName.size() - kSuffixLength;
-    if (fileName[dot] != QLatin1Char('.'))
-        return false;
-    for (qsizetype i = dot + 1; i < fileName.size(); ++i)
-        if (!isLetterOrDigit(fileName[i]))
-            return false;
-    const QStringView saved = QStringView(fileName).left(dot);
+    const QStringView saved = QStringView(fileName).left(fileName.size() - kSuffixLength);
     for (const QString& pattern : ownFiles)
         if (matchesWildcard(pattern, saved))
             return true;
@@ -53,13 +67,7 @@ QStringList removeStaleTemporaryFiles(
         folder,
         [&ownFiles](QByteArrayView name) {
             // Only a name that ends in a dot and six letters or digits is read as text.
-            if (name.size() < kSuffixLength || name[name.size() - kSuffixLength] != '.')
-                return false;
-            for (qsizetype i = name.size() - kSuffixLength + 1; i < name.size(); ++i) {
-                if (!isLetterOrDigit(QLatin1Char(name[i])))
-                    return false;
-            }
-            return isTemporaryOf(QString::fromUtf8(name), ownFiles);
+            return hasTemporarySuffix(name) && isTemporaryOf(QString::fromUtf8(name), ownFiles);
         },
         Links::Skipped);
     for (const QString& name : candidates) {
