@@ -175,8 +175,7 @@ void frmkekka::set_layout()
         op1[i]->setObjectName(QStringLiteral("op1(%1)").arg(i));
         op1[i]->setFont(op1[0]->font());
         op1[i]->setPalette(op1[0]->palette());
-        op1[i]->setStyleSheet(op1[0]->styleSheet());
-        op1[i]->setAutoFillBackground(op1[0]->autoFillBackground());
+        ui::setFace(op1[i], ui::faceOf(op1[0]));
         group->addButton(op1[i], i);
         place_control(op1[i], 50, 20, 50 + 50 * i, 50);
         op1[i]->setVisible(true);

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
+#include <QStyleOptionButton>
 
 namespace ui
 {
@@ -31,22 +33,145 @@ void setFaceColour(QAbstractButton* button, const QColor& face)
     button->setAutoFillBackground(true);
 }
 
+namespace
+{
+
+// Paints a button of one face colour instead of the style: the face, a two-tone or solid edge
+// and the centred caption. (A style sheet gave the same pixels, at a price on every screen:
+// its rules parsed for each button and consulted on every paint.)
+class ButtonFace : public QObject
+{
+public:
+    ButtonFace(QAbstractButton* button, const QColor& face)
+        : QObject(button)
+        , face_(face)
+    {
+    }
+
+    QColor face() const { return face_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        paint(static_cast<QAbstractButton*>(watched));
+        return true;
+    }
+
+private:
+    enum class Edge { Outset, Inset, Solid };
+
+    void paint(QAbstractButton* button) const;
+
+    QColor face_;
+};
+
+// One edge band of `width` pixels all round `rect`: the top and left in `topLeft`, the bottom
+// and right in `bottomRight`, meeting on the diagonals of the corners. Drawn bottom, right,
+// left, top, each over the one before.
+void drawEdge(QPainter& painter, const QRectF& rect, qreal width, const QColor& topLeft,
+    const QColor& bottomRight)
+{
+    const qreal x1 = rect.left(), y1 = rect.top(), x2 = rect.right(), y2 = rect.bottom();
+    painter.save();
+    // The diagonals of the corners are smoothed.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    if (topLeft == bottomRight) {
+        painter.setBrush(topLeft);
+        painter.drawRect(QRectF(x1, y2 - width, x2 - x1, width));
+        painter.drawRect(QRectF(x2 - width, y1, width, y2 - y1));
+        painter.drawRect(QRectF(x1, y1, width, y2 - y1));
+        painter.drawRect(QRectF(x1, y1, x2 - x1, width));
+        painter.restore();
+        return;
+    }
+    const auto quad = [&painter](const QColor& colour, std::initializer_list<QPointF> points) {
+        painter.setBrush(colour);
+        const QPolygonF polygon(points);
+        painter.drawConvexPolygon(polygon);
+    };
+    quad(bottomRight,
+        { { x1 + width, y2 - width }, { x1, y2 }, { x2, y2 }, { x2 - width, y2 - width } });
+    quad(bottomRight,
+        { { x2 - width, y1 + width }, { x2 - width, y2 - width }, { x2, y2 }, { x2, y1 } });
+    quad(topLeft,
+        { { x1, y1 }, { x1, y2 }, { x1 + width, y2 - width }, { x1 + width, y1 + width } });
+    quad(topLeft,
+        { { x1, y1 }, { x1 + width, y1 + width }, { x2 - width, y1 + width }, { x2, y1 } });
+    painter.restore();
+}
+
+void ButtonFace::paint(QAbstractButton* button) const
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    if (button->isChecked())
+        option.state |= QStyle::State_On;
+    const bool sunken = option.state & QStyle::State_Sunken;
+    const bool on = option.state & QStyle::State_On;
+    const bool focus = option.state & QStyle::State_HasFocus;
+
+    // The face, and its edge: raised, pressed in, a selected option button pressed in deeper,
+    // a solid frame for the focus (white on a dark face, black on a light one).
+    const QColor edge = face_.darker(170);
+    QColor fill = face_;
+    int width = 2;
+    QColor topLeft = edge.lighter(), bottomRight = edge;
+    if (on) {
+        fill = face_.darker(160);
+        width = 4;
+        topLeft = QColor(0x30, 0x30, 0x30);
+        bottomRight = topLeft.lighter();
+    } else if (sunken) {
+        fill = face_.darker(125);
+        topLeft = edge;
+        bottomRight = edge.lighter();
+    } else if (focus) {
+        topLeft = bottomRight = face_.lightness() < 96 ? QColor(Qt::white) : QColor(Qt::black);
+    }
+
+    QPainter painter(button);
+    const QRect rect = button->rect();
+    painter.fillRect(rect, fill);
+    drawEdge(painter, rect, width, topLeft, bottomRight);
+
+    // The caption, centred inside the edge and two pixels of padding; grey when disabled.
+    QPalette palette = option.palette;
+    if (!(option.state & QStyle::State_Enabled))
+        palette.setColor(
+            palette.currentColorGroup(), QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    const int inset = width + 2;
+    const QRect textRect = rect.adjusted(inset, inset, -inset, -inset);
+    QStyle* style = button->style();
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style->styleHint(QStyle::SH_UnderlineShortcut, &option, button))
+        flags |= Qt::TextHideMnemonic;
+    painter.setPen(palette.color(QPalette::ButtonText));
+    style->drawItemText(&painter, textRect, flags, palette, option.state & QStyle::State_Enabled,
+        button->text(), QPalette::ButtonText);
+}
+
+} // namespace
+
 void setFace(QAbstractButton* button, const QColor& face)
 {
     setFaceColour(button, face);
-    // Flat in exactly the face colour (the style's own buttons shade it into a gradient),
-    // with a raised edge; pressed and selected (an option button stays down) sink in,
-    // the focus shows as a solid frame and a disabled caption turns grey.
-    const bool dark = face.lightness() < 96;
-    const QString focus = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
-                       "QPushButton:focus { border: 2px solid %3; }"
-                       "QPushButton:pressed { background-color: %4; border: 2px inset %2; }"
-                       "QPushButton:checked { background-color: %5; border: 4px inset #303030; }"
-                       "QPushButton:disabled { color: #808080; }")
-            .arg(face.name(), face.darker(170).name(), focus, face.darker(125).name(),
-                face.darker(160).name()));
+    if (auto* old = button->findChild<ButtonFace*>(QString(), Qt::FindDirectChildrenOnly)) {
+        button->removeEventFilter(old);
+        delete old;
+    }
+    button->installEventFilter(new ButtonFace(button, face));
+    button->update();
+}
+
+QColor faceOf(const QAbstractButton* button)
+{
+    const auto* painter = button->findChild<ButtonFace*>(QString(), Qt::FindDirectChildrenOnly);
+    return painter ? painter->face() : QColor();
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

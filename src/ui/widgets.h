@@ -24,6 +24,8 @@ QColor paletteColour(int index);
 // a checkable (option) button shows its selected state pressed in. A button that paints
 // itself (a kana key) takes only the colour, with setFaceColour.
 void setFace(QAbstractButton* button, const QColor& face);
+// The face colour setFace gave `button`; invalid if none.
+QColor faceOf(const QAbstractButton* button);
 // The face colour as the palette's button colour, for a button that paints itself flat.
 void setFaceColour(QAbstractButton* button, const QColor& face);
 // Text colour of a label or button.

@@ -9,6 +9,7 @@
 #include "records/resultstable.h"
 #include "textfile/codepage.h"
 #include "ui/grid.h"
+#include "ui/widgets.h"
 
 #include <QAction>
 #include <QLabel>
@@ -225,7 +226,7 @@ void TestKekka::layout()
         QCOMPARE(op->isChecked(), i == 0);
         // Every member has the look of member 0: magenta, down while selected.
         QCOMPARE(op->palette().color(QPalette::Button), QColor(0xFF, 0x00, 0xFF));
-        QCOMPARE(op->styleSheet(), op1(k, 0)->styleSheet());
+        QCOMPARE(ui::faceOf(op), QColor(0xFF, 0x00, 0xFF));
         QCOMPARE(op->font(), op1(k, 0)->font());
     }
     QCOMPARE(k->findChild<QLabel*>(QStringLiteral("lblnamae"))->text(),

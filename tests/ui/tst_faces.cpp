@@ -4,9 +4,12 @@
 
 #include "fakeplatform.h"
 #include "problemtext.h"
+#include "ui/fonts.h"
 #include "ui/widgets.h"
 
+#include <QButtonGroup>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 
 using testing::TestProgram;
@@ -41,6 +44,31 @@ bool faceIsExactly(QWidget* button, const QColor& face)
 #define QVERIFY_FACE(button, face)                                                                 \
     QVERIFY2(faceIsExactly(button, face), qPrintable(faceDiffers(button, face)))
 
+// The look these buttons had when a style sheet drew them, the reference for the pixels.
+QString referenceSheet(const QColor& face)
+{
+    const bool dark = face.lightness() < 96;
+    const QString focus = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    return QStringLiteral(
+        "QPushButton { background-color: %1; border: 2px outset %2; padding: 2px; }"
+        "QPushButton:focus { border: 2px solid %3; }"
+        "QPushButton:pressed { background-color: %4; border: 2px inset %2; }"
+        "QPushButton:checked { background-color: %5; border: 4px inset #303030; }"
+        "QPushButton:disabled { color: #808080; }")
+        .arg(face.name(), face.darker(170).name(), focus, face.darker(125).name(),
+            face.darker(160).name());
+}
+
+// The button's own paint at a pixel ratio, as the window's backing store would get it.
+QImage paintAt(QWidget* button, qreal ratio)
+{
+    QImage image((QSizeF(button->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    button->render(&image);
+    return image;
+}
+
 } // namespace
 
 class TestFaces : public QObject
@@ -51,6 +79,8 @@ private slots:
     void flatAndExact();
     void screensPaintTheirFaces_data();
     void screensPaintTheirFaces();
+    void samePixelsAsTheStyleSheet_data();
+    void samePixelsAsTheStyleSheet();
 };
 
 void TestFaces::flatAndExact_data()
@@ -159,6 +189,105 @@ void TestFaces::screensPaintTheirFaces()
     auto* found = shown->findChild<QPushButton*>(button);
     QVERIFY(found);
     QVERIFY_FACE(found, face);
+}
+
+void TestFaces::samePixelsAsTheStyleSheet_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<qreal>("ratio");
+    const QColor red(0xFF, 0x00, 0x00), black(Qt::black), white(Qt::white);
+    const QColor blue(0x00, 0x00, 0xFF), yellow(0xFF, 0xFF, 0x00), green(0x00, 0xFF, 0x00);
+    for (qreal ratio : { 1.0, 2.0 }) {
+        const QByteArray at = ratio == 1.0 ? " at 1" : " at 2";
+        QTest::newRow("blue, red caption, large" + at)
+            << blue << red << QSize(260, 70) << 30.0 << ratio;
+        QTest::newRow("yellow, small" + at) << yellow << black << QSize(90, 40) << 9.0 << ratio;
+        QTest::newRow("green, odd size" + at) << green << black << QSize(151, 47) << 20.0 << ratio;
+        QTest::newRow("white, tiny" + at) << white << black << QSize(50, 20) << 9.0 << ratio;
+        QTest::newRow("magenta, white caption" + at)
+            << QColor(0xFF, 0x00, 0xFF) << white << QSize(200, 90) << 40.0 << ratio;
+    }
+}
+
+void TestFaces::samePixelsAsTheStyleSheet()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    QFETCH(QSize, size);
+    QFETCH(qreal, points);
+    QFETCH(qreal, ratio);
+    QWidget window;
+    window.resize(size.width() + 20, 2 * size.height() + 60);
+    QPushButton* ours = ui::makeOptionButton(QStringLiteral("かんじをよむ"), &window);
+    ui::setFace(ours, face);
+    QPushButton* reference = ui::makeOptionButton(QStringLiteral("かんじをよむ"), &window);
+    ui::setFaceColour(reference, face);
+    reference->setStyleSheet(referenceSheet(face));
+    QPushButton* elsewhere = ui::makeButton(&window, QStringLiteral("e"), QStringLiteral("e"));
+    elsewhere->setGeometry(0, 2 * size.height() + 30, 20, 20);
+    QButtonGroup group;
+    group.addButton(ours);
+    group.addButton(reference);
+    group.setExclusive(false);
+    int top = 10;
+    for (QPushButton* button : { ours, reference }) {
+        ui::setTextColour(button, text);
+        button->setFont(ui::makeFont(ui::kGothic, points));
+        button->setGeometry(10, top, size.width(), size.height());
+        top += size.height() + 10;
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto compareIn = [&](const char* state) {
+        const QImage a = paintAt(ours, ratio), b = paintAt(reference, ratio);
+        if (a == b)
+            return true;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    qWarning("%s: first difference at %d,%d: %08x, the style sheet %08x", state, x,
+                        y, a.pixel(x, y), b.pixel(x, y));
+                    return false;
+                }
+        return false;
+    };
+    const auto both = [&](auto change) {
+        change(ours);
+        change(reference);
+    };
+    elsewhere->setFocus();
+    QVERIFY(compareIn("up"));
+    both([](QPushButton* b) { b->setDown(true); });
+    QVERIFY(compareIn("pressed"));
+    both([](QPushButton* b) { b->setDown(false); });
+    both([](QPushButton* b) { b->setChecked(true); });
+    QVERIFY(compareIn("selected"));
+    both([](QPushButton* b) { b->setEnabled(false); });
+    QVERIFY(compareIn("selected, disabled"));
+    both([](QPushButton* b) { b->setChecked(false); });
+    QVERIFY(compareIn("disabled"));
+    both([](QPushButton* b) { b->setEnabled(true); });
+    for (QPushButton* button : { ours, reference }) {
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+    }
+    // Focus moves on: compare each while it holds the focus.
+    ours->setFocus();
+    const QImage focusedOurs = paintAt(ours, ratio);
+    reference->setFocus();
+    const QImage focusedReference = paintAt(reference, ratio);
+    QCOMPARE(focusedOurs, focusedReference);
+    ours->setFocus();
+    ours->setChecked(true);
+    const QImage selectedOurs = paintAt(ours, ratio);
+    reference->setFocus();
+    reference->setChecked(true);
+    QCOMPARE(selectedOurs, paintAt(reference, ratio));
 }
 
 MOJIPIYO_TEST_MAIN(TestFaces)
