@@ -2,6 +2,7 @@
 
 #include "app/sharedstate.h"
 #include "reading/readingwarmup.h"
+#include "records/recordswarmup.h"
 #include "ui/platform.h"
 #include "ui/screennames.h"
 #include "ui/screens.h"
@@ -25,6 +26,9 @@ void prepareQuizzes(Environment& env, ui::WarmUp& warmUp)
     reading::prepareFirstLoad(
         warmUp, inner.height(), ratio, s.font_name, s.font_bold, s.font_italic);
     writing::prepareFirstLoad(warmUp, inner, ratio, s.font_name, s.font_bold, s.font_italic);
+    // The score screen has no menu bar: its inner area is the whole window's client area.
+    records::prepareScoreScreen(warmUp, window->size(), ratio);
+    records::prepareRecordsScreen(warmUp, ratio);
 }
 
 } // namespace app

@@ -24,6 +24,15 @@ QList<TestProgram::Problem> tenProblems()
     return problems;
 }
 
+// Runs the prepared steps to their end, as the child's pause on the cover does.
+void runToTheEnd(ui::WarmUp& warmUp)
+{
+    warmUp.start();
+    for (int turn = 0; turn < 10000 && !warmUp.isDone(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QVERIFY(warmUp.isDone());
+}
+
 } // namespace
 
 class TestWarmUps : public QObject
@@ -32,6 +41,8 @@ class TestWarmUps : public QObject
 private slots:
     void quizzesFindTheirGlyphsReady_data();
     void quizzesFindTheirGlyphsReady();
+    void scoreScreenFindsItsGlyphsReady_data();
+    void scoreScreenFindsItsGlyphsReady();
 };
 
 void TestWarmUps::quizzesFindTheirGlyphsReady_data()
@@ -47,6 +58,42 @@ void TestWarmUps::quizzesFindTheirGlyphsReady_data()
     QTest::newRow("writing, started at once") << true << false << 4 << 1000;
     // The writing quiz shows only kana at that size: nothing left to render.
     QTest::newRow("writing, after the pause") << true << true << 0 << 0;
+}
+
+void TestWarmUps::scoreScreenFindsItsGlyphsReady_data()
+{
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    // "あなたのとくてんは", "80" and "てん" are large.
+    QTest::newRow("started at once") << false << 8 << 1000;
+    QTest::newRow("after the pause") << true << 0 << 0;
+}
+
+void TestWarmUps::scoreScreenFindsItsGlyphsReady()
+{
+    QFETCH(bool, pause);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    ui::forgetGlyphPictures();
+    TestProgram program;
+    program.fake.display.geometry = QRect(0, 0, 1920, 1080);
+    program.start();
+    program.fake.screens.find(ui::screenNames::frmhyosi)->widget()->grab();
+    ui::WarmUp warmUp;
+    app::prepareQuizzes(program.env, warmUp);
+    if (pause)
+        runToTheEnd(warmUp);
+
+    const int rendered = ui::glyphsRendered();
+    program.state.correct_count = 8;
+    program.state.use_records = false;
+    program.fake.screens.show(ui::screenNames::frmtokuten);
+    QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmtokuten));
+    program.fake.screens.find(ui::screenNames::frmtokuten)->widget()->grab();
+    const int renderedAtFirstPaint = ui::glyphsRendered() - rendered;
+    QVERIFY2(renderedAtFirstPaint >= fewest && renderedAtFirstPaint <= most,
+        qPrintable(QStringLiteral("%1 glyphs rendered").arg(renderedAtFirstPaint)));
 }
 
 void TestWarmUps::quizzesFindTheirGlyphsReady()
@@ -67,12 +114,8 @@ void TestWarmUps::quizzesFindTheirGlyphsReady()
     ui::WarmUp warmUp;
     app::prepareQuizzes(program.env, warmUp);
     QVERIFY(warmUp.pending() > 0);
-    if (pause) {
-        warmUp.start();
-        for (int turn = 0; turn < 10000 && !warmUp.isDone(); ++turn)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        QVERIFY(warmUp.isDone());
-    }
+    if (pause)
+        runToTheEnd(warmUp);
 
     const int rendered = ui::glyphsRendered();
     if (writing)
