@@ -48,6 +48,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "machine.h"
@@ -195,6 +196,16 @@ const char* verdict(double ms, double target)
     return ms <= target ? "met" : "OVER";
 }
 
+// The process's resident memory now (/proc/self/statm), in megabytes.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1e6 : 0;
+}
+
 // The child's pause on the cover: the idle-time preparation runs to its end (how long it took
 // and its longest step, the longest a click on the cover could wait), and then the program
 // idles for two seconds more, as a child looks at the cover for seconds: Qt's font cache
@@ -207,6 +218,7 @@ void pauseOnTheCover(ui::WarmUp& warmUp)
     QElapsedTimer timer, stepTimer;
     double longest = 0;
     const qsizetype steps = warmUp.pending();
+    const double before = residentMegabytes();
     timer.start();
     warmUp.start();
     while (!warmUp.isDone()) {
@@ -220,9 +232,9 @@ void pauseOnTheCover(ui::WarmUp& warmUp)
     while (idle.elapsed() < idleMs)
         QCoreApplication::processEvents(
             QEventLoop::WaitForMoreEvents, int(idleMs - idle.elapsed()));
-    std::printf("  (pause on the cover: %lld idle-time steps in %.1f ms, the longest %.2f ms; "
-                "then %d ms idle)\n",
-        static_cast<long long>(steps), ms, longest, idleMs);
+    std::printf("  (pause on the cover: %lld idle-time steps in %.1f ms, the longest %.2f ms, "
+                "resident memory %+.1f MB; then %d ms idle)\n",
+        static_cast<long long>(steps), ms, longest, residentMegabytes() - before, idleMs);
 }
 
 // Drops the offscreen platform's notes that it cannot raise windows.
