@@ -20,6 +20,7 @@
 #include "fakeplatform.h"
 
 #include "app/sharedstate.h"
+#include "app/warmups.h"
 #include "problems/problemset.h"
 #include "records/frmtokuten.h"
 #include "records/resultsfile.h"
@@ -27,6 +28,7 @@
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/screennames.h"
+#include "ui/warmup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +48,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "machine.h"
@@ -193,6 +196,47 @@ const char* verdict(double ms, double target)
     return ms <= target ? "met" : "OVER";
 }
 
+// The process's resident memory now (/proc/self/statm), in megabytes.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1e6 : 0;
+}
+
+// The child's pause on the cover: the idle-time preparation runs to its end (how long it took
+// and its longest step, the longest a click on the cover could wait), and then the program
+// idles for two seconds more, as a child looks at the cover for seconds: Qt's font cache
+// drops unused font engines a second or so after their last use, which the quiz must survive.
+void pauseOnTheCover(ui::WarmUp& warmUp)
+{
+    const int idleMs = qEnvironmentVariableIntValue("MOJIPIYO_BENCH_IDLE_MS") > 0
+        ? qEnvironmentVariableIntValue("MOJIPIYO_BENCH_IDLE_MS")
+        : 2000;
+    QElapsedTimer timer, stepTimer;
+    double longest = 0;
+    const qsizetype steps = warmUp.pending();
+    const double before = residentMegabytes();
+    timer.start();
+    warmUp.start();
+    while (!warmUp.isDone()) {
+        stepTimer.start();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        longest = std::max(longest, double(stepTimer.nsecsElapsed()) / 1e6);
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < idleMs)
+        QCoreApplication::processEvents(
+            QEventLoop::WaitForMoreEvents, int(idleMs - idle.elapsed()));
+    std::printf("  (pause on the cover: %lld idle-time steps in %.1f ms, the longest %.2f ms, "
+                "resident memory %+.1f MB; then %d ms idle)\n",
+        static_cast<long long>(steps), ms, longest, residentMegabytes() - before, idleMs);
+}
+
 // Drops the offscreen platform's notes that it cannot raise windows.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -216,6 +260,16 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
 
     TestProgram p;
     p.fake.display.geometry = geometry;
+    // As the program: the quizzes' first loads are prepared in idle time once the cover is on
+    // display. The program starts it a moment after the cover's first paint; here it runs
+    // after the cover's figures, as the pause a child makes on the cover before starting a
+    // quiz, and the quiz waits for it to end (MOJIPIYO_BENCH_NO_PAUSE=1: no pause, nothing
+    // prepared).
+    ui::WarmUp warmUp;
+    ui::FirstPaintWatcher quizzes(
+        ui::screenNames::frmhyosi, [&p, &warmUp] { app::prepareQuizzes(p.env, warmUp); });
+    app.installEventFilter(&quizzes);
+    const bool pause = qEnvironmentVariable("MOJIPIYO_BENCH_NO_PAUSE") != QLatin1String("1");
     p.writeSet(QStringLiteral("1かず.ka1"), aSet());
     const auto loadSet = [](bool writing) {
         return [writing](TestProgram& p) {
@@ -318,6 +372,8 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
     for (const Case& c : cases) {
         if (!QString::fromLatin1(c.label).contains(only))
             continue;
+        if (pause && !warmUp.isDone() && c.screen != ui::screenNames::frmhyosi)
+            pauseOnTheCover(warmUp);
         std::vector<double> ms, loads;
         double first = 0, firstLoad = 0;
         QString built;

@@ -2,6 +2,7 @@
 #include "app/programfolder.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
+#include "app/warmups.h"
 #include "records/frmtokuten.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
@@ -9,6 +10,7 @@
 #include "ui/qtplatform.h"
 #include "ui/screennames.h"
 #include "ui/svgpicture.h"
+#include "ui/warmup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +69,15 @@ int main(int argc, char* argv[])
     });
     picture->setParent(&application);
     application.installEventFilter(picture);
+    // The quizzes' fonts and glyphs are prepared in idle time while the child looks at the
+    // cover, in steps of a millisecond or two, starting a moment after it is up.
+    auto* warmUp = new ui::WarmUp(&application);
+    auto* quizzes = new ui::FirstPaintWatcher(ui::screenNames::frmhyosi, [&env, warmUp] {
+        app::prepareQuizzes(env, *warmUp);
+        warmUp->start(200);
+    });
+    quizzes->setParent(&application);
+    application.installEventFilter(quizzes);
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())

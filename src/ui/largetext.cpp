@@ -1,11 +1,13 @@
 #include "ui/largetext.h"
 
+#include <QApplication>
 #include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
@@ -28,10 +30,6 @@ struct GlyphPicture {
     QPoint offset;
 };
 
-// The kept glyph pictures of this run, the cost of each being its size in bytes. Like Qt's own
-// glyph cache it lives as long as the process; its limit holds every large glyph that the
-// program's screens show at a time (ninety kana keys at 4K take about 4 MB) and drops the
-// least recently used beyond it.
 // Which glyph of which face at which size, in which colour.
 struct GlyphKey {
     QString family;
@@ -51,11 +49,27 @@ size_t qHash(const GlyphKey& key, size_t seed = 0)
         seed, key.family, key.style, key.weight, key.slant, key.pixelSize, key.glyph, key.colour);
 }
 
+// The kept glyph pictures of this run, the cost of each being its size in bytes. Like Qt's own
+// glyph cache it lives as long as the process; its limit holds every large glyph that the
+// program's screens show at a time (ninety kana keys at 4K take about 4 MB) and drops the
+// least recently used beyond it.
 QCache<GlyphKey, GlyphPicture>& glyphPictures()
 {
     static QCache<GlyphKey, GlyphPicture> pictures(48 * 1024 * 1024);
     return pictures;
 }
+
+// The glyphs' coverage as FreeType renders it (one byte a pixel, in no colour; the key's
+// colour is 0), from which a picture in any colour is made in one pass: what rendering ahead
+// of a screen (prepareText) keeps, as it cannot know every colour a screen will ask for.
+QCache<GlyphKey, GlyphPicture>& glyphCoverages()
+{
+    static QCache<GlyphKey, GlyphPicture> coverages(32 * 1024 * 1024);
+    return coverages;
+}
+
+int picturesMade = 0;
+int glyphsRenderedByFreeType = 0;
 
 double devicePixelSize(const QFont& font, const QPaintDevice& device)
 {
@@ -107,8 +121,33 @@ QImage tinted(const QImage& coverage, const QColor& colour)
     return indexes.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line)
+// The coverage of the glyph `key` (its colour ignored) of `deviceFont`, rendered once.
+const GlyphPicture* coverageOf(GlyphKey key, const QRawFont& deviceFont)
 {
+    key.colour = 0;
+    auto& coverages = glyphCoverages();
+    if (const GlyphPicture* known = coverages.object(key))
+        return known;
+    auto made = std::make_unique<GlyphPicture>();
+    made->image = deviceFont.alphaMapForGlyph(key.glyph, QRawFont::PixelAntialiasing);
+    ++glyphsRenderedByFreeType;
+    const QRectF box = deviceFont.boundingRect(key.glyph);
+    made->offset = QPoint(int(std::floor(box.left() + 0.5)), int(std::floor(box.top() + 0.5)));
+    const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes());
+    const GlyphPicture* picture = made.get();
+    if (!coverages.insert(key, made.release(), cost))
+        return nullptr; // larger than the whole cache: never the case for text on a screen
+    return picture;
+}
+
+enum class Drawing { onScreen, pictures, coverages };
+
+// Draws the line's glyphs from their pictures in the pen's colour; `pictures`: draws nothing
+// and only makes sure that their pictures in that colour are kept; `coverages`: only their
+// coverage.
+void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line, Drawing drawing)
+{
+    const bool prepareOnly = drawing == Drawing::coverages;
     const double ratio = painter.device()->devicePixelRatio();
     const QColor colour = painter.pen().color();
     auto& pictures = glyphPictures();
@@ -116,33 +155,36 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
         const QRawFont font = run.rawFont();
         const double pixelSize = font.pixelSize() * ratio;
         GlyphKey key { font.familyName(), font.styleName(), font.weight(), int(font.style()),
-            pixelSize, 0, colour.rgba() };
+            pixelSize, 0, prepareOnly ? 0 : colour.rgba() };
         QRawFont deviceFont;
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             key.glyph = glyphs[i];
-            const GlyphPicture* picture = pictures.object(key);
+            const GlyphPicture* picture = prepareOnly ? nullptr : pictures.object(key);
             if (!picture) {
                 if (!deviceFont.isValid()) {
                     deviceFont = font;
                     if (ratio != 1.0)
                         deviceFont.setPixelSize(pixelSize);
                 }
+                const GlyphPicture* coverage = coverageOf(key, deviceFont);
+                if (!coverage)
+                    return;
+                if (prepareOnly)
+                    continue;
                 auto made = std::make_unique<GlyphPicture>();
-                made->image = tinted(
-                    deviceFont.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing), colour);
-                const QRectF box = deviceFont.boundingRect(glyphs[i]);
-                made->offset
-                    = QPoint(int(std::floor(box.left() + 0.5)), int(std::floor(box.top() + 0.5)));
+                made->image = tinted(coverage->image, colour);
+                made->offset = coverage->offset;
                 made->image.setDevicePixelRatio(ratio);
+                ++picturesMade;
                 const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes());
                 picture = made.get();
                 if (!pictures.insert(key, made.release(), cost))
                     return; // larger than the whole cache: never the case for text on a screen
             }
-            if (picture->image.isNull())
-                continue; // a space
+            if (picture->image.isNull() || drawing != Drawing::onScreen)
+                continue; // a space, or nothing to draw
             const QPointF pen = (origin + positions[i]) * ratio;
             const QPointF corner(std::floor(pen.x() + 0.5) + picture->offset.x(),
                 std::floor(pen.y() + 0.5) + picture->offset.y());
@@ -182,7 +224,7 @@ void drawText(QPainter& painter, const QPointF& origin, const QString& text)
     const QTextLine line = oneLine(layout);
     if (!line.isValid())
         return;
-    drawLaidOut(painter, origin - QPointF(0, line.ascent()), line);
+    drawLaidOut(painter, origin - QPointF(0, line.ascent()), line, Drawing::onScreen);
 }
 
 void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
@@ -220,9 +262,54 @@ void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    drawLaidOut(painter, origin, line);
+    drawLaidOut(painter, origin, line, Drawing::onScreen);
     if (clip)
         painter.restore();
+}
+
+QFont prepareText(const QFont& font, const QColor& colour, const QString& text, double ratio)
+{
+    QFont resolved = font.resolve(QApplication::font());
+    if (text.isEmpty() || ratio <= 0)
+        return resolved;
+    const QFontMetricsF metrics(resolved);
+    // A pixmap has the pixel format of the windows' backing store, so the painter takes the
+    // same paths (and Qt the same glyph cache) as on a window; it is as large as the line, so
+    // that nothing of it is clipped away before it is drawn.
+    const QSizeF size(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 1.5);
+    QPixmap scratch((size * ratio).toSize().expandedTo(QSize(1, 1)));
+    scratch.setDevicePixelRatio(ratio);
+    scratch.fill(Qt::white);
+    QPainter painter(&scratch);
+    painter.setFont(resolved);
+    painter.setPen(colour.isValid() ? colour : QColor(Qt::black));
+    if (!drawable(painter, text)) {
+        painter.drawText(QPointF(metrics.height() / 2, metrics.ascent()), text);
+        return resolved;
+    }
+    // Large text: its coverage, which any colour is made from, and its pictures in `colour`.
+    QTextLayout layout(text, resolved, &scratch);
+    const QTextLine line = oneLine(layout);
+    if (line.isValid())
+        drawLaidOut(
+            painter, QPointF(), line, colour.isValid() ? Drawing::pictures : Drawing::coverages);
+    return resolved;
+}
+
+int glyphPicturesMade()
+{
+    return picturesMade;
+}
+
+int glyphsRendered()
+{
+    return glyphsRenderedByFreeType;
+}
+
+void forgetGlyphPictures()
+{
+    glyphPictures().clear();
+    glyphCoverages().clear();
 }
 
 } // namespace ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
+class QColor;
 class QPainter;
 
 namespace ui
@@ -27,5 +29,24 @@ void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
 
 // Whether text in the painter's current font is drawn from the kept glyph pictures.
 bool drawsFromGlyphPictures(const QPainter& painter);
+
+// Prepares `text` in `font` (resolved against the application's font, as a control's font
+// is) as a window of device pixel ratio `ratio` paints it through drawText, so that a screen's
+// first paint of that text finds the font's engine and its glyphs ready: text drawn from glyph
+// pictures gets their coverage rendered and kept (from which a picture in any colour is then
+// made in one quick pass), and their pictures in `colour` unless it is invalid (QColor());
+// smaller text is painted once into a picture that is thrown away, which fills Qt's own glyph
+// cache. Nothing is drawn on any screen. Returns the
+// resolved font: holding it keeps Qt's font engine for it (and its glyph cache) alive, which
+// Qt's font cache may otherwise drop after a while unused.
+QFont prepareText(const QFont& font, const QColor& colour, const QString& text, double ratio);
+
+// Counts for tests, of this run: the glyph pictures made in a colour, and the glyphs that
+// FreeType rendered for them (a paint that finds every glyph ready adds to neither; one that
+// finds only the glyphs' coverage makes pictures but renders nothing).
+int glyphPicturesMade();
+int glyphsRendered();
+// Drops every kept glyph picture and coverage (for tests that need a first paint again).
+void forgetGlyphPictures();
 
 } // namespace ui

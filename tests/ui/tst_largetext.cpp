@@ -88,6 +88,9 @@ private slots:
     void controlsLookAsInFusion();
     void listRowsLookAsInFusion();
     void menuBarOverflowButtonHasAPicture();
+    void preparedTextDrawsTheSamePixels_data();
+    void preparedTextDrawsTheSamePixels();
+    void preparingSmallTextLeavesNoPictures();
 };
 
 void TestLargeText::drawsAsQtDoes_data()
@@ -234,6 +237,62 @@ void TestLargeText::menuBarOverflowButtonHasAPicture()
         QVERIFY(!picture.isNull());
         QVERIFY(inkOf(picture).amount > 0);
     }
+}
+
+void TestLargeText::preparedTextDrawsTheSamePixels_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("inColour");
+    QTest::newRow("coverage only") << 1.0 << false;
+    QTest::newRow("in its colour") << 1.0 << true;
+    QTest::newRow("coverage only, at scale 2") << 2.0 << false;
+    QTest::newRow("in its colour, at scale 2") << 2.0 << true;
+}
+
+void TestLargeText::preparedTextDrawsTheSamePixels()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, inColour);
+    const QString text = QStringLiteral("たしかめる");
+    const QFont font = ui::makeFont(ui::kPGothic, 66);
+    const QColor colour(0xFF, 0x00, 0x80);
+    const QRectF place(10, 10, 580, 120);
+    const auto draw = [&] {
+        QImage image = blank(QSize(600, 140), ratio);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(colour);
+        ui::drawText(painter, place, Qt::AlignCenter, text);
+        return image;
+    };
+    ui::forgetGlyphPictures();
+    const int renderedBefore = ui::glyphsRendered();
+    const QImage unprepared = draw();
+    // Five different kana, each rendered once.
+    QCOMPARE(ui::glyphsRendered() - renderedBefore, 5);
+
+    ui::forgetGlyphPictures();
+    ui::prepareText(font, inColour ? colour : QColor(), text, ratio);
+    const int rendered = ui::glyphsRendered();
+    const int made = ui::glyphPicturesMade();
+    const QImage prepared = draw();
+    QCOMPARE(prepared, unprepared);
+    // Nothing rendered at the paint; in its colour not even a picture made.
+    QCOMPARE(ui::glyphsRendered(), rendered);
+    QCOMPARE(ui::glyphPicturesMade() - made, inColour ? 0 : 5);
+}
+
+void TestLargeText::preparingSmallTextLeavesNoPictures()
+{
+    // Text of 64 device pixels or less (30 points are 40 pixels) is Qt's: it is painted once,
+    // nothing of it kept here.
+    const int rendered = ui::glyphsRendered();
+    const int made = ui::glyphPicturesMade();
+    const QFont kept = ui::prepareText(
+        ui::makeFont(ui::kGothic, 30), QColor(Qt::black), QStringLiteral("けす"), 1.0);
+    QCOMPARE(ui::glyphsRendered(), rendered);
+    QCOMPARE(ui::glyphPicturesMade(), made);
+    QCOMPARE(kept.family(), QFont(ui::makeFont(ui::kGothic, 30)).family());
 }
 
 MOJIPIYO_TEST_MAIN(TestLargeText)

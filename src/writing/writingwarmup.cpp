@@ -1,0 +1,60 @@
+#include "writing/writingwarmup.h"
+
+#include "ui/fonts.h"
+#include "ui/warmup.h"
+#include "writing/writinglayout.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+
+namespace writing
+{
+
+namespace
+{
+
+QString hiragana()
+{
+    QString kana;
+    for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c)
+        kana += QChar(c);
+    return kana + QStringLiteral("ー、。");
+}
+
+} // namespace
+
+void prepareFirstLoad(
+    ui::WarmUp& warmUp, QSize innerSize, double ratio, const QString& face, bool bold, bool italic)
+{
+    const float u = layoutUnit(innerSize.width(), innerSize.height());
+    const QColor buttonText = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    const QColor windowText = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+    const auto mincho = [u](int units, bool strong = false) {
+        return ui::makeFont(ui::kMincho, fontSize(u, units), strong);
+    };
+
+    // The sentence and the marker over its target, in the quiz face.
+    QFont sentence = mincho(64);
+    if (!face.isEmpty())
+        sentence.setFamily(ui::installedFamily(face));
+    sentence.setBold(bold);
+    sentence.setItalic(italic);
+    // As coverage only, from which both colours are made in one quick pass at the first paint.
+    ui::addTextSteps(warmUp, sentence, QColor(), hiragana(), ratio);
+
+    ui::addTextSteps(warmUp, mincho(30, true), QColor(0x00, 0x00, 0xFF), questionCaption(0), ratio);
+    ui::addTextSteps(warmUp, mincho(24), buttonText, QStringLiteral("たしかめつぎ"), ratio);
+    ui::addTextSteps(warmUp, mincho(20), buttonText, QStringLiteral("れんしゅうかきじゅん"), ratio);
+    ui::addTextSteps(
+        warmUp, mincho(12), buttonText, QStringLiteral("せんけしごむふとさいろじゅうじ"), ratio);
+    ui::addTextSteps(warmUp, mincho(10), buttonText, QStringLiteral("やりなおす"), ratio);
+    ui::addTextSteps(warmUp, QApplication::font(), windowText,
+        QStringLiteral("えらぶきのうほぞんしたこたえつかいかた"), ratio);
+
+    // The icon engine of the ○ and × pictures is a plug-in of Qt's, loaded on first use.
+    warmUp.add(
+        [ratio] { QIcon(QStringLiteral(":/mojipiyo/maru.svg")).pixmap(QSize(32, 32), ratio); });
+}
+
+} // namespace writing
