@@ -22,10 +22,21 @@ public:
     uchar* row(int y) { return bytes_.data() + qsizetype(y) * size_.width(); }
     void covered(const QRect& area) { touched_ |= area; }
 
+    // The round end of the latest line drawn with this cover: its centre, and the radius
+    // within which every pixel centre is wholly covered in `colour` (none after a clear).
+    struct End {
+        QPointF centre;
+        double radius = -1;
+        QRgb colour = 0;
+    };
+    const End& end() const { return end_; }
+    void setEnd(const End& end) { end_ = end; }
+
 private:
     QSize size_;
     std::vector<uchar> bytes_;
     QRect touched_;
+    End end_;
 };
 
 // Draws a straight line `width` image pixels wide from `from` to `to` with round ends into a
