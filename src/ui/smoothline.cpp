@@ -247,6 +247,7 @@ QRect drawSmoothLine(
         }
         auto* pixels = reinterpret_cast<QRgb*>(bits + stride * y);
         uchar* cover = coverage.row(y);
+        int rowLeft = last + 1, rowRight = first - 1; // the pixels written in this row
         // The smoothed edge: each pixel brought up to the share of it the line covers.
         auto edges = [&](int from, int to) {
             for (int x = from; x <= to; ++x) {
@@ -264,6 +265,8 @@ QRect drawSmoothLine(
                 cover[x] = uchar(m);
                 const int k = old == 0 ? m : int(float(m - old) * kRaise.factor[old] + 0.5f);
                 pixels[x] = m == 255 ? colour : blend(pixels[x], colour, std::min(k, 255));
+                rowLeft = std::min(rowLeft, x);
+                rowRight = std::max(rowRight, x);
             }
         };
         // Calls `visit` for the stretches of first to last that the end before leaves out,
@@ -282,13 +285,17 @@ QRect drawSmoothLine(
         };
         outside(first, std::min(innerFirst - 1, last), edges);
         // Wholly covered: the pen's colour, whatever was there.
-        outside(innerFirst, std::min(innerLast, last), [cover, pixels, colour](int from, int to) {
+        outside(innerFirst, std::min(innerLast, last), [&](int from, int to) {
             std::memset(cover + from, 255, size_t(to - from + 1));
             fillPixels(pixels + from, to - from + 1, colour);
+            rowLeft = std::min(rowLeft, from);
+            rowRight = std::max(rowRight, to);
         });
         outside(std::max(innerLast + 1, first), last, edges);
-        left = std::min(left, first);
-        right = std::max(right, last);
+        if (rowLeft > rowRight)
+            continue; // nothing written in this row
+        left = std::min(left, rowLeft);
+        right = std::max(right, rowRight);
         if (top < 0)
             top = y;
         bottom = y;

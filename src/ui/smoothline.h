@@ -45,8 +45,8 @@ private:
 // what is there. `coverage` holds what this stroke has covered so far; a pixel is only ever
 // brought up to the largest cover, never blended twice. Points are in image pixels, integer
 // points on the corners between pixels, so that a level line of an even width covers exactly
-// that many whole rows. A width below 1 draws a line one pixel wide. Returns the rectangle it
-// may have changed.
+// that many whole rows. A width below 1 draws a line one pixel wide. Returns the rectangle of
+// the pixels it has written (none of what the stroke covered wholly before, which it leaves).
 QRect drawSmoothLine(
     QImage& image, StrokeCoverage& coverage, QPointF from, QPointF to, qreal width, QRgb colour);
 

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -21,22 +22,50 @@ struct Step {
     bool clear = false;
 };
 
+// What drawing the steps did: the rectangle each call reported, and how many pixels a call
+// changed outside the rectangle it reported.
+struct Drawn {
+    QList<QRect> rects;
+    int outside = 0;
+};
+
 // Draws the steps from `start` into `image`; with `forgetEnds`, every segment is drawn as if
-// the one before had ended elsewhere. Returns the rectangles the calls report.
-QList<QRect> draw(QImage& image, QPointF start, const QList<Step>& steps, bool forgetEnds)
+// the one before had ended elsewhere.
+Drawn draw(QImage& image, QPointF start, const QList<Step>& steps, bool forgetEnds)
 {
     ui::StrokeCoverage coverage;
-    QList<QRect> changed;
+    Drawn drawn;
     QPointF at = start;
     for (const Step& step : steps) {
         if (step.clear)
             coverage.clear();
         if (forgetEnds)
             coverage.setEnd({});
-        changed.append(ui::drawSmoothLine(image, coverage, at, step.to, step.width, step.colour));
+        const QImage before = image.copy();
+        const QRect rect
+            = ui::drawSmoothLine(image, coverage, at, step.to, step.width, step.colour);
+        for (int y = 0; y < image.height(); ++y) {
+            if (std::memcmp(image.constScanLine(y), before.constScanLine(y), image.bytesPerLine())
+                == 0)
+                continue;
+            for (int x = 0; x < image.width(); ++x)
+                drawn.outside += image.pixel(x, y) != before.pixel(x, y) && !rect.contains(x, y);
+        }
+        drawn.rects.append(rect);
         at = step.to;
     }
-    return changed;
+    return drawn;
+}
+
+// Whether every rectangle of `inner` lies in the one of `outer` at the same place.
+bool within(const QList<QRect>& inner, const QList<QRect>& outer)
+{
+    if (inner.size() != outer.size())
+        return false;
+    for (qsizetype i = 0; i < inner.size(); ++i)
+        if (!inner.at(i).isEmpty() && !outer.at(i).contains(inner.at(i)))
+            return false;
+    return true;
 }
 
 // The share of pixel (x, y) that a line from a to b, `width` wide, covers: 1 within half the
@@ -147,10 +176,13 @@ void TestSmoothLine::segmentsOfAStrokeLeaveWhatSegmentsDrawnApartLeave()
     QImage joined(100, 120, QImage::Format_RGB32);
     joined.fill(kPaper);
     QImage apart = joined.copy();
-    const QList<QRect> joinedRects = draw(joined, start, steps, false);
-    const QList<QRect> apartRects = draw(apart, start, steps, true);
-    QCOMPARE(joinedRects, apartRects);
+    const Drawn joinedDrawn = draw(joined, start, steps, false);
+    const Drawn apartDrawn = draw(apart, start, steps, true);
     QCOMPARE(joined, apart);
+    // Each call reports where it wrote, which is no more than when it knows no end before.
+    QCOMPARE(joinedDrawn.outside, 0);
+    QCOMPARE(apartDrawn.outside, 0);
+    QVERIFY(within(joinedDrawn.rects, apartDrawn.rects));
     QVERIFY(joined.pixel(qBound(0, int(start.x()), 99), qBound(0, int(start.y()), 119)) != kPaper);
 }
 
@@ -182,10 +214,12 @@ void TestSmoothLine::randomStrokesLeaveWhatSegmentsDrawnApartLeave()
         QImage joined(width, height, QImage::Format_RGB32);
         joined.fill(kPaper);
         QImage apart = joined.copy();
-        const QList<QRect> joinedRects = draw(joined, start, steps, false);
-        const QList<QRect> apartRects = draw(apart, start, steps, true);
-        QCOMPARE(joinedRects, apartRects);
+        const Drawn joinedDrawn = draw(joined, start, steps, false);
+        const Drawn apartDrawn = draw(apart, start, steps, true);
         QCOMPARE(joined, apart);
+        QCOMPARE(joinedDrawn.outside, 0);
+        QCOMPARE(apartDrawn.outside, 0);
+        QVERIFY(within(joinedDrawn.rects, apartDrawn.rects));
     }
 }
 
