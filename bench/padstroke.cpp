@@ -19,6 +19,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <algorithm>
 #include <cmath>
@@ -39,15 +41,55 @@ Figures summarise(std::vector<qint64> ns)
     return { double(ns[ns.size() / 2]) / 1000.0, double(ns[ns.size() * 95 / 100]) / 1000.0 };
 }
 
-// Counts the paint events of the pad, so that the figures are known to include repaints.
+// Counts the paint events of the pad, so that the figures are known to include repaints, and
+// keeps the rectangle of each while `rects` is set.
 struct PaintCounter : QObject {
     int paints = 0;
+    std::vector<QRect>* rects = nullptr;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (rects)
+                rects->push_back(static_cast<QPaintEvent*>(event)->rect());
+        }
         return false;
     }
+};
+
+// Qt's own share of a segment: a widget in the pad's place that, for each mouse move, repaints
+// the rectangle the pad repainted for the same move and copies it from an image of the pad's
+// pixels as the pad does, drawing nothing and showing no guides.
+class RepaintOnly : public QWidget
+{
+public:
+    RepaintOnly(const QImage& image, QWidget* parent)
+        : QWidget(parent)
+        , image_(image)
+    {
+        setAttribute(Qt::WA_StaticContents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    std::vector<QRect> rects;
+    size_t next = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        if (next < rects.size())
+            update(rects[next++]);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QRect area = event->rect();
+        const qreal ratio = image_.devicePixelRatio();
+        painter.drawImage(QRectF(area), image_,
+            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    }
+
+private:
+    QImage image_;
 };
 
 // The pad as it was before its lines were smoothed: a sharp line from the last point to the
@@ -131,6 +173,9 @@ void measure(const char* title, QSize padSize, int lineWidth)
     QCoreApplication::processEvents();
     counter.paints = 0;
     QElapsedTimer timer;
+    std::vector<QRect> repainted;
+    repainted.reserve(segments);
+    counter.rects = &repainted;
     for (int i = 1; i <= segments; ++i) {
         const QPoint at = along(padSize, i, 6);
         timer.start();
@@ -138,9 +183,34 @@ void measure(const char* title, QSize padSize, int lineWidth)
         QCoreApplication::processEvents();
         segment_ns.push_back(timer.nsecsElapsed());
     }
+    counter.rects = nullptr;
     send(
         pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton, Qt::NoButton);
     const int segmentPaints = counter.paints;
+
+    // The same moves to a widget that only repaints the same rectangles (Qt's share).
+    std::vector<qint64> repaint_only_ns;
+    {
+        RepaintOnly floor(pad.image(), &window);
+        floor.move(10, 10);
+        floor.resize(padSize);
+        floor.rects = repainted;
+        pad.hide();
+        floor.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        for (int i = 1; i <= segments; ++i) {
+            const QPoint at = along(padSize, i, 6);
+            timer.start();
+            send(floor, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            repaint_only_ns.push_back(timer.nsecsElapsed());
+        }
+        floor.hide();
+        pad.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
 
     // The same segments on the sharp pad in the same place (at pixel ratio 1 only: it has no
     // notion of the ratio).
@@ -253,6 +323,10 @@ void measure(const char* title, QSize padSize, int lineWidth)
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (%d repaints for %d moves)\n",
         "stroke segment (move, draw, repaint)", segment.median_us, segment.p95_us, segmentPaints,
         segments);
+    const Figures repaintOnly = summarise(repaint_only_ns);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (segment / this: %.2f)\n",
+        "  the same repaints alone (Qt's share)", repaintOnly.median_us, repaintOnly.p95_us,
+        segment.median_us / repaintOnly.median_us);
     if (ratioOne) {
         const Figures sharpSegment = summarise(sharp_segment_ns);
         std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",

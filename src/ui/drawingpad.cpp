@@ -237,7 +237,7 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
 void DrawingPad::drawSegment(QPointF from, QPointF to, qreal width)
 {
     QImage& image = canvas();
-    const qreal ratio = pixelRatio();
+    const qreal ratio = imageRatio();
     if (lent_) {
         // Around the line's pixels (half the width and the smoothed edge beyond its ends).
         const qreal reach = std::max(width * ratio, qreal(1)) / 2 + 2;
@@ -421,10 +421,8 @@ void DrawingPad::setGuidesShown(bool shown)
     update();
 }
 
-const QList<std::pair<QRect, QRgb>>& DrawingPad::guideRuns()
+const QList<std::pair<QRect, QRgb>>& DrawingPad::guideRuns(QSize size, qreal ratio)
 {
-    const QSize size = image().size();
-    const qreal ratio = pixelRatio();
     if (guides_for_ == size && guides_ratio_ == ratio)
         return guide_runs_;
     guides_for_ = size;
@@ -456,7 +454,7 @@ void DrawingPad::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     const QImage& shown = image();
-    const qreal ratio = pixelRatio();
+    const qreal ratio = imageRatio();
     painter.drawImage(
         QRectF(area), shown, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     if (!guides_shown_ || guide_count_ == 0)
@@ -464,11 +462,14 @@ void DrawingPad::paintEvent(QPaintEvent* event)
     // The guides show through where the image has the background colour only, so they lie
     // under the drawing and never in it.
     const QRect pixels = toImage(area) & shown.rect();
+    if (pixels.isEmpty())
+        return;
     const QRgb background = backgroundColour().rgb();
-    for (const auto& [run, colour] : guideRuns()) {
+    for (const auto& [run, colour] : guideRuns(shown.size(), ratio)) {
+        if (run.left() > pixels.right() || run.right() < pixels.left()
+            || run.top() > pixels.bottom() || run.bottom() < pixels.top())
+            continue; // most of them, when a stroke repaints a small part
         const QRect part = run & pixels;
-        if (part.isEmpty())
-            continue;
         QImage strip = shown.copy(part);
         for (int y = 0; y < strip.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));

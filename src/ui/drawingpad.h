@@ -105,7 +105,7 @@ private:
     void drawSegment(QPointF from, QPointF to, qreal width);
     void forgetErased();
     void touch(QTouchEvent* event);
-    const QList<std::pair<QRect, QRgb>>& guideRuns();
+    const QList<std::pair<QRect, QRgb>>& guideRuns(QSize size, qreal ratio);
 
     QPointer<PictureBox> undo_copy_;
     quint64 undo_revision_ = 0; // the undo copy's revision when the pad last matched it

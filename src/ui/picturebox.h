@@ -79,6 +79,8 @@ protected:
     // exchange). The image must then be read as it is, with imageAsItIs().
     virtual void aboutToChange(const QRect& area) { Q_UNUSED(area) }
     const QImage& imageAsItIs() const { return image_; }
+    // The pixel ratio the image has now: the screen's once image() or canvas() has fitted it.
+    qreal imageRatio() const { return ratio_; }
 
 private:
     void fitImage();

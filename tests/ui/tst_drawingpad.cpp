@@ -117,6 +117,7 @@ private slots:
     void segmentRepaintsOnlyItsRectangle();
     void stretchedCopyFillsOnlyItsCell();
     void guidesLieUnderTheDrawingAndNeverInIt();
+    void screenShowsWhatAWholeRepaintShows();
     void strokesAreKeptForTheComparison();
     void penPressureSetsTheWidthAndTheEraserEndErases();
     void oneFingerDrawsAndATapMakesADot();
@@ -688,6 +689,51 @@ void TestDrawingPad::guidesLieUnderTheDrawingAndNeverInIt()
     p.pad.setGuidesShown(false);
     QCOMPARE(p.pad.grab().toImage().convertToFormat(QImage::Format_RGB32),
         filled(QSize(200, 120), kGreen));
+}
+
+void TestDrawingPad::screenShowsWhatAWholeRepaintShows()
+{
+    // Strokes over the guides, each segment repainted on its own: what the window shows is
+    // what the pad shows painted whole, the guides under the drawing and never over it.
+    QWidget window;
+    window.resize(260, 180);
+    Pad p;
+    p.pad.setParent(&window);
+    p.pad.move(17, 11);
+    p.pad.setGuides(2, 100);
+    p.pad.setLineWidth(13);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QList<QPoint>> strokes { { { 10, 50 }, { 30, 48 }, { 49, 52 }, { 75, 50 } },
+        { { 150, 5 }, { 149, 40 }, { 151, 80 }, { 150, 115 } },
+        { { 95, 100 }, { 100, 95 }, { 110, 99 }, { 104, 90 } } };
+    for (const QList<QPoint>& stroke : strokes) {
+        p.send(QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (qsizetype i = 1; i < stroke.size(); ++i) {
+            p.send(QEvent::MouseMove, stroke.at(i), Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        p.send(QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
+    }
+    p.pad.setPenColour(kGreen); // an eraser stroke over a guide brings the guide back
+    p.drag({ { 40, 50 }, { 60, 50 } });
+    QCoreApplication::processEvents();
+    const QImage onScreen = window.screen()
+                                ->grabWindow(window.winId(), 17, 11, 200, 120)
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = p.pad.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, whole);
+    QCOMPARE(onScreen.pixelColor(30, 48), kWhite);
+    // Where the eraser went over the middle of the first square, the guides are back as on a
+    // pad never drawn on.
+    Pad fresh;
+    fresh.pad.setGuides(2, 100);
+    const QRect erased(44, 45, 12, 10);
+    const QImage untouched = fresh.pad.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.copy(erased), untouched.copy(erased));
+    QVERIFY(untouched.copy(erased) != filled(erased.size(), kGreen)); // the cross is there
 }
 
 void TestDrawingPad::strokesAreKeptForTheComparison()

@@ -28,6 +28,7 @@ class TestDrawingPadScaled : public QObject
 private slots:
     void imageFollowsThePixelRatio();
     void undoAfterClearRepaintsTheWholePad();
+    void screenShowsWhatAWholeRepaintShows();
 };
 
 void TestDrawingPadScaled::imageFollowsThePixelRatio()
@@ -135,6 +136,52 @@ void TestDrawingPadScaled::undoAfterClearRepaintsTheWholePad()
     pad.undo();
     QCOMPARE(pad.image(), first);
     QCOMPARE(pad.image().size(), QSize(200, 120));
+}
+
+void TestDrawingPadScaled::screenShowsWhatAWholeRepaintShows()
+{
+    // Segments repainted one by one over the guides show on the screen, pixel for pixel, what
+    // the whole pad painted at once shows: no seams between the parts.
+    QWidget window;
+    window.resize(260, 160);
+    ui::PictureBox copy(kWhite, &window);
+    copy.resize(100, 60);
+    copy.hide();
+    ui::DrawingPad pad(kGreen, &window);
+    pad.move(17, 11);
+    pad.resize(100, 60);
+    pad.setUndoCopy(&copy);
+    pad.setPenColour(kWhite);
+    pad.setLineWidth(7);
+    pad.setGuides(2, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QList<QPoint>> strokes { { { 5, 25 }, { 15, 24 }, { 24, 26 }, { 37, 25 } },
+        { { 75, 3 }, { 74, 20 }, { 76, 40 }, { 75, 57 } },
+        { { 47, 50 }, { 50, 47 }, { 55, 49 }, { 52, 45 } } };
+    for (const QList<QPoint>& stroke : strokes) {
+        send(pad, QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (qsizetype i = 1; i < stroke.size(); ++i) {
+            send(pad, QEvent::MouseMove, stroke.at(i), Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        send(pad, QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
+    }
+    QCoreApplication::processEvents();
+    // The window's picture in the screen's pixels (the offscreen screen gives as many of them as
+    // the window has in its own coordinates, which is enough here); the pad from 34, 22.
+    QImage onScreen = window.screen()
+                          ->grabWindow(window.winId())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32)
+                          .copy(34, 22, 200, 120);
+    QImage whole = pad.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.size(), QSize(200, 120));
+    onScreen.setDevicePixelRatio(1);
+    whole.setDevicePixelRatio(1);
+    QCOMPARE(onScreen, whole);
+    QCOMPARE(onScreen.pixelColor(30, 50), kWhite);
 }
 
 int main(int argc, char** argv)
