@@ -107,4 +107,37 @@ QStringList setFileNames(const QString& folder)
     return sorted;
 }
 
+SetFileList::SetFileList(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void SetFileList::setNames(QStringList names)
+{
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}
+
+int SetFileList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(names_.size());
+}
+
+QVariant SetFileList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= names_.size())
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return names_.at(index.row());
+    return QVariant();
+}
+
+Qt::ItemFlags SetFileList::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
 } // namespace problems
