@@ -80,6 +80,12 @@ void TestSetFolder::namesInNaturalOrder_data()
                QStringLiteral("C山.ka1"), QStringLiteral("dー.ka1") };
     QTest::newRow("katakana with hiragana") << QStringList { QStringLiteral("あめ.ka1"),
         QStringLiteral("カメ.ka1"), QStringLiteral("きつね.ka1"), QStringLiteral("ｸﾏ.ka1") };
+    QTest::newRow("names alike in their first characters")
+        << QStringList { QStringLiteral("1ねん_かさ.ka1"), QStringLiteral("1ねん_かず_2.ka1"),
+               QStringLiteral("1ねん_かず_10.ka1"), QStringLiteral("1ねん_カズ_11.ka1") };
+    QTest::newRow("a difference in the fourth character or later")
+        << QStringList { QStringLiteral("abcd.ka1"), QStringLiteral("abce.ka1"),
+               QStringLiteral("abcea.ka1"), QStringLiteral("abd.ka1") };
     QTest::newRow("digits, letters, kana, kanji") << QStringList { QStringLiteral("3.ka1"),
         QStringLiteral("x.ka1"), QStringLiteral("やま.ka1"), QStringLiteral("山.ka1") };
 }
