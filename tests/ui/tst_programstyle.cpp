@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <memory>
 
 // The program's style draws the glyph pictures of list rows without pixmap smoothing, which
 // only makes Qt copy them instead of blending them scanline by scanline: the pixels must be
@@ -17,6 +20,8 @@ private slots:
     void glyphPicturesIgnoreSmoothing_data();
     void glyphPicturesIgnoreSmoothing();
     void listRowsAtPixelRatioTwo();
+    void scrollBarsAsFusionDrawsThem_data();
+    void scrollBarsAsFusionDrawsThem();
 };
 
 namespace
@@ -95,6 +100,46 @@ void TestProgramStyle::listRowsAtPixelRatioTwo()
             light += qGray(shot.pixel(x, y)) > 192;
     QVERIFY2(dark > 500, qPrintable(QString::number(dark)));
     QVERIFY2(light > 500, qPrintable(QString::number(light)));
+}
+
+void TestProgramStyle::scrollBarsAsFusionDrawsThem_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("tall, ratio 1") << 1.0 << int(Qt::Vertical);
+    QTest::newRow("tall, ratio 2") << 2.0 << int(Qt::Vertical);
+    QTest::newRow("wide, ratio 2") << 2.0 << int(Qt::Horizontal);
+    QTest::newRow("tall, ratio 1.5") << 1.5 << int(Qt::Vertical);
+}
+
+void TestProgramStyle::scrollBarsAsFusionDrawsThem()
+{
+    // The scroll bar drawn by the program's style (the first time, again as it was, after its
+    // slider moved, and back where it was) has the very pixels Fusion draws, on a background
+    // of another colour.
+    QFETCH(double, ratio);
+    QFETCH(int, orientation);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::ProgramStyle program;
+    const auto shoot = [ratio, orientation](QStyle* style, int value) {
+        QScrollBar bar { Qt::Orientation(orientation) };
+        bar.setStyle(style);
+        bar.setRange(0, 240);
+        bar.setPageStep(30);
+        bar.setValue(value);
+        bar.resize(orientation == Qt::Vertical ? QSize(14, 700) : QSize(600, 14));
+        QImage shot(bar.size() * ratio, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(QColor(0xFF, 0xFF, 0x80));
+        QPainter painter(&shot);
+        bar.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.end();
+        return shot;
+    };
+    for (const int value : { 0, 0, 120, 0, 240 }) {
+        const QImage expected = shoot(fusion.get(), value);
+        QCOMPARE(shoot(&program, value), expected);
+    }
 }
 
 MOJIPIYO_TEST_MAIN(TestProgramStyle)
