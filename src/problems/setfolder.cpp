@@ -84,10 +84,10 @@ int compareKeys(QStringView a, QStringView b)
 // it comes before every longer key it begins.
 quint64 keyPart(QStringView key, qsizetype from)
 {
-    quint64 part = 0;
+    quint64 number = 0;
     for (qsizetype i = from; i < from + 4; ++i)
-        part = (part << 16) | (i < key.size() ? key.utf16()[i] : 0u);
-    return part;
+        number = (number << 16) | (i < key.size() ? key.utf16()[i] : 0u);
+    return number;
 }
 
 } // namespace

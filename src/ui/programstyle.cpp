@@ -34,7 +34,7 @@ QIcon chevron(bool downwards)
 }
 
 // How many scroll bar pictures are kept: the cover's, the editor's and the records screen's
-// lists, each plain and with the mouse over a part of it.
+// lists, each plain and with the mouse over one of its buttons.
 constexpr size_t kKeptScrollBars = 16;
 
 // Every pixel of the picture is opaque.
