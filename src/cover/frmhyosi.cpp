@@ -24,9 +24,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -75,19 +76,22 @@ void frmhyosi::build()
     lbl1->setAlignment(Qt::AlignCenter);
     ui::setTextColour(lbl1, QColor(0x00, 0x00, 0xFF));
 
-    File1 = new QListWidget(area);
+    File1 = new QListView(area);
     File1->setObjectName(QStringLiteral("File1"));
+    set_names_ = new problems::SetFileList(File1);
+    File1->setModel(set_names_);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line of the same font: the list need not measure each of its sets. A
-    // long list is laid out a hundred rows at a time, the first before the first paint.
+    File1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of the same font: the list need not measure each of its sets. The
+    // list holds the names only, no item per set, and lays them all out before its first
+    // paint.
     File1->setUniformItemSizes(true);
-    File1->setLayoutMode(QListView::Batched);
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!File1->selectedItems().isEmpty())
+    connect(File1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (File1->selectionModel()->hasSelection())
             File1_Click();
     });
-    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
+    connect(File1, &QListView::clicked, this, [this] { File1_Click(); });
+    connect(File1, &QListView::doubleClicked, this, [this] { File1_DblClick(); });
 
     empty_notice_ = new QLabel(File1->viewport());
     empty_notice_->setObjectName(QStringLiteral("empty_notice"));
@@ -279,17 +283,14 @@ void frmhyosi::fill_problem_list()
     }
     file1_folder_ = env_.folders.working();
 
-    File1->clear();
-    // A set that cannot be read is listed all the same: choosing it says so.
-    File1->addItems(problems::setFileNames(file1_folder_));
-    File1->setCurrentRow(-1);
-    File1->clearSelection();
+    // A set that cannot be read is listed all the same: choosing it says so. Nothing is chosen.
+    set_names_->setNames(problems::setFileNames(file1_folder_));
     show_empty_notice();
 }
 
 void frmhyosi::show_empty_notice()
 {
-    if (File1->count() > 0) {
+    if (set_names_->rowCount() > 0) {
         empty_notice_->hide();
         return;
     }
@@ -323,8 +324,7 @@ void frmhyosi::opkaki_Click()
 
 void frmhyosi::cmdok_Click()
 {
-    const auto selected = File1->selectedItems();
-    const QString name = selected.isEmpty() ? QString() : selected.constFirst()->text();
+    const QString name = chosen_name();
     // The set is read from the folder the list shows.
     env_.folders.enter(file1_folder_);
     if (!problems::load_set_file(env_.state, env_.folders, name)) {
@@ -501,15 +501,20 @@ bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
     return ui::MainScreen::eventFilter(watched, event);
 }
 
+QString frmhyosi::chosen_name() const
+{
+    const QModelIndexList chosen = File1->selectionModel()->selectedIndexes();
+    return chosen.isEmpty() ? QString() : set_names_->names().value(chosen.constFirst().row());
+}
+
 std::optional<worksheet::Worksheet> frmhyosi::chosen_worksheet()
 {
-    const QList<QListWidgetItem*> chosen = File1->selectedItems();
-    if (chosen.isEmpty()) {
+    const QString file = chosen_name();
+    if (file.isEmpty()) {
         env_.ui.messages.ok(
             QStringLiteral("プリントにする問題をえらんでください。"), QStringLiteral("プリント"));
         return std::nullopt;
     }
-    const QString file = chosen.first()->text();
     const app::SharedState& s = env_.state;
     const QString learner = s.use_records && s.learner_mode ? s.learner_name : QString();
     auto sheet = worksheet::sheetFromSetFile(QDir(file1_folder_).filePath(file),

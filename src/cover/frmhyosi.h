@@ -9,7 +9,7 @@
 class QAction;
 class QButtonGroup;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPushButton;
 
@@ -18,6 +18,11 @@ namespace ui
 class Label;
 class SvgPicture;
 } // namespace ui
+
+namespace problems
+{
+class SetFileList;
+}
 
 namespace worksheet
 {
@@ -77,7 +82,7 @@ private:
     QPushButton* opyomi;
     QPushButton* opkaki;
     ui::Label* lbl1;
-    QListWidget* File1;
+    QListView* File1;
     ui::SvgPicture* imghyosi;
     QPushButton* cmdok;
     QPushButton* cmdmondai;
@@ -116,6 +121,8 @@ private:
     void show_empty_notice();
     void show_learner();
 
+    // The name of the set chosen in File1, or nothing.
+    QString chosen_name() const;
     // The worksheet of the set chosen in File1, or nothing (and the reason told) when none
     // is chosen or it cannot be read.
     std::optional<worksheet::Worksheet> chosen_worksheet();
@@ -123,6 +130,7 @@ private:
     app::Environment& env_;
     QButtonGroup* mode_group_;
     QString file1_folder_;
+    problems::SetFileList* set_names_;
     QLabel* empty_notice_ = nullptr;
 };
 

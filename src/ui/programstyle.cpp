@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
+#include <cmath>
 
 namespace ui
 {
@@ -29,6 +31,22 @@ QIcon chevron(bool downwards)
         painter.drawPolyline(QPolygonF({ QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12) }));
     painter.end();
     return QIcon(picture);
+}
+
+// How many scroll bar pictures are kept: the cover's, the editor's and the records screen's
+// lists, each plain and with the mouse over one of its buttons.
+constexpr size_t kKeptScrollBars = 16;
+
+// Every pixel of the picture is opaque.
+bool covered(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -92,7 +110,70 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     painter->setFont(item->font);
     painter->setPen(item->palette.color(
         group, (item->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    // The glyph pictures land on whole device pixels at their own pixel ratio, so smoothing
+    // changes none of their pixels; with it on, Qt would blend each picture scanline by
+    // scanline through its thread pool instead of copying it in one go.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     ui::drawText(*painter, QRectF(textRect), int(item->displayAlignment), item->text);
+    painter->restore();
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    // A picture lands on the very pixels of a drawing only when the painter's way to the
+    // device is a scale by a whole number and a move by whole pixels (the scale is the pixel
+    // ratio of where the drawing goes, a screen or a picture).
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool whole = toDevice.type() <= QTransform::TxScale && scale >= 1.0
+        && scale == std::floor(scale) && toDevice.m22() == scale
+        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
+    if (control != CC_ScrollBar || !bar || !whole || option->rect.isEmpty()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const int ratio = int(scale);
+    const ScrollBarLook look { bar->rect.size(), ratio, int(bar->orientation), bar->minimum,
+        bar->maximum, bar->sliderPosition, bar->sliderValue, bar->singleStep, bar->pageStep,
+        bar->upsideDown, int(bar->state), int(bar->subControls), int(bar->activeSubControls),
+        int(bar->direction), bar->palette.cacheKey() };
+    auto kept = std::find_if(scroll_bars_.begin(), scroll_bars_.end(),
+        [&look](const ScrollBarPicture& picture) { return picture.look == look; });
+    if (kept == scroll_bars_.end()) {
+        // Drawn once on a clear picture: if that covers every pixel, it is what the scroll bar
+        // looks like on any background.
+        QImage image(bar->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter onPicture(&image);
+            onPicture.setRenderHints(painter->renderHints());
+            onPicture.setFont(painter->font());
+            onPicture.translate(-bar->rect.topLeft());
+            QProxyStyle::drawComplexControl(control, option, &onPicture, widget);
+        }
+        ScrollBarPicture picture { look, QImage() };
+        if (covered(image)) {
+            picture.image = image.convertToFormat(QImage::Format_RGB32);
+            picture.image.setDevicePixelRatio(ratio);
+        }
+        scroll_bars_.push_front(std::move(picture));
+        if (scroll_bars_.size() > kKeptScrollBars)
+            scroll_bars_.pop_back();
+        kept = scroll_bars_.begin();
+    } else if (kept != scroll_bars_.begin()) {
+        std::rotate(scroll_bars_.begin(), kept, kept + 1);
+        kept = scroll_bars_.begin();
+    }
+    if (kept->image.isNull()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(bar->rect.topLeft(), kept->image);
     painter->restore();
 }
 

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QImage>
+#include <QPalette>
 #include <QProxyStyle>
+#include <QStyle>
+#include <deque>
 
 namespace ui
 {
 
-// The program's look: the Fusion style, with two changes that only make it faster.
+// The program's look: the Fusion style, with four changes that only make it faster.
 // - Text of controls and list rows that is larger than Qt's glyph cache holds is drawn from
 //   kept glyph pictures (ui/largetext.h) instead of being filled as outlines at every paint.
+// - The glyph pictures of list rows are copied whole, not blended scanline by scanline through
+//   Qt's thread pool (the same pixels).
+// - A scroll bar drawn once is kept as a picture and copied when it is drawn again as it was
+//   (same size, pixel ratio, values, state and colours), when Fusion's drawing of it covers
+//   every pixel: Qt's raster engine spreads the strokes of a tall scroll bar over its thread
+//   pool, which costs milliseconds at a pixel ratio of two.
 // - The menu bar's overflow button gets a chevron drawn here: Fusion would read its picture
 //   from an image file, which makes Qt open every image-format plug-in at the first menu bar.
 class ProgramStyle : public QProxyStyle
@@ -22,6 +32,27 @@ public:
         QPalette::ColorRole textRole = QPalette::NoRole) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget = nullptr) const override;
+
+private:
+    // What a scroll bar's picture depends on.
+    struct ScrollBarLook {
+        QSize size;
+        int ratio = 1;
+        int orientation = 0;
+        int minimum = 0, maximum = 0, position = 0, value = 0, singleStep = 0, pageStep = 0;
+        bool upsideDown = false;
+        int state = 0, subControls = 0, activeSubControls = 0, direction = 0;
+        qint64 palette = 0;
+        bool operator==(const ScrollBarLook&) const = default;
+    };
+    struct ScrollBarPicture {
+        ScrollBarLook look;
+        QImage image; // null: Fusion leaves some of it uncovered, so it is drawn each time
+    };
+    // The last few scroll bars drawn, the latest first.
+    mutable std::deque<ScrollBarPicture> scroll_bars_;
 };
 
 } // namespace ui

@@ -19,7 +19,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSettings>
 
@@ -84,9 +84,7 @@ void TestCoverGuards::setsOfOtherThanTenProblemsAreRefused()
     auto* cover = coverOf(program);
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
-    auto* list = testing::control<QListWidget>(cover, "File1");
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QVERIFY(testing::clickRow(testing::control<QListView>(cover, "File1"), 0));
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     QCOMPARE(program.fake.messages.prompts(),
         QStringList {
@@ -128,9 +126,8 @@ void TestCoverGuards::unreadableSaveLocationIsSaidSo()
             + QStringLiteral("\rいまは、もじぴよのフォルダの問題を出します。\r保存場所は「オプショ"
                              "ン」で変えられます。") });
     QCOMPARE(program.fake.messages.titles(), QStringList { QStringLiteral("問題の保存場所") });
-    auto* list = testing::control<QListWidget>(coverOf(program), "File1");
-    QCOMPARE(list->count(), 1);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("own.ka1"));
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(coverOf(program), "File1")),
+        QStringList { QStringLiteral("own.ka1") });
     QCOMPARE(program.state.save_path, closed);
     QFile::setPermissions(
         closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

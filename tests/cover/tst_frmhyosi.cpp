@@ -8,14 +8,18 @@
 #include "cover/frmhyosi.h"
 #include "fakeplatform.h"
 #include "textfile/reader.h"
+#include "ui/firstpaint.h"
 #include "ui/folderlist.h"
 #include "ui/widgets.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,6 +54,7 @@ private slots:
     void layoutOnScreen();
     void loadResetsStateAndListsSortedSets();
     void setsInNaturalOrder();
+    void longListIsDrawnInTheFirstPaint();
     void emptyListSaysWhereItLooked();
     void recordsMenuFollowsStoredOption_data();
     void recordsMenuFollowsStoredOption();
@@ -125,8 +130,8 @@ void TestFrmhyosi::layoutOnScreen()
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QVERIFY(cover);
-    QCOMPARE(testing::control<QListWidget>(cover, "File1")->geometry(), file1);
-    QVERIFY(cover->findChild<QListWidget*>(QStringLiteral("File1")));
+    QCOMPARE(testing::control<QListView>(cover, "File1")->geometry(), file1);
+    QVERIFY(cover->findChild<QListView*>(QStringLiteral("File1")));
     QVERIFY(qAbs(testing::control<QLabel>(cover, "lbl1")->font().pointSizeF() - lbl1Points) < 0.01);
     const QRect ok = testing::control<QPushButton>(cover, "cmdok")->geometry();
     QVERIFY(ok.bottom() < innerHeight);
@@ -151,11 +156,9 @@ void TestFrmhyosi::loadResetsStateAndListsSortedSets()
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
 
-    QStringList listed;
-    for (int i = 0; i < testing::control<QListWidget>(cover, "File1")->count(); ++i)
-        listed << testing::control<QListWidget>(cover, "File1")->item(i)->text();
-    QCOMPARE(listed, QStringList({ QStringLiteral("a.ka1"), QStringLiteral("b.ka1") }));
-    QVERIFY(testing::control<QListWidget>(cover, "File1")->selectedItems().isEmpty());
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(cover, "File1")),
+        QStringList({ QStringLiteral("a.ka1"), QStringLiteral("b.ka1") }));
+    QVERIFY(!testing::control<QListView>(cover, "File1")->selectionModel()->hasSelection());
     QCOMPARE(program.state.sound_on, true);
     QCOMPARE(program.state.write_mode, false);
     QCOMPARE(program.state.last_index, qint16(0));
@@ -178,13 +181,10 @@ void TestFrmhyosi::setsInNaturalOrder()
         program.writeSet(QString::fromUtf8(name), tenProblems());
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
-    auto* list = cover->findChild<QListWidget*>(QStringLiteral("File1"));
+    auto* list = cover->findChild<QListView*>(QStringLiteral("File1"));
     QVERIFY(list);
 
-    QStringList listed;
-    for (int i = 0; i < list->count(); ++i)
-        listed << list->item(i)->text();
-    QCOMPARE(listed,
+    QCOMPARE(testing::rowTexts(list),
         (QStringList { QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1"),
             QStringLiteral("10たしざん.ka1"), QStringLiteral("11ひく.ka1"),
             QStringLiteral("ふゆ.ka1") }));
@@ -193,16 +193,72 @@ void TestFrmhyosi::setsInNaturalOrder()
     QVERIFY(!notice->isVisible());
 }
 
+void TestFrmhyosi::longListIsDrawnInTheFirstPaint()
+{
+    TestProgram program;
+    program.state.save_path = app::kAppPath;
+    // Far more sets than the list shows at once, and more than a hundred.
+    for (int i = 1; i <= 250; ++i)
+        program.writeSet(QStringLiteral("%1かず.ka1").arg(i), tenProblems());
+    // What the window's first paint put on the screen (the offscreen platform's picture of
+    // the window), where the list is, taken as soon as that paint is done.
+    QImage first;
+    const auto onScreen = [&program] {
+        auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
+        auto* list = cover->findChild<QListView*>(QStringLiteral("File1"));
+        QPaintDevice* device = cover->backingStore()->paintDevice();
+        if (!list || device->devType() != QInternal::Image)
+            return QImage();
+        return static_cast<QImage*>(device)->copy(
+            QRect(list->mapTo(cover, QPoint(0, 0)), list->size()));
+    };
+    ui::FirstPaintWatcher watcher(ui::screenNames::frmhyosi, [&] { first = onScreen(); });
+    qApp->installEventFilter(&watcher);
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
+    QVERIFY(testing::afterFirstPaint(cover));
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(watcher.seen());
+    auto* list = testing::control<QListView>(cover, "File1");
+    QCOMPARE(testing::rowTexts(list).size(), 250);
+    QCOMPARE(testing::rowTexts(list).value(0), QStringLiteral("1かず.ka1"));
+    QCOMPARE(testing::rowTexts(list).value(249), QStringLiteral("250かず.ka1"));
+
+    // The rows and the scroll bar are there in the first paint, as they stay.
+    QVERIFY(!first.isNull());
+    const QImage settled = list->grab().toImage().convertToFormat(first.format());
+    QCOMPARE(first, settled);
+
+    // Drawn as a list of one item per name is drawn.
+    QListWidget same(list->parentWidget());
+    same.setFont(list->font());
+    same.setGeometry(list->geometry());
+    same.setUniformItemSizes(true);
+    same.addItems(testing::rowTexts(list));
+    same.show();
+    QCOMPARE(same.grab().toImage().convertToFormat(first.format()), settled);
+    same.hide();
+
+    // The keyboard walks the whole list: End chooses the last set, which then starts.
+    list->setFocus();
+    QVERIFY(!testing::control<QPushButton>(cover, "cmdok")->isEnabled());
+    QTest::keyClick(list, Qt::Key_End);
+    QVERIFY(testing::control<QPushButton>(cover, "cmdok")->isEnabled());
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
+    QVERIFY(program.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
+    QCOMPARE(program.state.study_content, QStringLiteral("よむ,250かず"));
+}
+
 void TestFrmhyosi::emptyListSaysWhereItLooked()
 {
     TestProgram program;
     program.state.save_path = app::kAppPath;
     program.fake.screens.show(ui::screenNames::frmhyosi);
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
-    auto* list = cover->findChild<QListWidget*>(QStringLiteral("File1"));
+    auto* list = cover->findChild<QListView*>(QStringLiteral("File1"));
     auto* notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
     QVERIFY(list && notice);
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(testing::rowTexts(list), QStringList());
     QVERIFY(notice->isVisible());
     QVERIFY(
         notice->text().startsWith(QStringLiteral("もんだい（.ka1 の ファイル）が ありません。")));
@@ -219,7 +275,7 @@ void TestFrmhyosi::emptyListSaysWhereItLooked()
     program.fake.screens.show(ui::screenNames::frmhyosi);
     cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     notice = cover->findChild<QLabel*>(QStringLiteral("empty_notice"));
-    QCOMPARE(cover->findChild<QListWidget*>(QStringLiteral("File1"))->count(), 1);
+    QCOMPARE(testing::rowTexts(cover->findChild<QListView*>(QStringLiteral("File1"))).size(), 1);
     QVERIFY(!notice->isVisible());
 }
 
@@ -322,7 +378,7 @@ void TestFrmhyosi::startLoadsSetAndHandsOver()
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
     QCOMPARE(program.state.write_mode, writing);
-    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QVERIFY(testing::clickRow(testing::control<QListView>(cover, "File1"), 0));
     QVERIFY(testing::control<QPushButton>(cover, "cmdok")->isEnabled());
     QVERIFY(testing::control<QAction>(cover, "mnugakusyu")->isEnabled());
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
@@ -347,7 +403,7 @@ void TestFrmhyosi::startFailureStaysOnCover()
         QStringLiteral("bad.ka1"), { QStringLiteral("9"), QStringLiteral("\"あ\",\"亜\",1,1") });
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
-    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QVERIFY(testing::clickRow(testing::control<QListView>(cover, "File1"), 0));
     testing::control<QAction>(cover, "mnugakusyu")->trigger();
     QCOMPARE(program.fake.messages.prompts(),
         QStringList { QStringLiteral("この問題は読み込めません。") });
@@ -362,10 +418,8 @@ void TestFrmhyosi::doubleClickSelectsAndStarts()
     program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
     program.start();
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
-    QListWidget* list = testing::control<QListWidget>(cover, "File1");
     // A double-click: the first press selects the file, the double-click starts.
-    list->setCurrentRow(0);
-    emit list->itemDoubleClicked(list->item(0));
+    QVERIFY(testing::doubleClickRow(testing::control<QListView>(cover, "File1"), 0));
     QVERIFY(program.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
     QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
     QCOMPARE(program.state.study_content, QStringLiteral("よむ,abc"));
@@ -501,9 +555,9 @@ void TestFrmhyosi::missingSaveLocationListsProgramFolder()
     auto* cover = program.screen<cover::frmhyosi>(ui::screenNames::frmhyosi);
     QCOMPARE(program.fake.messages.shown.size(), 1);
     QVERIFY(program.fake.messages.shown[0].prompt.contains(gone));
-    QCOMPARE(testing::control<QListWidget>(cover, "File1")->count(), 1);
-    QCOMPARE(
-        testing::control<QListWidget>(cover, "File1")->item(0)->text(), QStringLiteral("own.ka1"));
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(cover, "File1")).size(), 1);
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(cover, "File1")).value(0),
+        QStringLiteral("own.ka1"));
     QCOMPARE(program.state.save_path, gone);
 }
 
@@ -564,7 +618,7 @@ void TestFrmhyosi::saveLocationDialogButtons()
         QCOMPARE(read->save_path, expected);
     }
     // The list shows the save location now in force.
-    QCOMPARE(testing::control<QListWidget>(cover, "File1")->item(0)->text(),
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(cover, "File1")).value(0),
         expected == sets ? QStringLiteral("new.ka1") : QStringLiteral("own.ka1"));
 }
 

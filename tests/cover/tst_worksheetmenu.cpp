@@ -2,12 +2,12 @@
 
 #include "fakeplatform.h"
 #include "ui/screennames.h"
+#include "widgettesting.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
-#include <QListWidgetItem>
+#include <QListView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -50,12 +50,7 @@ struct Cover {
     {
         return cover->findChild<T*>(QString::fromLatin1(name));
     }
-    void chooseSet() const
-    {
-        auto* list = child<QListWidget>("File1");
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    }
+    void chooseSet() const { QVERIFY(testing::clickRow(child<QListView>("File1"), 0)); }
 };
 
 QString pdfText(const QString& path)

@@ -12,7 +12,7 @@
 #include "writing/frmkanjik.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using testing::TestProgram;
@@ -58,10 +58,10 @@ void startOnCover(TestProgram& program, const QString& setFile, bool writing)
 {
     auto* cover = program.screen<cover::frmhyosi>(kCover);
     QVERIFY(cover);
-    const auto found
-        = testing::control<QListWidget>(cover, "File1")->findItems(setFile, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    testing::control<QListWidget>(cover, "File1")->setCurrentItem(found.constFirst());
+    auto* list = testing::control<QListView>(cover, "File1");
+    const QStringList listed = testing::rowTexts(list);
+    QCOMPARE(listed.count(setFile), 1);
+    QVERIFY(testing::clickRow(list, int(listed.indexOf(setFile))));
     click(writing ? testing::control<QPushButton>(cover, "opkaki")
                   : testing::control<QPushButton>(cover, "opyomi"));
     click(testing::control<QPushButton>(cover, "cmdok"));

@@ -26,6 +26,7 @@ private slots:
     void missingFolderListsNothing();
     void namesInNaturalOrder_data();
     void namesInNaturalOrder();
+    void listModelShowsTheNamesReadOnly();
 };
 
 void TestSetFolder::listsSetFilesOnlyInNameOrder()
@@ -80,6 +81,12 @@ void TestSetFolder::namesInNaturalOrder_data()
                QStringLiteral("C山.ka1"), QStringLiteral("dー.ka1") };
     QTest::newRow("katakana with hiragana") << QStringList { QStringLiteral("あめ.ka1"),
         QStringLiteral("カメ.ka1"), QStringLiteral("きつね.ka1"), QStringLiteral("ｸﾏ.ka1") };
+    QTest::newRow("names alike in their first characters")
+        << QStringList { QStringLiteral("1ねん_かさ.ka1"), QStringLiteral("1ねん_かず_2.ka1"),
+               QStringLiteral("1ねん_かず_10.ka1"), QStringLiteral("1ねん_カズ_11.ka1") };
+    QTest::newRow("a difference in the fourth character or later")
+        << QStringList { QStringLiteral("abcd.ka1"), QStringLiteral("abce.ka1"),
+               QStringLiteral("abcea.ka1"), QStringLiteral("abd.ka1") };
     QTest::newRow("digits, letters, kana, kanji") << QStringList { QStringLiteral("3.ka1"),
         QStringLiteral("x.ka1"), QStringLiteral("やま.ka1"), QStringLiteral("山.ka1") };
 }
@@ -92,6 +99,29 @@ void TestSetFolder::namesInNaturalOrder()
     for (auto name = expected.crbegin(); name != expected.crend(); ++name)
         touch(QDir(dir.path()).filePath(*name));
     QCOMPARE(problems::setFileNames(dir.path()), expected);
+}
+
+void TestSetFolder::listModelShowsTheNamesReadOnly()
+{
+    problems::SetFileList list;
+    QCOMPARE(list.rowCount(), 0);
+    int resets = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    list.setNames({ QStringLiteral("1かず.ka1"), QStringLiteral("2ようび.ka1") });
+    QCOMPARE(resets, 1);
+    QCOMPARE(list.rowCount(), 2);
+    QCOMPARE(list.index(1, 0).data().toString(), QStringLiteral("2ようび.ka1"));
+    QVERIFY(!list.index(2, 0).isValid());
+    QVERIFY(!list.index(0, 0).data(Qt::DecorationRole).isValid());
+    // Rows are chosen, never edited in place nor dragged.
+    const Qt::ItemFlags flags = list.flags(list.index(0, 0));
+    QVERIFY(flags.testFlag(Qt::ItemIsSelectable) && flags.testFlag(Qt::ItemIsEnabled));
+    QVERIFY(!flags.testFlag(Qt::ItemIsEditable));
+    QVERIFY(!flags.testFlag(Qt::ItemIsDragEnabled));
+    QCOMPARE(list.rowCount(list.index(0, 0)), 0);
+    list.setNames({});
+    QCOMPARE(resets, 2);
+    QCOMPARE(list.rowCount(), 0);
 }
 
 MOJIPIYO_TEST_MAIN(TestSetFolder)

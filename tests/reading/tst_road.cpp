@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using testing::TestProgram;
@@ -92,7 +92,7 @@ void TestRoad::coverQuizScoreAndOn()
     // The cover: choose the set in reading practice and start.
     auto* cover = program.screen<cover::frmhyosi>(kCover);
     QVERIFY(cover);
-    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QVERIFY(testing::clickRow(testing::control<QListView>(cover, "File1"), 0));
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     TestProgram::settle();
     QCOMPARE(screens.loadedNames(), QStringList { kQuiz });
@@ -144,7 +144,7 @@ void TestRoad::coverQuizScoreAndOn()
 
     // And again to the score screen, where おわりにする ends the program.
     cover = program.screen<cover::frmhyosi>(kCover);
-    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QVERIFY(testing::clickRow(testing::control<QListView>(cover, "File1"), 0));
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     runQuiz(program, QList<bool>(10, true));
     score = program.screen<records::frmtokuten>(kScore);

@@ -4,6 +4,7 @@
 // and be painted, a modal screen driven while it is on display, and the menu bar's height.
 #include "fakeplatform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -34,6 +35,47 @@ inline bool afterFirstPaint(QWidget* window)
         return false;
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
+    return true;
+}
+
+// The texts of a list's rows, top to bottom, as its model gives them to be shown.
+inline QStringList rowTexts(const QAbstractItemView* list)
+{
+    QStringList texts;
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+        texts << model->index(row, 0, list->rootIndex()).data().toString();
+    return texts;
+}
+
+// Clicks row `row` of the list with the mouse, scrolled into view first, as a user chooses it;
+// false when the row is not there.
+inline bool clickRow(QAbstractItemView* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+    if (!index.isValid())
+        return false;
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
+    if (rect.isEmpty())
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    return true;
+}
+
+// Double-clicks row `row` of the list with the mouse (a press, a release, then the second
+// press and release that make the double click), scrolled into view first.
+inline bool doubleClickRow(QAbstractItemView* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+    if (!index.isValid())
+        return false;
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
+    if (rect.isEmpty())
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     return true;
 }
 

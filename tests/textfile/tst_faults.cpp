@@ -29,7 +29,7 @@
 #include <QDirIterator>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <csignal>
@@ -336,8 +336,8 @@ void TestFaults::setVanishesBeforeStart()
     TestProgram p;
     const QString set = p.writeSet(QStringLiteral("1かず.ka1"), tenProblems());
     p.start();
-    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->count(), 1);
-    testing::control<QListWidget>(coverOf(p), "File1")->setCurrentRow(0);
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(coverOf(p), "File1")).size(), 1);
+    QVERIFY(testing::clickRow(testing::control<QListView>(coverOf(p), "File1"), 0));
     QVERIFY(testing::control<QPushButton>(coverOf(p), "cmdok")->isEnabled());
 
     QVERIFY(QFile::remove(set));
@@ -370,7 +370,7 @@ void TestFaults::saveLocationRemovedWhileRunning()
     p.writeFile(app::kSettingsFileName,
         { QStringLiteral("\"%1\",\"ＭＳ ゴシック\",#FALSE#,#FALSE#").arg(sets) });
     p.start();
-    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(),
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(coverOf(p), "File1")).value(0),
         QStringLiteral("2ようび.ka1"));
     QVERIFY(p.fake.messages.shown.isEmpty());
 
@@ -392,14 +392,14 @@ void TestFaults::saveLocationRemovedWhileRunning()
     QVERIFY2(
         said.contains(QStringLiteral("見つかりません")) && said.contains(sets), qPrintable(said));
     QCOMPARE(coverOf(p)->listFolder(), p.folders.program());
-    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->count(), 1);
-    QCOMPARE(testing::control<QListWidget>(coverOf(p), "File1")->item(0)->text(),
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(coverOf(p), "File1")).size(), 1);
+    QCOMPARE(testing::rowTexts(testing::control<QListView>(coverOf(p), "File1")).value(0),
         QStringLiteral("1かず.ka1"));
     QCOMPARE(p.state.save_path, sets);
     QCOMPARE(folderContents(p), before);
 
     // A set of the program's folder still starts.
-    testing::control<QListWidget>(coverOf(p), "File1")->setCurrentRow(0);
+    QVERIFY(testing::clickRow(testing::control<QListView>(coverOf(p), "File1"), 0));
     QTest::mouseClick(testing::control<QPushButton>(coverOf(p), "cmdok"), Qt::LeftButton);
     QVERIFY(p.fake.screens.isLoaded(ui::screenNames::frmkanjiy1));
 }

@@ -3,12 +3,13 @@
 #include "fakeplatform.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
+#include "widgettesting.h"
 #include "writing/frmkanjik.h"
 #include "writing/writinglayout.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,7 +39,7 @@ void TestWritingRoad::coverQuizScoreAndAgain()
     QVERIFY(program.fake.screens.isVisible(ui::screenNames::frmhyosi));
     auto* cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
     QTest::mouseClick(cover->findChild<QPushButton*>(QStringLiteral("opkaki")), Qt::LeftButton);
-    cover->findChild<QListWidget*>(QStringLiteral("File1"))->setCurrentRow(0);
+    QVERIFY(testing::clickRow(cover->findChild<QListView*>(QStringLiteral("File1")), 0));
     QTest::mouseClick(cover->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
     TestProgram::settle();
     QVERIFY(!program.fake.screens.isLoaded(ui::screenNames::frmhyosi));
