@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "widgettesting.h"
 
 #include "app/warmups.h"
 #include "fakeplatform.h"
@@ -6,7 +7,7 @@
 #include "ui/screennames.h"
 #include "ui/warmup.h"
 
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QPushButton>
 
 using testing::TestProgram;
@@ -120,7 +121,7 @@ void TestWarmUps::quizzesFindTheirGlyphsReady()
     const int rendered = ui::glyphsRendered();
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
-    testing::control<QListWidget>(cover, "File1")->setCurrentRow(0);
+    QVERIFY(testing::clickRow(testing::control<QAbstractItemView>(cover, "File1"), 0));
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     const QString quiz = writing ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1;
     QVERIFY(program.fake.screens.isVisible(quiz));
