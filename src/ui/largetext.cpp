@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,16 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
     const double ratio = painter.device()->devicePixelRatio();
     const QColor colour = painter.pen().color();
     auto& pictures = glyphPictures();
+    // The pictures land on whole device pixels at their own pixel ratio, so smoothing changes
+    // none of their pixels; with it on, Qt would blend each picture scanline by scanline
+    // through its thread pool instead of copying it in one go.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (smooth)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const auto restoreSmoothing = qScopeGuard([&painter, smooth] {
+        if (smooth)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    });
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const double pixelSize = font.pixelSize() * ratio;

@@ -110,10 +110,6 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     painter->setFont(item->font);
     painter->setPen(item->palette.color(
         group, (item->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-    // The glyph pictures land on whole device pixels at their own pixel ratio, so smoothing
-    // changes none of their pixels; with it on, Qt would blend each picture scanline by
-    // scanline through its thread pool instead of copying it in one go.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     ui::drawText(*painter, QRectF(textRect), int(item->displayAlignment), item->text);
     painter->restore();
 }

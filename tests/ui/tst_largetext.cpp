@@ -88,6 +88,8 @@ private slots:
     void controlsLookAsInFusion();
     void listRowsLookAsInFusion();
     void menuBarOverflowButtonHasAPicture();
+    void smoothingChangesNoPixel_data();
+    void smoothingChangesNoPixel();
     void preparedTextDrawsTheSamePixels_data();
     void preparedTextDrawsTheSamePixels();
     void preparingSmallTextLeavesNoPictures();
@@ -237,6 +239,35 @@ void TestLargeText::menuBarOverflowButtonHasAPicture()
         QVERIFY(!picture.isNull());
         QVERIFY(inkOf(picture).amount > 0);
     }
+}
+
+void TestLargeText::smoothingChangesNoPixel_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("at 1") << 1.0;
+    QTest::newRow("at 2") << 2.0;
+    QTest::newRow("at 1.5") << 1.5;
+}
+
+void TestLargeText::smoothingChangesNoPixel()
+{
+    QFETCH(double, ratio);
+    const auto draw = [ratio](bool smooth) {
+        QImage image = blank(QSize(600, 140), ratio);
+        QPainter painter(&image);
+        painter.setFont(ui::makeFont(ui::kGothic, 70));
+        painter.setPen(QColor(0x00, 0x00, 0xFF));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        ui::drawText(
+            painter, QRectF(7.25, 5.5, 580, 120), Qt::AlignCenter, QStringLiteral("ひよこ"));
+        // The painter's own setting is left as it was.
+        if (painter.testRenderHint(QPainter::SmoothPixmapTransform) != smooth)
+            return QImage();
+        return image;
+    };
+    const QImage sharp = draw(false);
+    QVERIFY(!inkOf(sharp).box.isEmpty());
+    QCOMPARE(draw(true), sharp);
 }
 
 void TestLargeText::preparedTextDrawsTheSamePixels_data()
