@@ -173,12 +173,25 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             key.glyph = glyphs[i];
             const GlyphPicture* picture = prepareOnly ? nullptr : pictures.object(key);
-            if (!picture) {
+            GlyphKey coverageKey = key;
+            coverageKey.colour = 0;
+            const bool covered = glyphCoverages().contains(coverageKey);
+            const auto useDeviceFont = [&] {
                 if (!deviceFont.isValid()) {
                     deviceFont = font;
                     if (ratio != 1.0)
                         deviceFont.setPixelSize(pixelSize);
                 }
+            };
+            // What is prepared keeps its coverage, whatever a paint kept before it.
+            if (picture && drawing == Drawing::pictures && !covered) {
+                useDeviceFont();
+                if (!coverageOf(key, deviceFont))
+                    return;
+                continue;
+            }
+            if (!picture) {
+                useDeviceFont();
                 const GlyphPicture* coverage = coverageOf(key, deviceFont);
                 if (!coverage)
                     return;
@@ -187,6 +200,10 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
                 auto made = std::make_unique<GlyphPicture>();
                 made->image = tinted(coverage->image, colour);
                 made->offset = coverage->offset;
+                // A paint keeps only the picture in its colour; the coverage stays for what
+                // is prepared ahead of a screen, which may ask for other colours.
+                if (!covered && drawing == Drawing::onScreen)
+                    glyphCoverages().remove(coverageKey);
                 made->image.setDevicePixelRatio(ratio);
                 ++picturesMade;
                 const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes());

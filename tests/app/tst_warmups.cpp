@@ -54,8 +54,9 @@ void TestWarmUps::quizzesFindTheirGlyphsReady_data()
     QTest::addColumn<int>("most");
     // Without the pause on the cover the quiz renders its kana keys and sentence itself.
     QTest::newRow("reading, started at once") << false << false << 20 << 1000;
-    // After it, only the kanji of the question on screen, which no preparation can know.
-    QTest::newRow("reading, after the pause") << false << true << 1 << 1;
+    // After it, only the kanji of the question on screen, which no preparation can know (once
+    // for each colour it is drawn in).
+    QTest::newRow("reading, after the pause") << false << true << 1 << 2;
     QTest::newRow("writing, started at once") << true << false << 4 << 1000;
     // The writing quiz shows only kana at that size: nothing left to render.
     QTest::newRow("writing, after the pause") << true << true << 0 << 0;
@@ -118,10 +119,12 @@ void TestWarmUps::quizzesFindTheirGlyphsReady()
     if (pause)
         runToTheEnd(warmUp);
 
-    const int rendered = ui::glyphsRendered();
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
     QVERIFY(testing::clickRow(testing::control<QAbstractItemView>(cover, "File1"), 0));
+    // The cover shows its chosen set in the selection's colours; only the quiz is counted.
+    cover->grab();
+    const int rendered = ui::glyphsRendered();
     QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
     const QString quiz = writing ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1;
     QVERIFY(program.fake.screens.isVisible(quiz));

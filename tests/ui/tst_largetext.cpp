@@ -88,6 +88,7 @@ private slots:
     void controlsLookAsInFusion();
     void listRowsLookAsInFusion();
     void menuBarOverflowButtonHasAPicture();
+    void aPaintKeepsOnlyItsColour();
     void smoothingChangesNoPixel_data();
     void smoothingChangesNoPixel();
     void preparedTextDrawsTheSamePixels_data();
@@ -239,6 +240,36 @@ void TestLargeText::menuBarOverflowButtonHasAPicture()
         QVERIFY(!picture.isNull());
         QVERIFY(inkOf(picture).amount > 0);
     }
+}
+
+void TestLargeText::aPaintKeepsOnlyItsColour()
+{
+    const QString text = QStringLiteral("もじ");
+    const QFont font = ui::makeFont(ui::kGothic, 70);
+    const auto draw = [&](const QColor& colour) {
+        QImage image = blank(QSize(300, 140), 1.0);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(colour);
+        ui::drawText(painter, QRectF(0, 0, 300, 140), Qt::AlignCenter, text);
+    };
+    ui::forgetGlyphPictures();
+    int rendered = ui::glyphsRendered();
+    draw(Qt::black);
+    draw(Qt::black);
+    QCOMPARE(ui::glyphsRendered() - rendered, 2);
+    // Another colour renders again: a paint keeps the picture in its colour only.
+    draw(Qt::white);
+    QCOMPARE(ui::glyphsRendered() - rendered, 4);
+
+    // Text prepared ahead keeps its coverage for any colour.
+    ui::forgetGlyphPictures();
+    ui::prepareText(font, QColor(), text, 1.0);
+    rendered = ui::glyphsRendered();
+    draw(Qt::black);
+    draw(Qt::white);
+    draw(Qt::red);
+    QCOMPARE(ui::glyphsRendered(), rendered);
 }
 
 void TestLargeText::smoothingChangesNoPixel_data()
