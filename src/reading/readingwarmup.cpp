@@ -13,22 +13,6 @@
 namespace reading
 {
 
-namespace
-{
-
-// Hiragana, the long-vowel mark and the ideographic full stop and comma: what a sentence of a
-// set is written in, besides its kanji.
-QString sentenceKana()
-{
-    QString kana;
-    for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c)
-        kana += QChar(c);
-    kana += QStringLiteral("ー、。");
-    return kana;
-}
-
-} // namespace
-
 void prepareFirstLoad(
     ui::WarmUp& warmUp, int innerHeight, double ratio, const QString& face, bool bold, bool italic)
 {
@@ -49,7 +33,7 @@ void prepareFirstLoad(
     QFont sentence = ui::makeFont(ui::kGothic, l.sentenceFont, bold, italic);
     if (!face.isEmpty())
         sentence.setFamily(ui::installedFamily(face));
-    ui::addTextSteps(warmUp, sentence, QColor(), sentenceKana(), ratio);
+    ui::addTextSteps(warmUp, sentence, QColor(), ui::sentenceKana(), ratio);
     QFont answer = ui::makeFont(ui::kGothic, l.answerFont, bold, italic);
     if (!face.isEmpty())
         answer.setFamily(ui::installedFamily(face));

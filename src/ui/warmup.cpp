@@ -42,6 +42,14 @@ void WarmUp::runOne()
     timer_.start(0);
 }
 
+QString sentenceKana()
+{
+    QString kana;
+    for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c)
+        kana += QChar(c);
+    return kana + QStringLiteral("ー、。");
+}
+
 void addTextSteps(
     WarmUp& warmUp, const QFont& font, const QColor& colour, const QString& text, double ratio)
 {

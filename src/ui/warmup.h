@@ -44,6 +44,10 @@ private:
     bool started_ = false;
 };
 
+// Hiragana, the long-vowel mark and the ideographic full stop and comma: what a sentence of a
+// set is written in, besides its kanji.
+QString sentenceKana();
+
 // Adds steps that prepare `text` in `font` and `colour` for a window of device pixel ratio
 // `ratio` (ui::prepareText), a few characters a step: the larger the glyphs, the fewer.
 void addTextSteps(

@@ -11,19 +11,6 @@
 namespace writing
 {
 
-namespace
-{
-
-QString hiragana()
-{
-    QString kana;
-    for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c)
-        kana += QChar(c);
-    return kana + QStringLiteral("ー、。");
-}
-
-} // namespace
-
 void prepareFirstLoad(
     ui::WarmUp& warmUp, QSize innerSize, double ratio, const QString& face, bool bold, bool italic)
 {
@@ -41,7 +28,7 @@ void prepareFirstLoad(
     sentence.setBold(bold);
     sentence.setItalic(italic);
     // As coverage only, from which both colours are made in one quick pass at the first paint.
-    ui::addTextSteps(warmUp, sentence, QColor(), hiragana(), ratio);
+    ui::addTextSteps(warmUp, sentence, QColor(), ui::sentenceKana(), ratio);
 
     ui::addTextSteps(warmUp, mincho(30, true), QColor(0x00, 0x00, 0xFF), questionCaption(0), ratio);
     ui::addTextSteps(warmUp, mincho(24), buttonText, QStringLiteral("たしかめつぎ"), ratio);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace testing
 {
@@ -48,35 +49,40 @@ inline QStringList rowTexts(const QAbstractItemView* list)
     return texts;
 }
 
+// The centre of row `row` of the list, scrolled into view first; null when the row is not
+// there.
+inline std::optional<QPoint> rowCentre(QAbstractItemView* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+    if (!index.isValid())
+        return std::nullopt;
+    list->scrollTo(index);
+    const QRect rect = list->visualRect(index);
+    if (rect.isEmpty())
+        return std::nullopt;
+    return rect.center();
+}
+
 // Clicks row `row` of the list with the mouse, scrolled into view first, as a user chooses it;
 // false when the row is not there.
 inline bool clickRow(QAbstractItemView* list, int row)
 {
-    const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
-    if (!index.isValid())
-        return false;
-    list->scrollTo(index);
-    const QRect rect = list->visualRect(index);
-    if (rect.isEmpty())
-        return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    return true;
+    const std::optional<QPoint> centre = rowCentre(list, row);
+    if (centre)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, *centre);
+    return centre.has_value();
 }
 
 // Double-clicks row `row` of the list with the mouse (a press, a release, then the second
 // press and release that make the double click), scrolled into view first.
 inline bool doubleClickRow(QAbstractItemView* list, int row)
 {
-    const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
-    if (!index.isValid())
-        return false;
-    list->scrollTo(index);
-    const QRect rect = list->visualRect(index);
-    if (rect.isEmpty())
-        return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    return true;
+    const std::optional<QPoint> centre = rowCentre(list, row);
+    if (centre) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, *centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, *centre);
+    }
+    return centre.has_value();
 }
 
 // Runs `act` on the modal screen `name` once it is on display (two turns of the event loop

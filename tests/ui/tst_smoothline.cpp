@@ -169,20 +169,35 @@ void TestSmoothLine::segmentsOfAStrokeLeaveWhatSegmentsDrawnApartLeave_data()
         10, 100) << QList<Step> { { { 20, 95 }, 0.5 }, { { 30, 90 }, 1 }, { { 40, 85 }, 2 } };
 }
 
-void TestSmoothLine::segmentsOfAStrokeLeaveWhatSegmentsDrawnApartLeave()
+namespace
 {
-    QFETCH(QPointF, start);
-    QFETCH(QList<Step>, steps);
-    QImage joined(100, 120, QImage::Format_RGB32);
+
+// Draws the steps on paper of `size` as one stroke and as segments drawn apart: the same
+// pixels either way, and each call reports where it wrote, which is no more than when it knows
+// no end before. The picture of the stroke.
+QImage compareJoinedAndApart(QSize size, QPointF start, const QList<Step>& steps)
+{
+    QImage joined(size, QImage::Format_RGB32);
     joined.fill(kPaper);
     QImage apart = joined.copy();
     const Drawn joinedDrawn = draw(joined, start, steps, false);
     const Drawn apartDrawn = draw(apart, start, steps, true);
-    QCOMPARE(joined, apart);
-    // Each call reports where it wrote, which is no more than when it knows no end before.
-    QCOMPARE(joinedDrawn.outside, 0);
-    QCOMPARE(apartDrawn.outside, 0);
-    QVERIFY(within(joinedDrawn.rects, apartDrawn.rects));
+    [&] {
+        QCOMPARE(joined, apart);
+        QCOMPARE(joinedDrawn.outside, 0);
+        QCOMPARE(apartDrawn.outside, 0);
+        QVERIFY(within(joinedDrawn.rects, apartDrawn.rects));
+    }();
+    return joined;
+}
+
+} // namespace
+
+void TestSmoothLine::segmentsOfAStrokeLeaveWhatSegmentsDrawnApartLeave()
+{
+    QFETCH(QPointF, start);
+    QFETCH(QList<Step>, steps);
+    const QImage joined = compareJoinedAndApart(QSize(100, 120), start, steps);
     QVERIFY(joined.pixel(qBound(0, int(start.x()), 99), qBound(0, int(start.y()), 119)) != kPaper);
 }
 
@@ -211,15 +226,9 @@ void TestSmoothLine::randomStrokesLeaveWhatSegmentsDrawnApartLeave()
             steps.append({ to, lineWidth, colour, random.bounded(20) == 0 });
             at = to;
         }
-        QImage joined(width, height, QImage::Format_RGB32);
-        joined.fill(kPaper);
-        QImage apart = joined.copy();
-        const Drawn joinedDrawn = draw(joined, start, steps, false);
-        const Drawn apartDrawn = draw(apart, start, steps, true);
-        QCOMPARE(joined, apart);
-        QCOMPARE(joinedDrawn.outside, 0);
-        QCOMPARE(apartDrawn.outside, 0);
-        QVERIFY(within(joinedDrawn.rects, apartDrawn.rects));
+        compareJoinedAndApart(QSize(width, height), start, steps);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
