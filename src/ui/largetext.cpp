@@ -173,29 +173,23 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             key.glyph = glyphs[i];
             const GlyphPicture* picture = prepareOnly ? nullptr : pictures.object(key);
-            GlyphKey coverageKey = key;
-            coverageKey.colour = 0;
-            const bool covered = glyphCoverages().contains(coverageKey);
-            const auto useDeviceFont = [&] {
+            // A picture to make, or text prepared ahead of a screen, which keeps its coverage
+            // too, whatever a paint kept before it.
+            if (!picture || drawing == Drawing::pictures) {
+                GlyphKey coverageKey = key;
+                coverageKey.colour = 0;
+                const bool covered = glyphCoverages().contains(coverageKey);
+                if (picture && covered)
+                    continue;
                 if (!deviceFont.isValid()) {
                     deviceFont = font;
                     if (ratio != 1.0)
                         deviceFont.setPixelSize(pixelSize);
                 }
-            };
-            // What is prepared keeps its coverage, whatever a paint kept before it.
-            if (picture && drawing == Drawing::pictures && !covered) {
-                useDeviceFont();
-                if (!coverageOf(key, deviceFont))
-                    return;
-                continue;
-            }
-            if (!picture) {
-                useDeviceFont();
                 const GlyphPicture* coverage = coverageOf(key, deviceFont);
                 if (!coverage)
                     return;
-                if (prepareOnly)
+                if (picture || prepareOnly)
                     continue;
                 auto made = std::make_unique<GlyphPicture>();
                 made->image = tinted(coverage->image, colour);
