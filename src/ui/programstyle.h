@@ -9,11 +9,9 @@
 namespace ui
 {
 
-// The program's look: the Fusion style, with four changes that only make it faster.
+// The program's look: the Fusion style, with three changes that only make it faster.
 // - Text of controls and list rows that is larger than Qt's glyph cache holds is drawn from
 //   kept glyph pictures (ui/largetext.h) instead of being filled as outlines at every paint.
-// - The glyph pictures of list rows are copied whole, not blended scanline by scanline through
-//   Qt's thread pool (the same pixels).
 // - A scroll bar drawn once is kept as a picture and copied when it is drawn again as it was
 //   (same size, pixel ratio, values, state and colours), when Fusion's drawing of it covers
 //   every pixel: Qt's raster engine spreads the strokes of a tall scroll bar over its thread

@@ -60,8 +60,6 @@ protected:
     }
 
 private:
-    enum class Edge { Outset, Inset, Solid };
-
     void paint(QAbstractButton* button) const;
 
     QColor face_;
@@ -150,7 +148,6 @@ void ButtonFace::paint(QAbstractButton* button) const
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style->styleHint(QStyle::SH_UnderlineShortcut, &option, button))
         flags |= Qt::TextHideMnemonic;
-    painter.setPen(palette.color(QPalette::ButtonText));
     style->drawItemText(&painter, textRect, flags, palette, option.state & QStyle::State_Enabled,
         button->text(), QPalette::ButtonText);
 }
