@@ -8,7 +8,6 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <cmath>
-#include <cstring>
 
 namespace ui
 {
@@ -40,18 +39,6 @@ qreal distanceTo(const QList<QPointF>& path, QPointF p)
         best = std::min(best, QLineF(p, a + t * d).length());
     }
     return best;
-}
-
-// Copies the pixels of `area` from one 32-bit image to another of the same size.
-void copyPixels(QImage& target, const QImage& source, const QRect& area)
-{
-    const QRect part = area & target.rect() & source.rect();
-    if (part.isEmpty())
-        return;
-    const size_t bytes = size_t(part.width()) * 4;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        std::memcpy(
-            target.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4, bytes);
 }
 
 } // namespace

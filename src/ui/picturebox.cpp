@@ -9,6 +9,17 @@
 namespace ui
 {
 
+void copyPixels(QImage& target, const QImage& source, const QRect& area)
+{
+    const QRect part = area & target.rect() & source.rect();
+    if (part.isEmpty())
+        return;
+    const size_t bytes = size_t(part.width()) * 4;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(
+            target.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4, bytes);
+}
+
 PictureBox::PictureBox(const QColor& background, QWidget* parent)
     : QWidget(parent)
     , background_(background)
@@ -127,10 +138,7 @@ void PictureBox::copyArea(const QImage& source, const QRect& area)
         return;
     }
     aboutToChange(part);
-    const qsizetype bytes = qsizetype(part.width()) * 4;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        std::memcpy(image.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4,
-            size_t(bytes));
+    copyPixels(image, source, part);
     imageChanged(part);
 }
 

@@ -7,6 +7,10 @@
 namespace ui
 {
 
+// Copies the pixels of `area` (in image pixels, clipped to both images) from one 32-bit image
+// to another.
+void copyPixels(QImage& target, const QImage& source, const QRect& area);
+
 // A picture box with a persistent image: the box shows an image of its own size that keeps
 // what was drawn on it while the window is covered. The image follows the box's size (new
 // parts in the background colour, the old drawing kept at the top left corner) and the
