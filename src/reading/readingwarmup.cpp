@@ -30,14 +30,11 @@ void prepareFirstLoad(
 
     // The sentence's glyphs as coverage only (any colour is made from it on the first paint
     // in one quick pass): in colour, every kana at that size would take several megabytes.
-    QFont sentence = ui::makeFont(ui::kGothic, l.sentenceFont, bold, italic);
-    if (!face.isEmpty())
-        sentence.setFamily(ui::installedFamily(face));
-    ui::addTextSteps(warmUp, sentence, QColor(), ui::sentenceKana(), ratio);
-    QFont answer = ui::makeFont(ui::kGothic, l.answerFont, bold, italic);
-    if (!face.isEmpty())
-        answer.setFamily(ui::installedFamily(face));
-    ui::addTextSteps(warmUp, answer, QColor(), QStringLiteral("あ"), ratio);
+    const auto quizFont = [&](double points) {
+        return ui::withFontChoice(ui::makeFont(ui::kGothic, points), face, bold, italic);
+    };
+    ui::addTextSteps(warmUp, quizFont(l.sentenceFont), QColor(), ui::sentenceKana(), ratio);
+    ui::addTextSteps(warmUp, quizFont(l.answerFont), QColor(), QStringLiteral("あ"), ratio);
 
     ui::addTextSteps(warmUp, ui::makeFont(ui::kGothic, l.numberFont), QColor(0x0000FF),
         QStringLiteral("だい１もん"), ratio);

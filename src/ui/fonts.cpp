@@ -104,14 +104,18 @@ void setPointSize(QWidget* control, double points)
     control->setFont(font);
 }
 
-void applyFontChoice(QWidget* control, const QString& face, bool bold, bool italic)
+QFont withFontChoice(QFont font, const QString& face, bool bold, bool italic)
 {
-    QFont font = control->font();
     if (!face.isEmpty())
         font.setFamily(installedFamily(face));
     font.setBold(bold);
     font.setItalic(italic);
-    control->setFont(font);
+    return font;
+}
+
+void applyFontChoice(QWidget* control, const QString& face, bool bold, bool italic)
+{
+    control->setFont(withFontChoice(control->font(), face, bold, italic));
 }
 
 } // namespace ui

@@ -36,8 +36,10 @@ QFont makeFont(const QString& face, double pointSize, bool bold = false, bool it
 // Sets the point size of the control's font, keeping its face and style.
 void setPointSize(QWidget* control, double points);
 
-// Gives the control the chosen face, bold and italic, keeping its size. Without a face (an
-// empty name) the control keeps its own face and only bold and italic change.
+// `font` in the chosen face, bold and italic, keeping its size. Without a face (an empty name)
+// it keeps its own face and only bold and italic change.
+QFont withFontChoice(QFont font, const QString& face, bool bold, bool italic);
+// Gives the control its font with the chosen face, bold and italic (withFontChoice).
 void applyFontChoice(QWidget* control, const QString& face, bool bold, bool italic);
 
 } // namespace ui

@@ -22,11 +22,7 @@ void prepareFirstLoad(
     };
 
     // The sentence and the marker over its target, in the quiz face.
-    QFont sentence = mincho(64);
-    if (!face.isEmpty())
-        sentence.setFamily(ui::installedFamily(face));
-    sentence.setBold(bold);
-    sentence.setItalic(italic);
+    const QFont sentence = ui::withFontChoice(mincho(64), face, bold, italic);
     // As coverage only, from which both colours are made in one quick pass at the first paint.
     ui::addTextSteps(warmUp, sentence, QColor(), ui::sentenceKana(), ratio);
 
