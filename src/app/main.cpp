@@ -61,23 +61,20 @@ int main(int argc, char* argv[])
     // Qt Multimedia opens in the background once the cover is on the screen.
     platform.sound().prepareAfterFirstPaint({ folders.inProgram(QStringLiteral("seikai.wav")),
         folders.inProgram(QStringLiteral("matigai.wav")) });
-    // The score screen's picture is rendered beside the program a second after the cover is on
-    // display: it is first shown after a whole quiz.
-    auto* picture = new ui::FirstPaintWatcher(ui::screenNames::frmhyosi, [&application] {
-        QTimer::singleShot(1000, &application,
-            [&application] { records::frmtokuten::preparePicture(&application); });
-    });
-    picture->setParent(&application);
-    application.installEventFilter(picture);
-    // The quizzes' fonts and glyphs are prepared in idle time while the child looks at the
-    // cover, in steps of a millisecond or two, starting a moment after it is up.
+    // Once the cover is up: the quizzes' fonts and glyphs are prepared in idle time while the
+    // child looks at it, in steps of a millisecond or two, starting a moment later; the score
+    // screen's picture is rendered beside the program a second later (it is first shown after
+    // a whole quiz).
     auto* warmUp = new ui::WarmUp(&application);
-    auto* quizzes = new ui::FirstPaintWatcher(ui::screenNames::frmhyosi, [&env, warmUp] {
-        app::prepareQuizzes(env, *warmUp);
-        warmUp->start(200);
-    });
-    quizzes->setParent(&application);
-    application.installEventFilter(quizzes);
+    ui::afterFirstPaintOf(
+        ui::screenNames::frmhyosi,
+        [&env, &application, warmUp] {
+            app::prepareQuizzes(env, *warmUp);
+            warmUp->start(200);
+            QTimer::singleShot(1000, &application,
+                [&application] { records::frmtokuten::preparePicture(&application); });
+        },
+        &application);
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);
     app::startUp(env);
     if (platform.platform().screens.ended())

@@ -125,14 +125,14 @@ void frmtokuten::Form_Load()
     run_unrecorded_ = true;
     // Recorded once the window has been painted and put on the screen, after whatever else
     // waited for that paint; the watcher goes with the screen.
-    auto* watcher = new ui::FirstPaintWatcher(objectName(), [this] {
-        QTimer::singleShot(0, this, [this] { record_run(); });
-        paint_watcher_->deleteLater();
-        paint_watcher_ = nullptr;
-    });
-    watcher->setParent(this);
-    paint_watcher_ = watcher;
-    qApp->installEventFilter(watcher);
+    paint_watcher_ = ui::afterFirstPaintOf(
+        objectName(),
+        [this] {
+            QTimer::singleShot(0, this, [this] { record_run(); });
+            paint_watcher_->deleteLater();
+            paint_watcher_ = nullptr;
+        },
+        this);
 }
 
 void frmtokuten::Form_Unload()

@@ -44,6 +44,18 @@ private:
     bool seen_ = false;
 };
 
+// Runs `then` once after the first paint of the window named `windowName` (as
+// FirstPaintWatcher), watching the whole application until then; the watcher belongs to
+// `owner` and goes with it.
+inline FirstPaintWatcher* afterFirstPaintOf(
+    const QString& windowName, std::function<void()> then, QObject* owner)
+{
+    auto* watcher = new FirstPaintWatcher(windowName, std::move(then));
+    watcher->setParent(owner);
+    QCoreApplication::instance()->installEventFilter(watcher);
+    return watcher;
+}
+
 // Start-up measurement for bench/startup, also used by the install test to start the
 // installed program once: with the environment variable MOJIPIYO_BENCH_EXIT_AFTER_PAINT=1,
 // the program prints "first-paint-ns <t>" on its standard output, t being CLOCK_MONOTONIC
@@ -53,16 +65,17 @@ inline void exitAfterFirstPaintIfAsked(const QString& windowName)
 {
     if (qEnvironmentVariable("MOJIPIYO_BENCH_EXIT_AFTER_PAINT") != QLatin1String("1"))
         return;
-    auto* watcher = new FirstPaintWatcher(windowName, [] {
-        timespec now {};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-paint-ns %lld\n",
-            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
-    watcher->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(watcher);
+    afterFirstPaintOf(
+        windowName,
+        [] {
+            timespec now {};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-paint-ns %lld\n",
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        QCoreApplication::instance());
 }
 
 } // namespace ui
