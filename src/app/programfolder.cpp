@@ -18,18 +18,10 @@ namespace
 // Written into the per-user folder once the ready-made sets have been put in.
 const QString kShippedSetsMark = QStringLiteral(".shipped-sets");
 
-// Whether the file name matches one of the patterns, as a folder listing's name filters take
-// them (in either case). Matched here rather than by the listing, which would build a regular
-// expression for them at every start.
-bool matchesAny(const QStringList& patterns, const QString& fileName)
-{
-    for (const QString& pattern : patterns)
-        if (textfile::matchesWildcard(pattern, fileName, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-// Whether the folder holds a plain file whose name matches `pattern`.
+// Whether the folder holds a plain file whose name matches `pattern`. Names are matched as a
+// folder listing's name filters take them (in either case), here rather than by the listing,
+// which would build a regular expression for them at every start (so are those of
+// copyMissingFiles).
 bool hasFileNamed(const QDir& folder, const QString& pattern)
 {
     const QStringList names = folder.entryList(QDir::Files);
@@ -98,7 +90,8 @@ void copyMissingFiles(const QString& from, const QString& to, const QStringList&
     const QDir target(to);
     const auto entries = source.entryInfoList(QDir::Files | QDir::Readable);
     for (const QFileInfo& entry : entries) {
-        if (!patterns.isEmpty() && !matchesAny(patterns, entry.fileName()))
+        if (!patterns.isEmpty()
+            && !textfile::matchesAnyWildcard(patterns, entry.fileName(), Qt::CaseInsensitive))
             continue;
         const QString destination = target.filePath(entry.fileName());
         if (QFileInfo::exists(destination))

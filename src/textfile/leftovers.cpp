@@ -48,13 +48,8 @@ template <typename Name> bool hasTemporarySuffix(const Name& name)
 
 bool isTemporaryOf(const QString& fileName, const QStringList& ownFiles)
 {
-    if (!hasTemporarySuffix(QStringView(fileName)))
-        return false;
-    const QStringView saved = QStringView(fileName).left(fileName.size() - kSuffixLength);
-    for (const QString& pattern : ownFiles)
-        if (matchesWildcard(pattern, saved))
-            return true;
-    return false;
+    return hasTemporarySuffix(QStringView(fileName))
+        && matchesAnyWildcard(ownFiles, QStringView(fileName).chopped(kSuffixLength));
 }
 
 QStringList removeStaleTemporaryFiles(
@@ -67,7 +62,8 @@ QStringList removeStaleTemporaryFiles(
         folder,
         [&ownFiles](QByteArrayView name) {
             // Only a name that ends in a dot and six letters or digits is read as text.
-            return hasTemporarySuffix(name) && isTemporaryOf(QString::fromUtf8(name), ownFiles);
+            return hasTemporarySuffix(name)
+                && matchesAnyWildcard(ownFiles, QString::fromUtf8(name.chopped(kSuffixLength)));
         },
         Links::Skipped);
     for (const QString& name : candidates) {

@@ -33,4 +33,12 @@ bool matchesWildcard(QStringView pattern, QStringView name, Qt::CaseSensitivity 
     return p == pattern.size();
 }
 
+bool matchesAnyWildcard(const QStringList& patterns, QStringView name, Qt::CaseSensitivity cs)
+{
+    for (const QString& pattern : patterns)
+        if (matchesWildcard(pattern, name, cs))
+            return true;
+    return false;
+}
+
 } // namespace textfile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
 
 namespace textfile
@@ -10,5 +11,8 @@ namespace textfile
 // either case, as in the name filters of a folder listing ("*.wav" takes "A.WAV").
 bool matchesWildcard(
     QStringView pattern, QStringView name, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// Whether `name` matches one of the patterns (matchesWildcard).
+bool matchesAnyWildcard(
+    const QStringList& patterns, QStringView name, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 } // namespace textfile
