@@ -1,3 +1,4 @@
+#include "paintrecorder.h"
 #include "testmain.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
@@ -614,16 +615,7 @@ void TestDrawingPad::segmentRepaintsOnlyItsRectangle()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
-    struct Recorder : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-    } recorder;
-    p.pad.installEventFilter(&recorder);
+    testing::PaintRecorder recorder(&p.pad);
     p.send(QEvent::MouseButtonPress, { 300, 200 }, Qt::LeftButton, Qt::LeftButton);
     p.send(QEvent::MouseMove, { 310, 205 }, Qt::NoButton, Qt::LeftButton);
     QCoreApplication::processEvents();

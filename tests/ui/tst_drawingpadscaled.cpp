@@ -1,4 +1,5 @@
 // The drawing pad on a screen with a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
+#include "paintrecorder.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
 
@@ -113,16 +114,7 @@ void TestDrawingPadScaled::undoAfterClearRepaintsTheWholePad()
     pad.clear();
     QCoreApplication::processEvents();
 
-    struct Recorder : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-    } recorder;
-    pad.installEventFilter(&recorder);
+    testing::PaintRecorder recorder(&pad);
     pad.undo();
     QCoreApplication::processEvents();
     // All 100 x 60 of the pad, not the quarter that 100 x 60 image pixels would be.
