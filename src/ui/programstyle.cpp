@@ -134,7 +134,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     const ScrollBarLook look { bar->rect.size(), ratio, int(bar->orientation), bar->minimum,
         bar->maximum, bar->sliderPosition, bar->sliderValue, bar->singleStep, bar->pageStep,
         bar->upsideDown, int(bar->state), int(bar->subControls), int(bar->activeSubControls),
-        int(bar->direction), bar->palette.cacheKey() };
+        int(bar->direction), bar->palette };
     auto kept = std::find_if(scroll_bars_.begin(), scroll_bars_.end(),
         [&look](const ScrollBarPicture& picture) { return picture.look == look; });
     if (kept == scroll_bars_.end()) {

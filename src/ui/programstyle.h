@@ -33,6 +33,9 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
         QPainter* painter, const QWidget* widget = nullptr) const override;
 
+    // How many scroll bars' pictures are kept now.
+    qsizetype keptScrollBars() const { return qsizetype(scroll_bars_.size()); }
+
 private:
     // What a scroll bar's picture depends on.
     struct ScrollBarLook {
@@ -42,7 +45,7 @@ private:
         int minimum = 0, maximum = 0, position = 0, value = 0, singleStep = 0, pageStep = 0;
         bool upsideDown = false;
         int state = 0, subControls = 0, activeSubControls = 0, direction = 0;
-        qint64 palette = 0;
+        QPalette palette; // compared by its colours: every widget has a copy of its own
         bool operator==(const ScrollBarLook&) const = default;
     };
     struct ScrollBarPicture {

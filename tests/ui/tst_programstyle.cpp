@@ -106,23 +106,35 @@ void TestProgramStyle::scrollBarsAsFusionDrawsThem_data()
 {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<int>("orientation");
-    QTest::newRow("tall, ratio 1") << 1.0 << int(Qt::Vertical);
-    QTest::newRow("tall, ratio 2") << 2.0 << int(Qt::Vertical);
-    QTest::newRow("wide, ratio 2") << 2.0 << int(Qt::Horizontal);
-    QTest::newRow("tall, ratio 1.5") << 1.5 << int(Qt::Vertical);
+    QTest::addColumn<bool>("pictures"); // a ratio of a whole number: a picture lands on pixels
+    QTest::newRow("tall, ratio 1") << 1.0 << int(Qt::Vertical) << true;
+    QTest::newRow("tall, ratio 2") << 2.0 << int(Qt::Vertical) << true;
+    QTest::newRow("wide, ratio 2") << 2.0 << int(Qt::Horizontal) << true;
+    QTest::newRow("tall, ratio 1.5") << 1.5 << int(Qt::Vertical) << false;
 }
 
 void TestProgramStyle::scrollBarsAsFusionDrawsThem()
 {
     // The scroll bar drawn by the program's style (the first time, again as it was, after its
     // slider moved, and back where it was) has the very pixels Fusion draws, on a background
-    // of another colour.
+    // of another colour. Each drawing is a new scroll bar, as each screen's list makes its own:
+    // one that looks as one drawn before is copied from its picture, and one of other colours
+    // is not.
     QFETCH(double, ratio);
     QFETCH(int, orientation);
+    QFETCH(bool, pictures);
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::ProgramStyle program;
-    const auto shoot = [ratio, orientation](QStyle* style, int value) {
-        QScrollBar bar { Qt::Orientation(orientation) };
+    const auto shoot = [ratio, orientation](QStyle* style, int value, const QColor& button) {
+        // In a window of colours of its own, as a screen's list: its scroll bar gets a copy of
+        // them.
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(0xE0, 0xFF, 0xE0));
+        if (button.isValid())
+            palette.setColor(QPalette::Button, button);
+        window.setPalette(palette);
+        QScrollBar bar { Qt::Orientation(orientation), &window };
         bar.setStyle(style);
         bar.setRange(0, 240);
         bar.setPageStep(30);
@@ -137,9 +149,17 @@ void TestProgramStyle::scrollBarsAsFusionDrawsThem()
         return shot;
     };
     for (const int value : { 0, 0, 120, 0, 240 }) {
-        const QImage expected = shoot(fusion.get(), value);
-        QCOMPARE(shoot(&program, value), expected);
+        const QImage expected = shoot(fusion.get(), value, QColor());
+        QCOMPARE(shoot(&program, value, QColor()), expected);
     }
+    QCOMPARE(program.keptScrollBars(), pictures ? 3 : 0);
+    const QColor pink(0xFF, 0xC0, 0xE0);
+    const QImage expected = shoot(fusion.get(), 0, pink);
+    QVERIFY(expected != shoot(fusion.get(), 0, QColor()));
+    QCOMPARE(shoot(&program, 0, pink), expected);
+    QCOMPARE(program.keptScrollBars(), pictures ? 4 : 0);
+    QCOMPARE(shoot(&program, 0, QColor()), shoot(fusion.get(), 0, QColor()));
+    QCOMPARE(program.keptScrollBars(), pictures ? 4 : 0);
 }
 
 MOJIPIYO_TEST_MAIN(TestProgramStyle)
