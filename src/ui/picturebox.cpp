@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -18,6 +19,60 @@ void copyPixels(QImage& target, const QImage& source, const QRect& area)
     for (int y = part.top(); y <= part.bottom(); ++y)
         std::memcpy(
             target.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4, bytes);
+}
+
+namespace
+{
+
+// The blank image made ahead, its colour and how many of its rows are filled.
+struct Prepared {
+    QImage image;
+    QColor colour;
+    int rows = 0;
+};
+
+Prepared& prepared()
+{
+    static Prepared kept;
+    return kept;
+}
+
+// Fills rows up to `end` of the image made ahead.
+void fillRows(Prepared& kept, int end)
+{
+    end = std::min(end, kept.image.height());
+    const QRgb pixel = kept.colour.rgb(); // as QImage::fill() writes an opaque colour
+    for (; kept.rows < end; ++kept.rows)
+        std::fill_n(
+            reinterpret_cast<QRgb*>(kept.image.scanLine(kept.rows)), kept.image.width(), pixel);
+}
+
+} // namespace
+
+void PictureBox::prepareBlankImage(QSize pixels, qreal ratio, const QColor& background)
+{
+    Prepared& kept = prepared();
+    kept.image = QImage(); // the one before goes first
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    kept = { std::move(image), background, 0 };
+}
+
+bool PictureBox::fillPreparedImage(int rows)
+{
+    Prepared& kept = prepared();
+    fillRows(kept, kept.rows + rows);
+    return kept.rows == kept.image.height();
+}
+
+const QImage& PictureBox::preparedBlankImage()
+{
+    return prepared().image;
+}
+
+int PictureBox::preparedRows()
+{
+    return prepared().rows;
 }
 
 PictureBox::PictureBox(const QColor& background, QWidget* parent)
@@ -74,9 +129,19 @@ void PictureBox::fitImage()
     const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
     if (!image_.isNull())
         aboutToChange(image_.rect());
-    QImage fitted(pixels, QImage::Format_RGB32);
-    fitted.fill(background_);
-    fitted.setDevicePixelRatio(ratio);
+    Prepared& kept = prepared();
+    QImage fitted;
+    if (!kept.image.isNull() && kept.image.size() == pixels
+        && kept.image.devicePixelRatio() == ratio && kept.colour == background_
+        && kept.colour.alpha() == 255) {
+        fillRows(kept, kept.image.height());
+        fitted = std::exchange(kept.image, QImage());
+        kept.rows = 0;
+    } else {
+        fitted = QImage(pixels, QImage::Format_RGB32);
+        fitted.fill(background_);
+        fitted.setDevicePixelRatio(ratio);
+    }
     if (!image_.isNull()) {
         QPainter painter(&fitted);
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -22,6 +22,21 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(const QColor& background, QWidget* parent = nullptr);
 
+    // Makes ahead (in idle time) the blank image that a box of `pixels` at pixel ratio `ratio`
+    // in `background` fits itself to when first used: the next box fitted to that size, ratio
+    // and colour takes it instead of making its own. A new image of several megabytes costs
+    // the kernel a page fault for every 4 KB the first time it is written (2 000 for the
+    // writing quiz's pad at 4K), so it is filled a few rows at a time by fillPreparedImage();
+    // a box that takes it before it is full fills the rest. One image is kept; a new call
+    // replaces it.
+    static void prepareBlankImage(QSize pixels, qreal ratio, const QColor& background);
+    // Fills the next `rows` rows of the image made ahead; whether it is full now.
+    static bool fillPreparedImage(int rows);
+    // The image made ahead and not yet taken (null if none), and how many of its rows are
+    // filled.
+    static const QImage& preparedBlankImage();
+    static int preparedRows();
+
     QColor backgroundColour() const { return background_; }
 
     // The persistent image, always the size of the box times the device pixel ratio.

@@ -353,6 +353,22 @@ void frmkanjik::set_form()
     placeAids();
 }
 
+QSize frmkanjik::padPixels(QSize innerSize, double ratio)
+{
+    const float u = writing::layoutUnit(innerSize.width(), innerSize.height());
+    for (const WritingPlace& place : kWritingPlaces)
+        if (place.control == WritingControl::pickotae) {
+            const QSize size = placeRect(place, u).size();
+            return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+        }
+    return {};
+}
+
+QColor frmkanjik::padColour()
+{
+    return kPadGreen;
+}
+
 void frmkanjik::placeAids()
 {
     auto widgetFor = [this](WritingControl control) -> QWidget* {

@@ -122,6 +122,8 @@ private slots:
     void strokesAreKeptForTheComparison();
     void penPressureSetsTheWidthAndTheEraserEndErases();
     void oneFingerDrawsAndATapMakesADot();
+    void blankImageMadeAheadIsTakenByTheBoxItFits_data();
+    void blankImageMadeAheadIsTakenByTheBoxItFits();
 };
 
 namespace
@@ -840,6 +842,58 @@ void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
     p.pad.undo();
     QCOMPARE(p.at(40, 110), kGreen);
     QCOMPARE(p.at(100, 90), kWhite);
+}
+
+void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("rows"); // filled ahead
+    QTest::addColumn<bool>("taken");
+    const QSize fits(200, 120);
+    QTest::newRow("filled") << fits << 1.0 << kGreen << 120 << true;
+    QTest::newRow("half filled") << fits << 1.0 << kGreen << 61 << true;
+    QTest::newRow("not filled yet") << fits << 1.0 << kGreen << 0 << true;
+    QTest::newRow("another size") << QSize(200, 121) << 1.0 << kGreen << 121 << false;
+    QTest::newRow("another pixel ratio") << fits << 2.0 << kGreen << 120 << false;
+    QTest::newRow("another colour") << fits << 1.0 << QColor(0x00, 0x80, 0x01) << 120 << false;
+}
+
+void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits()
+{
+    // The pad of the size, ratio and colour the image was made for takes it (filling what is
+    // not filled yet); any other box makes its own. Either way the pad looks and draws the same
+    // as one that found nothing made ahead.
+    QFETCH(QSize, pixels);
+    QFETCH(double, ratio);
+    QFETCH(QColor, colour);
+    QFETCH(int, rows);
+    QFETCH(bool, taken);
+    Pad plain;
+    const QImage expected = plain.snapshot();
+    QCOMPARE(expected, filled(QSize(200, 120), kGreen));
+
+    ui::PictureBox::prepareBlankImage(pixels, ratio, colour);
+    QCOMPARE(ui::PictureBox::fillPreparedImage(rows), rows >= pixels.height());
+    QCOMPARE(ui::PictureBox::preparedRows(), rows);
+    const uchar* ahead = ui::PictureBox::preparedBlankImage().constBits();
+    Pad pad;
+    const QImage& image = pad.pad.image();
+    QCOMPARE(image.constBits() == ahead, taken);
+    QCOMPARE(ui::PictureBox::preparedBlankImage().isNull(), taken);
+    QCOMPARE(image, expected);
+    QCOMPARE(image.devicePixelRatio(), 1.0);
+    QCOMPARE(image.format(), expected.format());
+
+    const QList<QPoint> stroke { { 20, 20 }, { 90, 70 }, { 150, 30 } };
+    plain.drag(stroke);
+    pad.drag(stroke);
+    QCOMPARE(pad.snapshot(), plain.snapshot());
+    pad.pad.undo();
+    plain.pad.undo();
+    QCOMPARE(pad.snapshot(), plain.snapshot());
+    ui::PictureBox::prepareBlankImage(QSize(), 1.0, QColor());
 }
 
 MOJIPIYO_TEST_MAIN(TestDrawingPad)
