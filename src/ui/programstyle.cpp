@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QSemaphore>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
+#include <QThreadPool>
 #include <cmath>
 
 namespace ui
@@ -143,13 +145,29 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QImage image(bar->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
-        {
+        const auto draw = [&] {
             QPainter onPicture(&image);
             onPicture.setRenderHints(painter->renderHints());
             onPicture.setFont(painter->font());
             onPicture.translate(-bar->rect.topLeft());
-            QProxyStyle::drawComplexControl(control, option, &onPicture, widget);
-        }
+            // Everything Fusion needs is in the option; the widget is not touched away from
+            // its own thread.
+            QProxyStyle::drawComplexControl(control, option, &onPicture, nullptr);
+        };
+        // Qt's raster engine hands every fill of 96 rows or more to its global thread pool,
+        // unless it runs on one of the pool's threads, and the pool's threads take
+        // milliseconds to wake after a while asleep: 1-5 ms for the first drawing of the
+        // cover's scroll bar this way, and 0.5-0.8 ms drawn whole on one thread of the pool
+        // while this one waits (the drawing reaches nothing that another thread could be
+        // using then). With no thread of the pool free it is drawn here.
+        QSemaphore drawn;
+        if (QThreadPool::globalInstance()->tryStart([&] {
+                draw();
+                drawn.release();
+            }))
+            drawn.acquire();
+        else
+            draw();
         ScrollBarPicture picture { look, QImage() };
         if (covered(image)) {
             picture.image = image.convertToFormat(QImage::Format_RGB32);
