@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sys/mman.h>
 #include <utility>
 
 namespace ui
@@ -24,11 +25,16 @@ void copyPixels(QImage& target, const QImage& source, const QRect& area)
 namespace
 {
 
-// The blank image made ahead, its colour and how many of its rows are filled.
+// The blank image made ahead, its colour and how many of its rows are filled in it (none: any
+// box of its size and ratio may take it and fill it in its own colour). Its pixels are a memory
+// mapping of their own, outside the C library's heap, so that making it ahead leaves the heap
+// as the screens after it find it; and the box that took it gives it back when it is done
+// with it, so that the next box of that size finds it again instead of new memory.
 struct Prepared {
     QImage image;
     QColor colour;
     int rows = 0;
+    const uchar* mapped = nullptr; // the pixels of the image made ahead, wherever it is now
 };
 
 Prepared& prepared()
@@ -37,11 +43,40 @@ Prepared& prepared()
     return kept;
 }
 
-// Fills rows up to `end` of the image made ahead.
-void fillRows(Prepared& kept, int end)
+struct Mapping {
+    void* start;
+    size_t bytes;
+};
+
+void unmap(void* mapping)
+{
+    auto* m = static_cast<Mapping*>(mapping);
+    munmap(m->start, m->bytes);
+    delete m;
+}
+
+// A blank (unwritten) image of `pixels` at `ratio` in a mapping of its own; null if the system
+// has no memory for it.
+QImage mappedImage(QSize pixels, qreal ratio)
+{
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(pixels.height());
+    if (bytes == 0)
+        return QImage();
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        return QImage();
+    QImage image(static_cast<uchar*>(start), pixels.width(), pixels.height(), bytesPerLine,
+        QImage::Format_RGB32, unmap, new Mapping { start, bytes });
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// Fills rows up to `end` of the image made ahead, in `colour`.
+void fillRows(Prepared& kept, int end, const QColor& colour)
 {
     end = std::min(end, kept.image.height());
-    const QRgb pixel = kept.colour.rgb(); // as QImage::fill() writes an opaque colour
+    const QRgb pixel = colour.rgb(); // as QImage::fill() writes an opaque colour
     for (; kept.rows < end; ++kept.rows)
         std::fill_n(
             reinterpret_cast<QRgb*>(kept.image.scanLine(kept.rows)), kept.image.width(), pixel);
@@ -52,16 +87,15 @@ void fillRows(Prepared& kept, int end)
 void PictureBox::prepareBlankImage(QSize pixels, qreal ratio, const QColor& background)
 {
     Prepared& kept = prepared();
-    kept.image = QImage(); // the one before goes first
-    QImage image(pixels, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    kept = { std::move(image), background, 0 };
+    kept = {}; // the one before goes first
+    QImage image = mappedImage(pixels, ratio);
+    kept = { image, background, 0, image.constBits() };
 }
 
 bool PictureBox::fillPreparedImage(int rows)
 {
     Prepared& kept = prepared();
-    fillRows(kept, kept.rows + rows);
+    fillRows(kept, kept.rows + rows, kept.colour);
     return kept.rows == kept.image.height();
 }
 
@@ -73,6 +107,21 @@ const QImage& PictureBox::preparedBlankImage()
 int PictureBox::preparedRows()
 {
     return prepared().rows;
+}
+
+void PictureBox::giveBackPreparedImage()
+{
+    Prepared& kept = prepared();
+    if (kept.mapped && kept.image.isNull() && image_.constBits() == kept.mapped
+        && image_.isDetached()) {
+        kept.image = std::exchange(image_, QImage());
+        kept.rows = 0;
+    }
+}
+
+PictureBox::~PictureBox()
+{
+    giveBackPreparedImage();
 }
 
 PictureBox::PictureBox(const QColor& background, QWidget* parent)
@@ -132,9 +181,9 @@ void PictureBox::fitImage()
     Prepared& kept = prepared();
     QImage fitted;
     if (!kept.image.isNull() && kept.image.size() == pixels
-        && kept.image.devicePixelRatio() == ratio && kept.colour == background_
-        && kept.colour.alpha() == 255) {
-        fillRows(kept, kept.image.height());
+        && kept.image.devicePixelRatio() == ratio && background_.alpha() == 255
+        && (kept.rows == 0 || kept.colour == background_)) {
+        fillRows(kept, kept.image.height(), background_);
         fitted = std::exchange(kept.image, QImage());
         kept.rows = 0;
     } else {
@@ -151,6 +200,7 @@ void PictureBox::fitImage()
     // Text printed on the image comes out at the size it has on the screen.
     fitted.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     fitted.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    giveBackPreparedImage();
     image_ = fitted;
     ratio_ = ratio;
     imageChanged(image_.rect());

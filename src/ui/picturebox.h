@@ -21,18 +21,20 @@ class PictureBox : public QWidget
     Q_OBJECT
 public:
     explicit PictureBox(const QColor& background, QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     // Makes ahead (in idle time) the blank image that a box of `pixels` at pixel ratio `ratio`
     // in `background` fits itself to when first used: the next box fitted to that size, ratio
     // and colour takes it instead of making its own. A new image of several megabytes costs
     // the kernel a page fault for every 4 KB the first time it is written (2 000 for the
     // writing quiz's pad at 4K), so it is filled a few rows at a time by fillPreparedImage();
-    // a box that takes it before it is full fills the rest. One image is kept; a new call
-    // replaces it.
+    // a box that takes it before it is full fills the rest. The box gives it back when it
+    // changes to another image or is deleted, and then the next box of that size and ratio
+    // takes it, in any colour. One image is kept; a new call replaces it.
     static void prepareBlankImage(QSize pixels, qreal ratio, const QColor& background);
     // Fills the next `rows` rows of the image made ahead; whether it is full now.
     static bool fillPreparedImage(int rows);
-    // The image made ahead and not yet taken (null if none), and how many of its rows are
+    // The image made ahead and not taken now (null if none), and how many of its rows are
     // filled.
     static const QImage& preparedBlankImage();
     static int preparedRows();
@@ -103,6 +105,8 @@ protected:
 
 private:
     void fitImage();
+    // Gives the image made ahead back when the box holds it, alone.
+    void giveBackPreparedImage();
 
     QImage image_;
     qreal ratio_ = 1.0;

@@ -124,6 +124,7 @@ private slots:
     void oneFingerDrawsAndATapMakesADot();
     void blankImageMadeAheadIsTakenByTheBoxItFits_data();
     void blankImageMadeAheadIsTakenByTheBoxItFits();
+    void blankImageMadeAheadComesBackForTheNextBox();
 };
 
 namespace
@@ -893,6 +894,43 @@ void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits()
     pad.pad.undo();
     plain.pad.undo();
     QCOMPARE(pad.snapshot(), plain.snapshot());
+    ui::PictureBox::prepareBlankImage(QSize(), 1.0, QColor());
+}
+
+void TestDrawingPad::blankImageMadeAheadComesBackForTheNextBox()
+{
+    // The pad that took the image made ahead gives it back when it is deleted, and the next
+    // box of that size takes it in its own colour, with nothing of the drawing before; a
+    // box of another size does not. While a copy of the picture is still held elsewhere it is
+    // not given back, and the copy keeps its pixels.
+    ui::PictureBox::prepareBlankImage(QSize(200, 120), 1.0, kGreen);
+    const uchar* ahead = ui::PictureBox::preparedBlankImage().constBits();
+    {
+        Pad pad;
+        QCOMPARE(pad.pad.image().constBits(), ahead);
+        pad.drag({ { 20, 20 }, { 150, 90 } });
+        QCOMPARE(pad.at(85, 55), kWhite);
+    }
+    QCOMPARE(ui::PictureBox::preparedBlankImage().constBits(), ahead);
+    QCOMPARE(ui::PictureBox::preparedRows(), 0);
+    {
+        ui::PictureBox other(kWhite);
+        other.resize(201, 120);
+        QVERIFY(other.image().constBits() != ahead);
+    }
+    QImage held;
+    {
+        ui::PictureBox white(kWhite);
+        white.resize(200, 120);
+        QCOMPARE(white.image().constBits(), ahead);
+        QCOMPARE(white.image(), filled(QSize(200, 120), kWhite));
+        white.clear();
+        held = white.image();
+    }
+    QVERIFY(ui::PictureBox::preparedBlankImage().isNull());
+    QCOMPARE(held, filled(QSize(200, 120), kWhite));
+    QCOMPARE(held.constBits(), ahead);
+    held = QImage();
     ui::PictureBox::prepareBlankImage(QSize(), 1.0, QColor());
 }
 
