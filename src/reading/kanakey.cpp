@@ -1,10 +1,10 @@
 #include "reading/kanakey.h"
 
 #include "ui/largetext.h"
+#include "ui/picturebox.h"
 
 #include <QPainter>
 #include <array>
-#include <cmath>
 
 namespace reading
 {
@@ -71,16 +71,11 @@ void KanaKey::paintEvent(QPaintEvent*)
     const QColor face = palette().color(QPalette::Button);
     const bool down = isDown();
     const QRect r = rect();
-    // The picture lands on the very pixels of the drawing when the way to the device is a
-    // scale by a whole number and a move by whole pixels; the face is opaque, so the picture
-    // is what the drawing leaves on any background.
-    const QTransform toDevice = painter.deviceTransform();
-    const qreal scale = toDevice.m11();
-    if (toDevice.type() <= QTransform::TxScale && scale >= 1.0 && scale == std::floor(scale)
-        && toDevice.m22() == scale && toDevice.dx() == std::floor(toDevice.dx())
-        && toDevice.dy() == std::floor(toDevice.dy()) && face.alpha() == 255) {
+    // The face is opaque, so its picture is what the drawing leaves on any background.
+    const int ratio = ui::wholePixelScale(painter);
+    if (ratio > 0 && face.alpha() == 255) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPoint(), facePicture(r.size(), int(scale), face, down));
+        painter.drawImage(QPoint(), facePicture(r.size(), ratio, face, down));
     } else
         drawFace(painter, r, face, down);
     if (text().isEmpty())

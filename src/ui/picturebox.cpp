@@ -22,6 +22,16 @@ void copyPixels(QImage& target, const QImage& source, const QRect& area)
             target.scanLine(y) + part.left() * 4, source.constScanLine(y) + part.left() * 4, bytes);
 }
 
+int wholePixelScale(const QPainter& painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool whole = toDevice.type() <= QTransform::TxScale && scale >= 1.0
+        && scale == std::floor(scale) && toDevice.m22() == scale
+        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
+    return whole ? int(scale) : 0;
+}
+
 namespace
 {
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace ui
@@ -10,6 +11,12 @@ namespace ui
 // Copies the pixels of `area` (in image pixels, clipped to both images) from one 32-bit image
 // to another.
 void copyPixels(QImage& target, const QImage& source, const QRect& area);
+
+// The whole number by which `painter`'s way to its device scales, when that way is such a scale
+// and a move by whole pixels, so that a picture made at that pixel ratio lands on the very
+// pixels of the drawing it holds; 0 for any other way (a scale of 1.5, a turn, a move by part
+// of a pixel).
+int wholePixelScale(const QPainter& painter);
 
 // A picture box with a persistent image: the box shows an image of its own size that keeps
 // what was drawn on it while the window is covered. The image follows the box's size (new

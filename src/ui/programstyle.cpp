@@ -1,6 +1,7 @@
 #include "ui/programstyle.h"
 
 #include "ui/largetext.h"
+#include "ui/picturebox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,7 +11,6 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <QThreadPool>
-#include <cmath>
 
 namespace ui
 {
@@ -120,19 +120,11 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    // A picture lands on the very pixels of a drawing only when the painter's way to the
-    // device is a scale by a whole number and a move by whole pixels (the scale is the pixel
-    // ratio of where the drawing goes, a screen or a picture).
-    const QTransform toDevice = painter->deviceTransform();
-    const qreal scale = toDevice.m11();
-    const bool whole = toDevice.type() <= QTransform::TxScale && scale >= 1.0
-        && scale == std::floor(scale) && toDevice.m22() == scale
-        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
-    if (control != CC_ScrollBar || !bar || !whole || option->rect.isEmpty()) {
+    const int ratio = ui::wholePixelScale(*painter);
+    if (control != CC_ScrollBar || !bar || ratio == 0 || option->rect.isEmpty()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const int ratio = int(scale);
     const ScrollBarLook look { bar->rect.size(), ratio, int(bar->orientation), bar->minimum,
         bar->maximum, bar->sliderPosition, bar->sliderValue, bar->singleStep, bar->pageStep,
         bar->upsideDown, int(bar->state), int(bar->subControls), int(bar->activeSubControls),
