@@ -69,15 +69,20 @@ void unmap(void* mapping)
 // has no memory for it.
 QImage mappedImage(QSize pixels, qreal ratio)
 {
+    if (pixels.isEmpty())
+        return QImage();
     const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
     const size_t bytes = size_t(bytesPerLine) * size_t(pixels.height());
-    if (bytes == 0)
-        return QImage();
     void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED)
         return QImage();
+    auto* mapping = new Mapping { start, bytes };
     QImage image(static_cast<uchar*>(start), pixels.width(), pixels.height(), bytesPerLine,
-        QImage::Format_RGB32, unmap, new Mapping { start, bytes });
+        QImage::Format_RGB32, unmap, mapping);
+    if (image.isNull()) { // too large for an image: the image does not take the mapping
+        unmap(mapping);
+        return QImage();
+    }
     image.setDevicePixelRatio(ratio);
     return image;
 }
