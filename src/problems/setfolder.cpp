@@ -94,7 +94,7 @@ quint64 keyPart(QStringView key, qsizetype from)
 
 QStringList setFileNames(const QString& folder)
 {
-    const QStringList names = textfile::plainFileNames(
+    QStringList names = textfile::plainFileNames(
         folder,
         [](QByteArrayView name) {
             if (name.size() < 5 || name.front() == '.')
@@ -145,10 +145,11 @@ QStringList setFileNames(const QString& folder)
         const int order = compareKeys(keys[size_t(a.index)], keys[size_t(b.index)]);
         return order != 0 ? order < 0 : names[a.index] < names[b.index];
     });
+    // Moved, not copied: the names are not needed in their first order any more.
     QStringList sorted;
     sorted.reserve(names.size());
     for (const Entry& entry : entries)
-        sorted << names[entry.index];
+        sorted.emplace_back(std::move(names[entry.index]));
     return sorted;
 }
 
