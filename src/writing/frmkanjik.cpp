@@ -36,7 +36,7 @@ namespace
 
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kCyan(0x00, 0xFF, 0xFF);
-const QColor kPadGreen(0x00, 0x80, 0x00);
+const QColor kPadGreen = QColor::fromRgb(kPadColour);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kModelGrey(0x80, 0x80, 0x80);
@@ -351,22 +351,6 @@ void frmkanjik::set_form()
     lblkana->setPitch(pitch);
     pickotae->setLineWidth(*lineWidth(u, 2));
     placeAids();
-}
-
-QSize frmkanjik::padPixels(QSize innerSize, double ratio)
-{
-    const float u = writing::layoutUnit(innerSize.width(), innerSize.height());
-    for (const WritingPlace& place : kWritingPlaces)
-        if (place.control == WritingControl::pickotae) {
-            const QSize size = placeRect(place, u).size();
-            return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
-        }
-    return {};
-}
-
-QColor frmkanjik::padColour()
-{
-    return kPadGreen;
 }
 
 void frmkanjik::placeAids()

@@ -42,11 +42,6 @@ public:
     explicit frmkanjik(app::Environment& env, WritingAids aids = installedWritingAids());
     void Form_Load() override;
 
-    // The pad (the part of the screen a child writes on): its image's size in pixels in a quiz
-    // whose inner area is `innerSize` at device pixel ratio `ratio`, and its colour.
-    static QSize padPixels(QSize innerSize, double ratio);
-    static QColor padColour();
-
     float layoutUnit() const { return layout_unit; }
     const problems::QuestionOrder& questionOrder() const { return question_order; }
     int currentPlace() const { return current_place; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <optional>
@@ -151,6 +152,11 @@ struct TargetMarker {
 // leaves the sentence unmarked.
 TargetMarker targetMarker(
     const QString& sentence, int position, int length, int sentenceLeft, double fontSize);
+
+// The pad (the part of the screen a child writes on): the size of its picture in pixels in a
+// quiz whose inner area is `innerSize` at device pixel ratio `ratio`, and its colour (0xRRGGBB).
+QSize padPixels(QSize innerSize, double ratio);
+inline constexpr unsigned kPadColour = 0x008000;
 
 // "だい1もん" for the first question, "だい 2 もん" to "だい 10 もん" after it.
 QString questionCaption(int place);

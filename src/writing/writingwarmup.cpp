@@ -3,7 +3,6 @@
 #include "ui/fonts.h"
 #include "ui/picturebox.h"
 #include "ui/warmup.h"
-#include "writing/frmkanjik.h"
 #include "writing/writinglayout.h"
 
 #include <QApplication>
@@ -39,9 +38,10 @@ void prepareFirstLoad(
 
     // The pad's blank picture: several megabytes of new memory, a page fault for every 4 KB
     // of it the first time it is written, so it is filled 128 rows a step (0.8 MB at 4K).
-    const QSize pad = frmkanjik::padPixels(innerSize, ratio);
-    warmUp.add(
-        [pad, ratio] { ui::PictureBox::prepareBlankImage(pad, ratio, frmkanjik::padColour()); });
+    const QSize pad = padPixels(innerSize, ratio);
+    warmUp.add([pad, ratio] {
+        ui::PictureBox::prepareBlankImage(pad, ratio, QColor::fromRgb(kPadColour));
+    });
     constexpr int kRowsAStep = 128;
     for (int row = 0; row < pad.height(); row += kRowsAStep)
         warmUp.add([] { ui::PictureBox::fillPreparedImage(kRowsAStep); });
