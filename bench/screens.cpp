@@ -5,7 +5,8 @@
 // the median and slowest of the warm loads after it, beside the 16.7 ms of one frame at 60 Hz
 // and as a ratio to the floor (an empty main window of the same size, measured in the same
 // run). The score screen with the records on records the run right after its first paint; the
-// time that takes is printed beside it. The screens run on the tests' fake platform (no sound,
+// time that takes is printed beside it, and beside each load the minor page faults of its thread
+// (memory it wrote for the first time). The screens run on the tests' fake platform (no sound,
 // fixed chance, scripted messages) in a temporary program folder, with the fixtures the folders may
 // grow to: 10, 1 000 and 10 000 sets in the save location, a results file at its limit of 100
 // records and 1 000 and 10 000 learners.
@@ -46,6 +47,7 @@
 #include <functional>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -65,7 +67,16 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 struct Timing {
     double total = -1; // from the request to the end of the first paint, ms
     double load = 0; // of which the load: construction and load steps
+    long faults = 0; // minor page faults of this thread meanwhile: memory it wrote first
 };
+
+long minorFaults()
+{
+    struct rusage usage {
+    };
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
 
 // Times `load` (construction and load steps) and then `show` up to the end of the first paint
 // of the window called `name`. A modal screen's `show` runs its own event loop: `close` ends it
@@ -77,8 +88,10 @@ Timing timeToFirstPaint(const QString& name, const std::function<void()>& load,
     QElapsedTimer timer;
     Timing timing;
     bool painted = false;
+    const long faultsBefore = minorFaults();
     ui::FirstPaintWatcher watcher(name, [&] {
         timing.total = double(timer.nsecsElapsed()) / 1e6;
+        timing.faults = minorFaults() - faultsBefore;
         painted = true;
         if (close)
             close();
@@ -374,8 +387,9 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
             continue;
         if (pause && !warmUp.isDone() && c.screen != ui::screenNames::frmhyosi)
             pauseOnTheCover(warmUp);
-        std::vector<double> ms, loads;
+        std::vector<double> ms, loads, faults;
         double first = 0, firstLoad = 0;
+        long firstFaults = 0;
         QString built;
         for (int i = 0; i < runs + 1; ++i) {
             c.prepare(p);
@@ -393,11 +407,13 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
             if (i == 0) {
                 first = timing.total;
                 firstLoad = timing.load;
+                firstFaults = timing.faults;
                 if (c.check)
                     built = c.check(p);
             } else {
                 ms.push_back(timing.total);
                 loads.push_back(timing.load);
+                faults.push_back(double(timing.faults));
             }
             unloadAll(p);
             back(p);
@@ -405,12 +421,12 @@ int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const 
         if (ms.empty())
             continue;
         const double warm = median(ms);
-        std::printf("  %-28s first %6.2f ms (load %5.2f) %-4s | warm median %6.2f ms (load %5.2f), "
-                    "slowest %6.2f, "
+        std::printf("  %-28s first %6.2f ms (load %5.2f, %4ld faults) %-4s | warm median %6.2f ms "
+                    "(load %5.2f, %4.0f faults), slowest %6.2f, "
                     "%4.1f x floor %-4s (target %.1f ms)%s%s\n",
-            c.label, first, firstLoad, verdict(first, c.targetMs), warm, median(loads),
-            *std::max_element(ms.begin(), ms.end()), warm / floor, verdict(warm, c.targetMs),
-            c.targetMs, built.isEmpty() ? "" : "; ", qPrintable(built));
+            c.label, first, firstLoad, firstFaults, verdict(first, c.targetMs), warm, median(loads),
+            median(faults), *std::max_element(ms.begin(), ms.end()), warm / floor,
+            verdict(warm, c.targetMs), c.targetMs, built.isEmpty() ? "" : "; ", qPrintable(built));
     }
     std::fflush(stdout);
     return ok ? 0 : 1;
