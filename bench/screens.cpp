@@ -258,11 +258,15 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-int runOneDisplay(int argc, char** argv, const QRect& geometry, int runs, const QString& only)
+int runOneDisplay(char* program, const QRect& geometry, int runs, const QString& only)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
+    // Qt sees none of this program's arguments: under X11 it would take "--display 1920x1080"
+    // for the X display to open.
+    int argc = 1;
+    char* argv[] = { program, nullptr };
     QApplication app(argc, argv);
     ui::setUpApplication();
     // As the program: the score screen's picture is rendered beside it once the cover is on
@@ -470,7 +474,7 @@ int main(int argc, char** argv)
             return 2;
         const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 25;
         const QString only = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
-        return runOneDisplay(argc, argv, QRect(0, 0, w, h), runs, only);
+        return runOneDisplay(argv[0], QRect(0, 0, w, h), runs, only);
     }
     const std::string runs = argc > 1 ? argv[1] : "25";
     const std::string only = argc > 2 ? argv[2] : "";
