@@ -99,11 +99,16 @@ void fillRows(Prepared& kept, int end, const QColor& colour)
 
 } // namespace
 
-void PictureBox::prepareBlankImage(QSize pixels, qreal ratio, const QColor& background)
+QSize PictureBox::imagePixels(QSize boxSize, qreal ratio)
+{
+    return QSize(qRound(boxSize.width() * ratio), qRound(boxSize.height() * ratio));
+}
+
+void PictureBox::prepareBlankImage(QSize boxSize, qreal ratio, const QColor& background)
 {
     Prepared& kept = prepared();
     kept = {}; // the one before goes first
-    QImage image = mappedImage(pixels, ratio);
+    QImage image = mappedImage(imagePixels(boxSize, ratio), ratio);
     kept = { image, background, 0, image.constBits() };
 }
 
@@ -177,8 +182,7 @@ QRect PictureBox::toBox(const QRect& pixels) const
 bool PictureBox::imageFits() const
 {
     const qreal ratio = pixelRatio();
-    return image_.size() == QSize(qRound(width() * ratio), qRound(height() * ratio))
-        && ratio_ == ratio;
+    return image_.size() == imagePixels(size(), ratio) && ratio_ == ratio;
 }
 
 void PictureBox::fitImage()
@@ -190,7 +194,7 @@ void PictureBox::fitImage()
     if (imageFits())
         return;
     const qreal ratio = pixelRatio();
-    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+    const QSize pixels = imagePixels(size(), ratio);
     if (!image_.isNull())
         aboutToChange(image_.rect());
     Prepared& kept = prepared();

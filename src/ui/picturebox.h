@@ -30,7 +30,10 @@ public:
     explicit PictureBox(const QColor& background, QWidget* parent = nullptr);
     ~PictureBox() override;
 
-    // Makes ahead (in idle time) the blank image that a box of `pixels` at pixel ratio `ratio`
+    // The size in pixels of the image of a box of `boxSize` at device pixel ratio `ratio`.
+    static QSize imagePixels(QSize boxSize, qreal ratio);
+
+    // Makes ahead (in idle time) the blank image that a box of `boxSize` at pixel ratio `ratio`
     // in `background` fits itself to when first used: the next box fitted to that size, ratio
     // and colour takes it instead of making its own. A new image of several megabytes costs
     // the kernel a page fault for every 4 KB the first time it is written (2 000 for the
@@ -38,7 +41,7 @@ public:
     // a box that takes it before it is full fills the rest. The box gives it back when it
     // changes to another image or is deleted, and then the next box of that size and ratio
     // takes it, in any colour. One image is kept; a new call replaces it.
-    static void prepareBlankImage(QSize pixels, qreal ratio, const QColor& background);
+    static void prepareBlankImage(QSize boxSize, qreal ratio, const QColor& background);
     // Fills the next `rows` rows of the image made ahead; whether it is full now.
     static bool fillPreparedImage(int rows);
     // The image made ahead and not taken now (null if none), and how many of its rows are

@@ -22,14 +22,12 @@ QRect placeRect(const WritingPlace& place, float unit)
     return ui::scaledRect(place.left, place.top, place.width, place.height, unit);
 }
 
-QSize padPixels(QSize innerSize, double ratio)
+QSize padSize(QSize innerSize)
 {
     const float u = layoutUnit(innerSize.width(), innerSize.height());
     for (const WritingPlace& place : kWritingPlaces)
-        if (place.control == WritingControl::pickotae) {
-            const QSize size = placeRect(place, u).size();
-            return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
-        }
+        if (place.control == WritingControl::pickotae)
+            return placeRect(place, u).size();
     return {};
 }
 

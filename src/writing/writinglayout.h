@@ -153,9 +153,9 @@ struct TargetMarker {
 TargetMarker targetMarker(
     const QString& sentence, int position, int length, int sentenceLeft, double fontSize);
 
-// The pad (the part of the screen a child writes on): the size of its picture in pixels in a
-// quiz whose inner area is `innerSize` at device pixel ratio `ratio`, and its colour (0xRRGGBB).
-QSize padPixels(QSize innerSize, double ratio);
+// The pad (the part of the screen a child writes on): its size in a quiz whose inner area is
+// `innerSize`, and its colour (0xRRGGBB).
+QSize padSize(QSize innerSize);
 inline constexpr unsigned kPadColour = 0x008000;
 
 // "だい1もん" for the first question, "だい 2 もん" to "だい 10 もん" after it.

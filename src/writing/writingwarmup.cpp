@@ -38,12 +38,13 @@ void prepareFirstLoad(
 
     // The pad's blank picture: several megabytes of new memory, a page fault for every 4 KB
     // of it the first time it is written, so it is filled 128 rows a step (0.8 MB at 4K).
-    const QSize pad = padPixels(innerSize, ratio);
+    const QSize pad = padSize(innerSize);
     warmUp.add([pad, ratio] {
         ui::PictureBox::prepareBlankImage(pad, ratio, QColor::fromRgb(kPadColour));
     });
     constexpr int kRowsAStep = 128;
-    for (int row = 0; row < pad.height(); row += kRowsAStep)
+    const int rows = ui::PictureBox::imagePixels(pad, ratio).height();
+    for (int row = 0; row < rows; row += kRowsAStep)
         warmUp.add([] { ui::PictureBox::fillPreparedImage(kRowsAStep); });
 
     // The icon engine of the ○ and × pictures is a plug-in of Qt's, loaded on first use.

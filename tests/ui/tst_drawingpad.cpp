@@ -847,7 +847,7 @@ void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
 
 void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits_data()
 {
-    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QSize>("size"); // the box's
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("rows"); // filled ahead
@@ -857,7 +857,8 @@ void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits_data()
     QTest::newRow("half filled") << fits << 1.0 << kGreen << 61 << true;
     QTest::newRow("not filled yet") << fits << 1.0 << kGreen << 0 << true;
     QTest::newRow("another size") << QSize(200, 121) << 1.0 << kGreen << 121 << false;
-    QTest::newRow("another pixel ratio") << fits << 2.0 << kGreen << 120 << false;
+    // The pad's very pixels, for a box of half its size at twice its ratio.
+    QTest::newRow("another pixel ratio") << fits / 2 << 2.0 << kGreen << 120 << false;
     QTest::newRow("another colour") << fits << 1.0 << QColor(0x00, 0x80, 0x01) << 120 << false;
 }
 
@@ -866,7 +867,7 @@ void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits()
     // The pad of the size, ratio and colour the image was made for takes it (filling what is
     // not filled yet); any other box makes its own. Either way the pad looks and draws the same
     // as one that found nothing made ahead.
-    QFETCH(QSize, pixels);
+    QFETCH(QSize, size);
     QFETCH(double, ratio);
     QFETCH(QColor, colour);
     QFETCH(int, rows);
@@ -875,8 +876,8 @@ void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits()
     const QImage expected = plain.snapshot();
     QCOMPARE(expected, filled(QSize(200, 120), kGreen));
 
-    ui::PictureBox::prepareBlankImage(pixels, ratio, colour);
-    QCOMPARE(ui::PictureBox::fillPreparedImage(rows), rows >= pixels.height());
+    ui::PictureBox::prepareBlankImage(size, ratio, colour);
+    QCOMPARE(ui::PictureBox::fillPreparedImage(rows), rows >= qRound(size.height() * ratio));
     QCOMPARE(ui::PictureBox::preparedRows(), rows);
     const uchar* ahead = ui::PictureBox::preparedBlankImage().constBits();
     Pad pad;
