@@ -58,14 +58,17 @@ struct PaintCounter : QObject {
 };
 
 // Qt's own share of a segment: a widget in the pad's place that, for each mouse move, repaints
-// the rectangle the pad repainted for the same move and copies it from an image of the pad's
-// pixels as the pad does, drawing nothing and showing no guides.
+// the rectangle the pad repainted for the same move at once, as the pad does, and copies it
+// from an image of the pad's pixels, drawing nothing and showing no guides. Posted, it asks
+// the event loop for the repaint instead, as the pad did before (an update request and the
+// loop's wake-up for every move).
 class RepaintOnly : public QWidget
 {
 public:
-    RepaintOnly(const QImage& image, QWidget* parent)
+    RepaintOnly(const QImage& image, bool posted, QWidget* parent)
         : QWidget(parent)
         , image_(image)
+        , posted_(posted)
     {
         setAttribute(Qt::WA_StaticContents);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,8 +79,12 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent*) override
     {
-        if (next < rects.size())
+        if (next >= rects.size())
+            return;
+        if (posted_)
             update(rects[next++]);
+        else
+            repaint(rects[next++]);
     }
     void paintEvent(QPaintEvent* event) override
     {
@@ -90,6 +97,7 @@ protected:
 
 private:
     QImage image_;
+    bool posted_;
 };
 
 // The pad as it was before its lines were smoothed: a sharp line from the last point to the
@@ -188,10 +196,12 @@ void measure(const char* title, QSize padSize, int lineWidth)
         pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton, Qt::NoButton);
     const int segmentPaints = counter.paints;
 
-    // The same moves to a widget that only repaints the same rectangles (Qt's share).
-    std::vector<qint64> repaint_only_ns;
-    {
-        RepaintOnly floor(pad.image(), &window);
+    // The same moves to a widget that only repaints the same rectangles (Qt's share), at once
+    // and posted.
+    std::vector<qint64> repaint_only_ns, posted_only_ns;
+    for (const bool posted : { false, true }) {
+        std::vector<qint64>& into = posted ? posted_only_ns : repaint_only_ns;
+        RepaintOnly floor(pad.image(), posted, &window);
         floor.move(10, 10);
         floor.resize(padSize);
         floor.rects = repainted;
@@ -204,7 +214,7 @@ void measure(const char* title, QSize padSize, int lineWidth)
             timer.start();
             send(floor, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
             QCoreApplication::processEvents();
-            repaint_only_ns.push_back(timer.nsecsElapsed());
+            into.push_back(timer.nsecsElapsed());
         }
         floor.hide();
         pad.show();
@@ -327,6 +337,10 @@ void measure(const char* title, QSize padSize, int lineWidth)
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (segment / this: %.2f)\n",
         "  the same repaints alone (Qt's share)", repaintOnly.median_us, repaintOnly.p95_us,
         segment.median_us / repaintOnly.median_us);
+    const Figures postedOnly = summarise(posted_only_ns);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (at once / posted: %.2f)\n",
+        "  the same, posted to the event loop", postedOnly.median_us, postedOnly.p95_us,
+        repaintOnly.median_us / postedOnly.median_us);
     if (ratioOne) {
         const Figures sharpSegment = summarise(sharp_segment_ns);
         std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",

@@ -65,8 +65,7 @@ void DrawingPad::setUndoCopy(PictureBox* copy)
 void DrawingPad::imageChanged(const QRect& area)
 {
     differs_ |= area;
-    if (!own_change_)
-        coverage_.clear(); // the next segment blends over the new picture
+    coverage_.clear(); // the next segment blends over the new picture
     PictureBox::imageChanged(area);
 }
 
@@ -238,9 +237,8 @@ void DrawingPad::drawSegment(QPointF from, QPointF to, qreal width)
         = drawSmoothLine(image, coverage_, from * ratio, to * ratio, width * ratio, colour);
     if (changed.isEmpty())
         return;
-    own_change_ = true;
-    imageChanged(changed);
-    own_change_ = false;
+    differs_ |= changed;
+    imageChangedNow(changed);
 }
 
 void DrawingPad::startStroke(QPointF at, qreal width, bool erasing)

@@ -120,7 +120,6 @@ private:
 
     StrokeCoverage coverage_;
     bool drawing_ = false; // a stroke is under way (its segments share `coverage_`)
-    bool own_change_ = false; // the image changes by the stroke being drawn
     bool erasing_ = false; // the stroke under way erases (it is not a stroke of the drawing)
     bool eraser_end_ = false; // it is drawn with the pen's eraser end, in the background colour
     QList<QPointF> eraser_path_;

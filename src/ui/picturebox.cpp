@@ -243,6 +243,12 @@ void PictureBox::imageChanged(const QRect& area)
     update(toBox(area));
 }
 
+void PictureBox::imageChangedNow(const QRect& area)
+{
+    ++revision_;
+    repaint(toBox(area));
+}
+
 void PictureBox::clear()
 {
     aboutToChange(canvas().rect());

@@ -103,8 +103,12 @@ protected:
 
     // The image to draw on; after drawing, report the area with imageChanged().
     QImage& canvas();
-    // Records a change of the image in `area` (image pixels) and repaints that area only.
+    // Records a change of the image in `area` (image pixels) and repaints that area only, when
+    // the event loop next turns.
     virtual void imageChanged(const QRect& area);
+    // The same, painted at once: for the line under the pen, which is then on the screen before
+    // the next move is read, without a wake-up of the event loop for every move.
+    void imageChangedNow(const QRect& area);
     // Called before clear(), drawStretched(), copyArea(), swapImage() or fitting to a new size
     // or ratio change the image in `area` (image pixels; the whole image before a fit or an
     // exchange). The image must then be read as it is, with imageAsItIs().

@@ -89,6 +89,21 @@ int countInColumn(const QImage& image, int x, const QColor& colour)
     return n;
 }
 
+// Counts the requests to repaint that reach a window.
+class UpdateRequests : public QObject
+{
+public:
+    explicit UpdateRequests(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::UpdateRequest ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestDrawingPad : public QObject
@@ -619,10 +634,17 @@ void TestDrawingPad::segmentRepaintsOnlyItsRectangle()
     QCoreApplication::processEvents();
 
     testing::PaintRecorder recorder(&p.pad);
+    UpdateRequests requests(&window);
     p.send(QEvent::MouseButtonPress, { 300, 200 }, Qt::LeftButton, Qt::LeftButton);
     p.send(QEvent::MouseMove, { 310, 205 }, Qt::NoButton, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    // Painted during the move itself, and nothing left for the event loop to repaint (no
+    // wake-up of the loop for every move of the pen).
     QVERIFY(!recorder.painted.isEmpty());
+    const QRegion duringTheMoves = recorder.painted;
+    requests.count = 0;
+    QCoreApplication::processEvents();
+    QCOMPARE(requests.count, 0);
+    QCOMPARE(recorder.painted, duringTheMoves);
     const QRect bounds = recorder.painted.boundingRect();
     QVERIFY2(QRect(280, 180, 50, 45).contains(bounds),
         qPrintable(QStringLiteral("%1,%2 %3x%4")
