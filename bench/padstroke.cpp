@@ -168,8 +168,11 @@ void measure(const char* title, QSize padSize, int lineWidth)
     pad.setLineWidth(lineWidth);
     pad.setGuides(1, padSize.height());
     window.show();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
     PaintCounter counter;
     pad.installEventFilter(&counter);
 
@@ -181,16 +184,20 @@ void measure(const char* title, QSize padSize, int lineWidth)
     QCoreApplication::processEvents();
     counter.paints = 0;
     QElapsedTimer timer;
+    // The segments' moves to `to`, each timed with the turn of the event loop after it.
+    const auto timeMoves = [&](QWidget& to, std::vector<qint64>& into) {
+        for (int i = 1; i <= segments; ++i) {
+            const QPoint at = along(padSize, i, 6);
+            timer.start();
+            send(to, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            into.push_back(timer.nsecsElapsed());
+        }
+    };
     std::vector<QRect> repainted;
     repainted.reserve(segments);
     counter.rects = &repainted;
-    for (int i = 1; i <= segments; ++i) {
-        const QPoint at = along(padSize, i, 6);
-        timer.start();
-        send(pad, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        segment_ns.push_back(timer.nsecsElapsed());
-    }
+    timeMoves(pad, segment_ns);
     counter.rects = nullptr;
     send(
         pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton, Qt::NoButton);
@@ -207,19 +214,11 @@ void measure(const char* title, QSize padSize, int lineWidth)
         floor.rects = repainted;
         pad.hide();
         floor.show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        for (int i = 1; i <= segments; ++i) {
-            const QPoint at = along(padSize, i, 6);
-            timer.start();
-            send(floor, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            into.push_back(timer.nsecsElapsed());
-        }
+        settle();
+        timeMoves(floor, into);
         floor.hide();
         pad.show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        settle();
     }
 
     // The same segments on the sharp pad in the same place (at pixel ratio 1 only: it has no
@@ -228,21 +227,13 @@ void measure(const char* title, QSize padSize, int lineWidth)
     if (ratioOne) {
         pad.hide();
         sharpPad.show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        settle();
         send(sharpPad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton,
             Qt::LeftButton);
-        for (int i = 1; i <= segments; ++i) {
-            const QPoint at = along(padSize, i, 6);
-            timer.start();
-            send(sharpPad, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            sharp_segment_ns.push_back(timer.nsecsElapsed());
-        }
+        timeMoves(sharpPad, sharp_segment_ns);
         sharpPad.hide();
         pad.show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        settle();
     }
 
     // Strokes of 60 segments, each started with a press (which keeps the undo copy) and
