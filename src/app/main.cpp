@@ -1,4 +1,5 @@
 #include "app/folders.h"
+#include "app/listingahead.h"
 #include "app/programfolder.h"
 #include "app/sharedstate.h"
 #include "app/startup.h"
@@ -29,6 +30,20 @@ static bool haveDisplay()
     return false;
 }
 
+// The program's folder for an executable in `executableFolder` (made, and given the shipped
+// files it lacks, as needed).
+static QString programFolderBeside(const QString& executableFolder)
+{
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/mojipiyo");
+    // The shipped files: beside the program in its build tree, or those of its installation,
+    // which are kept apart from every user's files (also when installed into ~/.local).
+    const QStringList shipped { QDir(executableFolder).filePath(QStringLiteral("data")),
+        QDir(executableFolder).filePath(QStringLiteral("../share/mojipiyo-shipped")),
+        QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR) };
+    return app::chooseProgramFolder(executableFolder, userFolder, shipped);
+}
+
 int main(int argc, char* argv[])
 {
     if (!haveDisplay()) {
@@ -38,25 +53,28 @@ int main(int argc, char* argv[])
             "QT_QPA_PLATFORM=offscreen.\n");
         return 1;
     }
+    // The program's folder is found before Qt sets itself up, and the sets of the folder that
+    // the cover lists first are read meanwhile on a thread of their own: a folder of ten
+    // thousand sets takes as long as Qt's set-up. (Where the system does not tell where the
+    // executable is, Qt's application object is asked, and the cover reads its folder itself.)
+    QString programFolder;
+    app::ListingAhead firstSetNames;
+    if (const QString executableFolder = app::runningExecutableFolder();
+        !executableFolder.isEmpty()) {
+        programFolder = programFolderBeside(executableFolder);
+        app::readFirstSetNamesAhead(firstSetNames, programFolder);
+    }
     QApplication application(argc, argv);
     ui::setUpApplication();
     // One icon for every window, rendered once.
     QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/mojipiyo/icon.svg"), { 32, 64 }));
-
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/mojipiyo");
-    // The shipped files: beside the program in its build tree, or those of its installation,
-    // which are kept apart from every user's files (also when installed into ~/.local).
-    const QStringList shipped { QDir(executableFolder).filePath(QStringLiteral("data")),
-        QDir(executableFolder).filePath(QStringLiteral("../share/mojipiyo-shipped")),
-        QStringLiteral(MOJIPIYO_INSTALL_DATA_DIR) };
-    const QString programFolder = app::chooseProgramFolder(executableFolder, userFolder, shipped);
+    if (programFolder.isEmpty())
+        programFolder = programFolderBeside(QCoreApplication::applicationDirPath());
 
     ui::QtPlatform platform;
     app::SharedState state;
     app::Folders folders(programFolder);
-    app::Environment env { state, platform.platform(), folders };
+    app::Environment env { state, platform.platform(), folders, &firstSetNames };
     app::defineScreens(env);
     // Qt Multimedia opens in the background once the cover is on the screen.
     platform.sound().prepareAfterFirstPaint({ folders.inProgram(QStringLiteral("seikai.wav")),

@@ -60,6 +60,13 @@ bool hasHadShippedSets(const QString& userFolder)
     return false;
 }
 
+QString runningExecutableFolder()
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    const QString path = self.isSymLink() ? self.canonicalFilePath() : QString();
+    return path.isEmpty() ? QString() : QFileInfo(path).path();
+}
+
 QString chooseProgramFolder(
     const QString& executableFolder, const QString& userFolder, const QStringList& shippedFolders)
 {

@@ -15,6 +15,11 @@ namespace app
 QString chooseProgramFolder(
     const QString& executableFolder, const QString& userFolder, const QStringList& shippedFolders);
 
+// The folder of the running program's executable as the system tells it (/proc/self/exe, as
+// Qt finds it too), known before Qt's application object is made; empty when the system does
+// not tell.
+QString runningExecutableFolder();
+
 // Whether the ready-made sets have been put into the per-user folder `userFolder` before: it
 // holds the mark written then, or it is a folder of an earlier version (a settings file and
 // at least one set, but no mark), which gets the mark now.

@@ -22,6 +22,14 @@ std::optional<Settings> parseSettings(const QString& content)
     return settings;
 }
 
+QString savedLocation(const Folders& folders)
+{
+    std::optional<Settings> settings;
+    if (auto text = textfile::readFile(folders.inProgram(kSettingsFileName)))
+        settings = parseSettings(*text);
+    return settings.value_or(Settings {}).save_path;
+}
+
 SettingsRead read_settings_file(SharedState& state, Folders& folders)
 {
     folders.enterProgram();

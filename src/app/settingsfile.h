@@ -43,6 +43,11 @@ enum class SettingsRead {
 // file written.
 SettingsRead read_settings_file(SharedState& state, Folders& folders);
 
+// The save location that yomisettei.dat in the program's folder names, read without changing
+// anything: "app_path" when the file is missing or holds no valid record, as
+// read_settings_file then chooses.
+QString savedLocation(const Folders& folders);
+
 // What start-up says once about a damaged settings file; empty for Read and Defaults.
 QString damagedSettingsMessage(SettingsRead how);
 

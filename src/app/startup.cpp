@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "app/leftoversaves.h"
+#include "app/listingahead.h"
 #include "app/settingsfile.h"
 #include "app/sharedstate.h"
 #include "app/storedoptions.h"
@@ -9,6 +10,7 @@
 #include "cover/frmhyosi.h"
 #include "learners/frmsiyousya.h"
 #include "problems/frmmondai.h"
+#include "problems/setfolder.h"
 #include "reading/frmkanjiy1.h"
 #include "records/frmgurafu.h"
 #include "records/frmitiran.h"
@@ -42,6 +44,14 @@ void defineScreens(Environment& env)
     defineScreen<records::frmgurafu>(env, ui::screenNames::frmgurafu);
     defineScreen<records::frmitiran>(env, ui::screenNames::frmitiran);
     defineScreen<learners::frmsiyousya>(env, ui::screenNames::frmsiyousya);
+}
+
+void readFirstSetNamesAhead(ListingAhead& ahead, const QString& programFolder)
+{
+    Folders folders(programFolder);
+    if (!folders.enterSaveLocation(savedLocation(folders)))
+        folders.enterProgram();
+    ahead.start(folders.working(), problems::setFileNames);
 }
 
 void startUp(Environment& env)

@@ -2,6 +2,7 @@
 
 #include "app/folderaccess.h"
 #include "app/folders.h"
+#include "app/listingahead.h"
 #include "app/settingsfile.h"
 #include "app/sharedstate.h"
 #include "app/storedoptions.h"
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace cover
 {
@@ -284,7 +286,11 @@ void frmhyosi::fill_problem_list()
     file1_folder_ = env_.folders.working();
 
     // A set that cannot be read is listed all the same: choosing it says so. Nothing is chosen.
-    set_names_->setNames(problems::setFileNames(file1_folder_));
+    // The first cover of the run finds its folder read already, while the program started.
+    std::optional<QStringList> ahead;
+    if (env_.first_set_names)
+        ahead = env_.first_set_names->take(file1_folder_);
+    set_names_->setNames(ahead ? std::move(*ahead) : problems::setFileNames(file1_folder_));
     show_empty_notice();
 }
 
