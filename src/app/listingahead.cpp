@@ -17,7 +17,7 @@ void ListingAhead::start(const QString& folder, Reader read)
 std::optional<QStringList> ListingAhead::take(const QString& folder)
 {
     // Taken or dropped: from here on the folder is read when it is listed. A listing dropped
-    // is left to end on its thread: nothing waits for it before the program ends.
+    // is left to end on its thread; only the end of the program waits for it.
     if (taken_ || !listing_.valid())
         return std::nullopt;
     taken_ = true;

@@ -22,12 +22,23 @@ std::optional<Settings> parseSettings(const QString& content)
     return settings;
 }
 
+namespace
+{
+
+// The one record of the settings file at `path`; nothing when it is missing, cannot be read or
+// holds no valid record.
+std::optional<Settings> readSettings(const QString& path)
+{
+    if (auto text = textfile::readFile(path))
+        return parseSettings(*text);
+    return std::nullopt;
+}
+
+} // namespace
+
 QString savedLocation(const Folders& folders)
 {
-    std::optional<Settings> settings;
-    if (auto text = textfile::readFile(folders.inProgram(kSettingsFileName)))
-        settings = parseSettings(*text);
-    return settings.value_or(Settings {}).save_path;
+    return readSettings(folders.inProgram(kSettingsFileName)).value_or(Settings {}).save_path;
 }
 
 SettingsRead read_settings_file(SharedState& state, Folders& folders)
@@ -35,9 +46,7 @@ SettingsRead read_settings_file(SharedState& state, Folders& folders)
     folders.enterProgram();
     const QString path = folders.inProgram(kSettingsFileName);
     const QFileInfo info(path);
-    std::optional<Settings> settings;
-    if (auto text = textfile::readFile(path))
-        settings = parseSettings(*text);
+    const std::optional<Settings> settings = readSettings(path);
     const Settings chosen = settings.value_or(Settings {});
     state.save_path = chosen.save_path;
     state.font_name = chosen.font_name;

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
-#include <QTemporaryDir>
 #include <chrono>
 #include <thread>
 
