@@ -7,12 +7,12 @@
 // at 60 Hz, and the smoothed line's drawing against the sharp line of the same segments
 // measured in the same run.
 
+#include "logic/writing/writinglayout.h"
+#include "services/layout.h"
 #include "ui/drawingpad.h"
-#include "ui/layout.h"
 #include "ui/picturebox.h"
 #include "ui/roundline.h"
 #include "ui/smoothline.h"
-#include "writing/writinglayout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

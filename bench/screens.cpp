@@ -20,15 +20,15 @@
 
 #include "fakeplatform.h"
 
-#include "app/sharedstate.h"
-#include "app/warmups.h"
-#include "problems/problemset.h"
-#include "records/frmtokuten.h"
-#include "records/resultsfile.h"
+#include "logic/app/sharedstate.h"
+#include "logic/problems/problemset.h"
+#include "logic/records/resultsfile.h"
+#include "program/warmups.h"
+#include "screens/records/frmtokuten.h"
+#include "services/screennames.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
-#include "ui/screennames.h"
 #include "ui/warmup.h"
 
 #include <QApplication>

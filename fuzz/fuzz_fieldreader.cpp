@@ -8,8 +8,8 @@
 // and read back; each must come back as it was written.
 
 #include "fuzzcheck.h"
-#include "textfile/reader.h"
-#include "textfile/writer.h"
+#include "logic/textfile/reader.h"
+#include "logic/textfile/writer.h"
 
 #include <variant>
 

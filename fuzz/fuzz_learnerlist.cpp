@@ -6,7 +6,7 @@
 // names the results file, exactly as it was typed.
 
 #include "fuzzcheck.h"
-#include "learners/learnerlist.h"
+#include "logic/learners/learnerlist.h"
 
 using learners::LearnerList;
 

@@ -2,10 +2,10 @@
 // never the answer slot of the other kind of practice; a set that loads is written again as
 // the editor writes it, and reads back the same.
 
-#include "app/sharedstate.h"
 #include "fuzzcheck.h"
-#include "problems/problemset.h"
-#include "textfile/writer.h"
+#include "logic/app/sharedstate.h"
+#include "logic/problems/problemset.h"
+#include "logic/textfile/writer.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // comes back unchanged unless it held a character that the file form cannot hold.
 
 #include "fuzzcheck.h"
-#include "records/resultsfile.h"
+#include "logic/records/resultsfile.h"
 
 using records::ResultRecord;
 using records::ResultsFile;

@@ -5,9 +5,9 @@
 // Value mode: a save location (or font face) made from the input that the rule lets through
 // is written and read back exactly as it was chosen.
 
-#include "app/settingsfile.h"
 #include "fuzzcheck.h"
-#include "textfile/writer.h"
+#include "logic/app/settingsfile.h"
+#include "logic/textfile/writer.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // exactly what the general reading through QJsonDocument gives, for every input.
 
 #include "fuzzcheck.h"
-#include "strokes/strokedata.h"
+#include "logic/strokes/strokedata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,7 +2,7 @@
 
 // Helpers shared by the fuzz targets.
 
-#include "textfile/codepage.h"
+#include "logic/textfile/codepage.h"
 
 #include <QByteArray>
 #include <QString>

@@ -10,13 +10,13 @@
 // whole is left byte for byte as it was (only removing a learner removes that learner's
 // results file, whatever it holds). Needs Qt Core and the program's libraries only.
 
-#include "app/folders.h"
-#include "app/settingsfile.h"
-#include "app/sharedstate.h"
-#include "learners/learnerupdates.h"
-#include "records/resultsupdates.h"
-#include "textfile/codepage.h"
-#include "textfile/reader.h"
+#include "logic/app/folders.h"
+#include "logic/app/settingsfile.h"
+#include "logic/app/sharedstate.h"
+#include "logic/learners/learnerupdates.h"
+#include "logic/records/resultsupdates.h"
+#include "logic/textfile/codepage.h"
+#include "logic/textfile/reader.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -8,7 +8,7 @@
 // program's own text-file writer, so they are exactly what the problem editor would save.
 // Every problem is checked before anything is written.
 
-#include "textfile/writer.h"
+#include "logic/textfile/writer.h"
 
 #include <QDir>
 #include <QSet>

@@ -8,7 +8,7 @@
 // Both are well under a second, start and end at silence (no clicks), and come out the same
 // byte for byte every time.
 
-#include "textfile/writer.h"
+#include "logic/textfile/writer.h"
 
 #include <QByteArray>
 #include <QDir>

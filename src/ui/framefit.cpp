@@ -1,6 +1,6 @@
 #include "ui/framefit.h"
 
-#include "ui/display.h"
+#include "services/display.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "ui/mainscreen.h"
 
-#include "ui/display.h"
+#include "services/display.h"
+#include "services/platform.h"
 #include "ui/framefit.h"
-#include "ui/platform.h"
 #include "ui/screens.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "ui/modalscreen.h"
 
-#include "ui/display.h"
+#include "services/display.h"
+#include "services/platform.h"
 #include "ui/framefit.h"
 #include "ui/mainscreen.h"
-#include "ui/platform.h"
 #include "ui/screens.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen.h"
+#include "services/screen.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "ui/largetext.h"
 
-#include "textfile/codepage.h"
+#include "logic/textfile/codepage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

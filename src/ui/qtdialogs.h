@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs.h"
+#include "services/dialogs.h"
 
 namespace ui
 {

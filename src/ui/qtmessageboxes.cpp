@@ -1,6 +1,6 @@
 #include "ui/qtmessageboxes.h"
 
-#include "ui/messagetext.h"
+#include "services/messagetext.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/messageboxes.h"
+#include "services/messageboxes.h"
 
 namespace ui
 {

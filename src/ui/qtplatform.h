@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ui/clock.h"
-#include "ui/platform.h"
-#include "ui/plugins.h"
+#include "services/clock.h"
+#include "services/platform.h"
+#include "services/plugins.h"
+#include "services/random.h"
+#include "services/settingsstore.h"
+#include "services/volumes.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtdisplay.h"
 #include "ui/qtmessageboxes.h"
 #include "ui/qtsound.h"
-#include "ui/random.h"
 #include "ui/screens.h"
-#include "ui/settingsstore.h"
-#include "ui/volumes.h"
 
 namespace ui
 {

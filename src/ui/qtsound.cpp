@@ -1,6 +1,6 @@
 #include "ui/qtsound.h"
 
-#include "ui/plugins.h"
+#include "services/plugins.h"
 
 #include <QApplication>
 #include <QDir>

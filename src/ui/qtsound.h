@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sound.h"
+#include "services/sound.h"
 
 #include <QLibrary>
 #include <QObject>

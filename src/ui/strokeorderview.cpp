@@ -1,6 +1,6 @@
 #include "ui/strokeorderview.h"
 
-#include "ui/clock.h"
+#include "services/clock.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strokes/strokedata.h"
+#include "logic/strokes/strokedata.h"
 
 #include <QList>
 #include <QString>

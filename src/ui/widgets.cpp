@@ -1,6 +1,6 @@
 #include "ui/widgets.h"
 
-#include "ui/layout.h"
+#include "services/layout.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>

@@ -8,11 +8,11 @@
 //       "run <id>-<n>" (both results files), "location <id>".
 //   classroomhelper hold <file>
 //       takes the lock of <file>, prints "held" and waits to be killed.
-#include "app/folders.h"
-#include "app/settingsfile.h"
-#include "app/sharedstate.h"
-#include "learners/learnerupdates.h"
-#include "records/resultsupdates.h"
+#include "logic/app/folders.h"
+#include "logic/app/settingsfile.h"
+#include "logic/app/sharedstate.h"
+#include "logic/learners/learnerupdates.h"
+#include "logic/records/resultsupdates.h"
 
 #include <QCoreApplication>
 #include <QDir>

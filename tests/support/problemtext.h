@@ -2,8 +2,8 @@
 
 // Problems as the tests write and compare them: the program's own value type, printed as
 // the problem line of a set file when a comparison fails.
-#include "app/sharedstate.h"
-#include "problems/problemset.h"
+#include "logic/app/sharedstate.h"
+#include "logic/problems/problemset.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 // prompts too long for any screen cut to fit.
 #include "testmain.h"
 
-#include "ui/messagetext.h"
+#include "services/messagetext.h"
 #include "ui/qtmessageboxes.h"
 
 #include <QLabel>

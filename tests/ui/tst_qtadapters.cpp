@@ -3,9 +3,9 @@
 // open dialog and acts on it as the user would.
 #include "testmain.h"
 
-#include "app/folders.h"
-#include "app/settingsfile.h"
-#include "app/sharedstate.h"
+#include "logic/app/folders.h"
+#include "logic/app/settingsfile.h"
+#include "logic/app/sharedstate.h"
 #include "ui/fonts.h"
 #include "ui/qtdialogs.h"
 #include "ui/qtmessageboxes.h"

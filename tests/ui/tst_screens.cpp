@@ -1,13 +1,13 @@
 #include "fakeplatform.h"
 #include "testmain.h"
 
-#include "ui/clock.h"
-#include "ui/dialogs.h"
-#include "ui/layout.h"
+#include "services/clock.h"
+#include "services/dialogs.h"
+#include "services/layout.h"
+#include "services/messageboxes.h"
+#include "services/screennames.h"
 #include "ui/mainscreen.h"
-#include "ui/messageboxes.h"
 #include "ui/modalscreen.h"
-#include "ui/screennames.h"
 #include "ui/screens.h"
 
 #include <QPointer>

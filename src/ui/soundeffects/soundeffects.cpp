@@ -2,7 +2,7 @@
 // ui::QtSoundPlayer when sounds are first needed. It plays each WAV file through a
 // QSoundEffect of its own, made once and kept.
 
-#include "ui/sound.h"
+#include "services/sound.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,0 +1,32 @@
+#include "logic/app/leftoversaves.h"
+
+#include "logic/app/folders.h"
+#include "logic/textfile/leftovers.h"
+
+#include <QTimer>
+
+namespace app
+{
+
+namespace
+{
+
+void removeStaleSavesIn(const QString& folder)
+{
+    // yomisettei.dat, piyokiroku.dat, k1siyou.dat and k1<name>.dat, and the problem sets.
+    static const QStringList own { QStringLiteral("yomisettei.dat"),
+        QStringLiteral("piyokiroku.dat"), QStringLiteral("k1*.dat"), QStringLiteral("*.ka1") };
+    textfile::removeStaleTemporaryFiles(folder, own, kStaleSaveSeconds);
+}
+
+} // namespace
+
+void removeStaleSavesSoon(const Folders& folders)
+{
+    // The folder's name, not the folders object: a run that ends first leaves nothing behind
+    // that the timer could reach.
+    const QString folder = folders.program();
+    QTimer::singleShot(kStaleSaveDelayMs, [folder] { removeStaleSavesIn(folder); });
+}
+
+} // namespace app

@@ -1,0 +1,104 @@
+#include "logic/textfile/sharedfile.h"
+
+#include "logic/textfile/reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace textfile
+{
+
+QString lockPathOf(const QString& path)
+{
+    return path + QStringLiteral(".lock");
+}
+
+namespace
+{
+
+// Holds the lock of one file for one change; releases it when it goes.
+class HeldLock
+{
+public:
+    HeldLock(const QString& path, const LockTimes& times)
+        : lock_(lockPathOf(path))
+    {
+        lock_.setStaleLockTime(times.staleMs);
+        held_ = lock_.tryLock(times.waitMs);
+    }
+    bool held() const { return held_; }
+    UpdateStatus failure() const
+    {
+        return lock_.error() == QLockFile::LockFailedError ? UpdateStatus::Busy
+                                                           : UpdateStatus::NoLock;
+    }
+
+private:
+    QLockFile lock_;
+    bool held_ = false;
+};
+
+} // namespace
+
+UpdateResult updateSharedFile(const QString& path, const Change& change, const LockTimes& times)
+{
+    HeldLock lock(path, times);
+    if (!lock.held())
+        return { lock.failure(), 0, {} };
+    Found found;
+    found.exists = QFileInfo::exists(path);
+    if (found.exists)
+        found.text = readFile(path);
+    Decision decision = change(found);
+    switch (decision.kind) {
+    case Decision::Kind::Keep:
+        return { UpdateStatus::Kept, 0, {} };
+    case Decision::Kind::Refuse:
+        return { UpdateStatus::Refused, decision.reason, {} };
+    case Decision::Kind::Write:
+        break;
+    }
+    const SaveResult saved = decision.writer.save(path);
+    if (!saved.ok())
+        return { UpdateStatus::SaveFailed, 0, saved };
+    return { UpdateStatus::Written, 0, saved };
+}
+
+UpdateResult removeSharedFile(const QString& path, const LockTimes& times)
+{
+    HeldLock lock(path, times);
+    if (!lock.held())
+        return { lock.failure(), 0, {} };
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return { UpdateStatus::Kept, 0, {} };
+    QFile file(path);
+    if (!file.remove())
+        return { UpdateStatus::SaveFailed, 0, { SaveStatus::WriteFailed, file.errorString() } };
+    return { UpdateStatus::Written, 0, {} };
+}
+
+QString updateProblem(const UpdateResult& result)
+{
+    switch (result.status) {
+    case UpdateStatus::Written:
+    case UpdateStatus::Kept:
+    case UpdateStatus::Refused:
+        return QString();
+    case UpdateStatus::Busy:
+        return QStringLiteral("ほかのコンピューターがファイルを使っています。") + QChar(13)
+            + QStringLiteral("しばらくしてから、もういちどしてください。");
+    case UpdateStatus::NoLock:
+        return QStringLiteral("ファイルのある場所に書きこめません。") + QChar(13)
+            + QStringLiteral("ネットワークとフォルダ、ディスクのあきを見てください。");
+    case UpdateStatus::SaveFailed:
+        if (result.save.status == SaveStatus::LinkRefused)
+            return QStringLiteral(
+                "ファイルがもじぴよのフォルダの外を指しているので、書きませんでした。");
+        return QStringLiteral("ファイルを書けませんでした（ディスクがいっぱいかもしれません）。");
+    }
+    return QString();
+}
+
+} // namespace textfile

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "logic/app/environment.h"
+#include "logic/problems/questionorder.h"
+#include "logic/strokes/strokedata.h"
+#include "screens/writing/writingaids.h"
+#include "ui/mainscreen.h"
+
+#include <future>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace ui
+{
+class DrawingPad;
+class PictureBox;
+class PitchLabel;
+class StrokeOrderView;
+} // namespace ui
+
+namespace writing
+{
+
+// The writing quiz: the ten problems of the loaded set in a shuffled order. For each one the
+// sentence is shown with its target marked in red; the child writes the kanji on the pad,
+// checks it against the model answer and grades it right or wrong. Each checked drawing is
+// kept in the saved-answers panel. After the tenth question the score screen follows.
+//
+// Around that, with the writing aids that are installed: the pad shows the squares of a
+// writing notebook with dotted guides (a button turns them off), the model answer is in a
+// textbook face, the stroke order of the answer can be shown once the model is on screen, and
+// after the check a hint compares the child's strokes with the answer's stroke order. The
+// hint never changes the child's own grading.
+class frmkanjik : public ui::MainScreen
+{
+    Q_OBJECT
+public:
+    explicit frmkanjik(app::Environment& env, WritingAids aids = installedWritingAids());
+    void Form_Load() override;
+
+    float layoutUnit() const { return layout_unit; }
+    const problems::QuestionOrder& questionOrder() const { return question_order; }
+    int currentPlace() const { return current_place; }
+    bool practiceUsed() const { return practice_used; }
+
+private:
+    void build();
+    void set_form();
+    void set_cont(QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left, qint16 co_top);
+    void ransu();
+    void jyunbi();
+    void answer_fonts(int k);
+    int currentProblem() const { return question_order[current_place]; }
+    void setGrading(bool enabled);
+    void play(const char* sound);
+    void buildAids();
+    void placeAids();
+    const strokes::StrokeData* strokeData();
+    QList<strokes::Model> answerStrokes(const QString& answer);
+    // Whether the stroke order of the answer on screen can be shown at all.
+    bool hasStrokeOrder(const QString& answer);
+    void offerStrokeOrder(bool offered);
+    void showHint();
+
+    void cmdtasikame_Click();
+    void cmdmaru_Click();
+    void cmdbatu_Click();
+    void cmdrensyu_Click();
+    void cmdtugi_Click();
+    void cmdsen_Click();
+    void cmdkesu_Click();
+    void cmdyarinaosi_Click();
+    void cmdclear_Click();
+    void cmdfutosa_Click();
+    void cmdcolor_Click();
+    void mnumodoru_Click();
+    void mnuend_Click();
+    void mnudasu_Click();
+    void mnukakusu_Click();
+    void mnuhelp_Click();
+    void cmdkakijyun_Click();
+    void cmdjyuji_Click();
+
+    app::Environment& env_;
+    WritingAids aids_;
+    // The stroke data is read (about a tenth of a second) on a thread of its own while the
+    // first question is on screen, and taken at its first use.
+    std::future<std::optional<strokes::StrokeData>> stroke_data_reading_;
+    std::optional<strokes::StrokeData> stroke_data_;
+
+    float layout_unit = 1.0f;
+    problems::QuestionOrder question_order {};
+    int current_place = 0;
+    bool practice_used = false;
+    bool answers_offered = false;
+
+    QLabel* lblkai;
+    QLabel* lblten;
+    ui::PitchLabel* lblmondai;
+    ui::PitchLabel* lblkana;
+    QLabel* lblkotae;
+    ui::DrawingPad* pickotae;
+    ui::PictureBox* picback;
+    ui::PictureBox* pichozon;
+    QWidget* pictool;
+    QPushButton* cmdtasikame;
+    QPushButton* cmdmaru;
+    QPushButton* cmdbatu;
+    QPushButton* cmdrensyu;
+    QPushButton* cmdtugi;
+    QPushButton* cmdsen;
+    QPushButton* cmdkesu;
+    QPushButton* cmdyarinaosi;
+    QPushButton* cmdclear;
+    QPushButton* cmdfutosa;
+    QPushButton* cmdcolor;
+    QPushButton* cmdkakijyun = nullptr; // only with the stroke-order face or stroke data
+    QPushButton* cmdjyuji;
+    QLabel* lblhinto = nullptr; // only with stroke data
+    ui::StrokeOrderView* pickakijyun = nullptr;
+
+    QMenu* mnufile;
+    QAction* mnutasikame;
+    QAction* mnumaru;
+    QAction* mnubatu;
+    QAction* mnurensyu;
+    QAction* mnutugi;
+    QAction* mnumodoru;
+    QAction* mnuend;
+    QMenu* mnukinou;
+    QAction* mnusen;
+    QAction* mnukesigomu;
+    QAction* mnuyarinaosu;
+    QAction* mnuclear;
+    QAction* mnufutosa;
+    QAction* mnucolor;
+    QAction* mnujyuji;
+    QAction* mnukakijyun = nullptr;
+    QMenu* mnuh;
+    QAction* mnudasu;
+    QAction* mnukakusu;
+    QAction* mnuhelp;
+};
+
+} // namespace writing

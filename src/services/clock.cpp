@@ -1,0 +1,30 @@
+#include "services/clock.h"
+
+#include <QTimer>
+#include <chrono>
+
+namespace ui
+{
+
+QString shortDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yy/MM/dd"));
+}
+
+QDate SystemClock::today()
+{
+    return QDate::currentDate();
+}
+
+quint64 SystemClock::seed()
+{
+    return quint64(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ quint64(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void SystemClock::after(int ms, QObject* context, std::function<void()> then)
+{
+    QTimer::singleShot(ms, context, std::move(then));
+}
+
+} // namespace ui

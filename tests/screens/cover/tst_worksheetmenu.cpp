@@ -1,0 +1,241 @@
+#include "testmain.h"
+
+#include "fakeplatform.h"
+#include "services/screennames.h"
+#include "widgettesting.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+using testing::TestProgram;
+
+namespace
+{
+
+QList<TestProgram::Problem> tenProblems()
+{
+    QList<TestProgram::Problem> problems;
+    problems << TestProgram::Problem { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 };
+    for (int i = 1; i < 10; ++i)
+        problems << TestProgram::Problem { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1,
+            2 };
+    return problems;
+}
+
+// The program on its cover with the records table in use and the set abc.ka1 in its folder.
+struct Cover {
+    TestProgram p;
+    QWidget* cover = nullptr;
+
+    explicit Cover(bool records = true)
+    {
+        p.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
+            records ? QStringLiteral("True") : QStringLiteral("False"));
+        p.writeSet(QStringLiteral("abc.ka1"), tenProblems());
+    }
+    void start()
+    {
+        p.start();
+        cover = p.fake.screens.find(ui::screenNames::frmhyosi)->widget();
+    }
+    template <class T> T* child(const char* name) const
+    {
+        return cover->findChild<T*>(QString::fromLatin1(name));
+    }
+    void chooseSet() const { QVERIFY(testing::clickRow(child<QListView>("File1"), 0)); }
+};
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+class TestWorksheetMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void learnerLabelFollowsTheRecordsTable();
+    void learnerLabelAfterChoosing();
+    void pdfOfTheChosenSet_data();
+    void pdfOfTheChosenSet();
+    void pdfNeedsAChosenSet();
+    void pdfCancelledWritesNothing();
+    void pdfUnwritableIsTold();
+    void printShowsThePreview();
+    void printWithoutItsPluginIsTold();
+};
+
+void TestWorksheetMenu::learnerLabelFollowsTheRecordsTable()
+{
+    {
+        Cover c(false);
+        c.start();
+        QVERIFY(!c.child<QLabel>("lblsiyousya")->isVisible());
+    }
+    Cover c;
+    c.start();
+    auto* label = c.child<QLabel>("lblsiyousya");
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), u"する人：みんな"_qs);
+    // Switching the records table off hides it.
+    c.cover->findChild<QAction*>(QStringLiteral("mnunosiyou"))->trigger();
+    QVERIFY(!label->isVisible());
+}
+
+void TestWorksheetMenu::learnerLabelAfterChoosing()
+{
+    Cover c;
+    c.p.writeFile(QStringLiteral("k1siyou.dat"), { u" 1 "_qs, u"たろう"_qs });
+    c.p.writeFile(QStringLiteral("k1たろう.dat"), { u" 0 "_qs });
+    c.start();
+    auto* label = c.child<QLabel>("lblsiyousya");
+    QCOMPARE(label->text(), u"する人：みんな"_qs);
+    // The learner dialog opens on the first learner; its decide button chooses たろう.
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = c.p.fake.screens.find(ui::screenNames::frmsiyousya)->widget();
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    });
+    QTest::mouseClick(c.child<QPushButton>("cmdsiyosya"), Qt::LeftButton);
+    QCOMPARE(c.p.state.learner_name, u"たろう"_qs);
+    QCOMPARE(label->text(), u"する人：たろう"_qs);
+}
+
+void TestWorksheetMenu::pdfOfTheChosenSet_data()
+{
+    QTest::addColumn<bool>("learnerChosen");
+    QTest::newRow("everyone together") << false;
+    QTest::newRow("a learner") << true;
+}
+
+void TestWorksheetMenu::pdfOfTheChosenSet()
+{
+    QFETCH(bool, learnerChosen);
+    Cover c;
+    c.start();
+    if (learnerChosen) {
+        c.p.state.learner_mode = true;
+        c.p.state.learner_name = u"はなこ"_qs;
+    }
+    c.chooseSet();
+    const QString pdf = c.p.path(QStringLiteral("abc.pdf"));
+    c.p.fake.dialogs.saveResults.enqueue(pdf);
+    c.child<QAction>("mnupdf")->trigger();
+
+    QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
+    const ui::FileRequest request = c.p.fake.dialogs.saveRequests[0];
+    QCOMPARE(request.filter, u"PDFファイル|*.pdf"_qs);
+    QCOMPARE(request.fileName, u"abc.pdf"_qs);
+    QCOMPARE(request.defaultExtension, u"pdf"_qs);
+    QVERIFY(request.confirmOverwrite);
+    QVERIFY(c.p.fake.messages.shown.isEmpty());
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(u"かんじをかこうabc"_qs), qPrintable(text));
+    QVERIFY2(text.contains(u"かわであそぶ"_qs), qPrintable(text));
+    QVERIFY2(text.contains(u"川であそぶ"_qs), qPrintable(text));
+    // The name and the date (the test clock's 2026-12-20) only for a chosen learner.
+    QCOMPARE(text.contains(u"なまえはなこ"_qs), learnerChosen);
+    QCOMPARE(text.contains(u"2026ねん12がつ20にち"_qs), learnerChosen);
+}
+
+void TestWorksheetMenu::pdfNeedsAChosenSet()
+{
+    Cover c;
+    c.start();
+    c.child<QAction>("mnupdf")->trigger();
+    QCOMPARE(
+        c.p.fake.messages.prompts(), QStringList({ u"プリントにする問題をえらんでください。"_qs }));
+    QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
+    QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 0);
+}
+
+void TestWorksheetMenu::pdfCancelledWritesNothing()
+{
+    Cover c;
+    c.start();
+    c.chooseSet();
+    c.child<QAction>("mnupdf")->trigger(); // the dialog is cancelled
+    QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
+    QVERIFY(c.p.fake.messages.shown.isEmpty());
+    QCOMPARE(QDir(c.p.dir.path()).entryList({ QStringLiteral("*.pdf") }), QStringList());
+}
+
+void TestWorksheetMenu::pdfUnwritableIsTold()
+{
+    Cover c;
+    c.start();
+    c.chooseSet();
+    c.p.fake.dialogs.saveResults.enqueue(c.p.path(QStringLiteral("nofolder/abc.pdf")));
+    c.child<QAction>("mnupdf")->trigger();
+    QCOMPARE(
+        c.p.fake.messages.prompts(), QStringList({ u"PDFファイルを書き出せませんでした。"_qs }));
+}
+
+void TestWorksheetMenu::printShowsThePreview()
+{
+    Cover c;
+    c.start();
+    c.chooseSet();
+    // The real print preview of Qt opens on the worksheet; the test closes it.
+    QString title;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
+                title = preview->windowTitle();
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                    pages = widget->pageCount();
+                preview->reject();
+            }
+        }
+    });
+    c.child<QAction>("mnuinsatu")->trigger();
+    QCOMPARE(title, u"プリント　abc"_qs);
+    QCOMPARE(pages, 2);
+}
+
+void TestWorksheetMenu::printWithoutItsPluginIsTold()
+{
+    // As on a computer where the printing plug-in was not installed.
+    Cover c;
+    c.p.fake.plugins.missing = { u"mojipiyo_print"_qs };
+    c.start();
+    c.chooseSet();
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
+                previewed = true;
+                preview->reject();
+            }
+        }
+    });
+    c.child<QAction>("mnuinsatu")->trigger();
+    QVERIFY(!previewed);
+    QCOMPARE(c.p.fake.messages.prompts(),
+        QStringList({ u"印刷できません。\r印刷に使う部品（mojipiyo_print.so）が見つからないか、"
+                      "開けませんでした。\rもじぴよを入れ直してください。PDFファイルに書き出す"
+                      "ことはできます。"_qs }));
+    QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
+    // The cover goes on as before.
+    QVERIFY(c.p.fake.screens.isVisible(ui::screenNames::frmhyosi));
+}
+
+MOJIPIYO_TEST_MAIN(TestWorksheetMenu)
+#include "tst_worksheetmenu.moc"

@@ -1,0 +1,214 @@
+#include "testmain.h"
+#include "widgettesting.h"
+
+#include "fakeplatform.h"
+#include "services/screennames.h"
+
+#include <QAction>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+using testing::TestProgram;
+
+namespace
+{
+
+// The editor on display, found by its controls' names only.
+struct Editor {
+    TestProgram p;
+    QWidget* f = nullptr;
+    Editor()
+    {
+        p.state.save_path = app::kAppPath;
+        p.fake.screens.show(ui::screenNames::frmmondai);
+        f = p.fake.screens.find(ui::screenNames::frmmondai)->widget();
+    }
+    template <class T = QWidget> T* child(const char* name) const
+    {
+        return f->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString field(const char* name) const
+    {
+        if (auto* box = child<QPlainTextEdit>(name))
+            return box->toPlainText();
+        return child<QLineEdit>(name)->text();
+    }
+    QString preview(const char* name) const
+    {
+        return child<QWidget>("picmihon")->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+};
+
+QList<TestProgram::Problem> tenProblems()
+{
+    QList<TestProgram::Problem> set;
+    for (int i = 0; i < 10; ++i)
+        set << TestProgram::Problem { u"かわであそぶ"_qs, u"川"_qs, 1, 2 };
+    return set;
+}
+
+} // namespace
+
+class TestEditorHelp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void previewStandsBelowTheEditor();
+    void selectingTheTargetFillsTheNumbers();
+    void refusedNumberIsToldInThePreview();
+    void saveRefusesABrokenLoadedProblem();
+    void worksheetOfTheProblemsInHand();
+    void printPreviewOfTheProblemsInHand_data();
+    void printPreviewOfTheProblemsInHand();
+};
+
+void TestEditorHelp::previewStandsBelowTheEditor()
+{
+    Editor e;
+    auto* preview = e.child("picmihon");
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(preview->isWindow());
+    QCOMPARE(preview->windowTitle(), u"見本（子どもに見える問題）"_qs);
+    QVERIFY(preview->frameGeometry().top() > e.f->frameGeometry().bottom());
+    // The editor's own window keeps its size.
+    QCOMPARE(e.child("Text1")->geometry(), QRect(8, 80, 457, 49));
+}
+
+void TestEditorHelp::selectingTheTargetFillsTheNumbers()
+{
+    Editor e;
+    auto* sentence = e.child<QPlainTextEdit>("Text1");
+    testing::typeInto(sentence, u"たかいやまにのぼる"_qs);
+    testing::typeInto(e.child("Text2"), u"山"_qs);
+    QTest::keyClick(sentence, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(sentence, Qt::Key_Right);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(sentence, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(e.field("Text3"), u"4"_qs);
+    QCOMPARE(e.field("Text4"), u"2"_qs);
+    QCOMPARE(e.preview("lblmihonyomu"), u"たかい山にのぼる"_qs);
+    QCOMPARE(e.preview("lblcheck"), QString());
+    // Enter stores the problem with the numbers the selection gave.
+    QTest::keyClick(e.child("Text4"), Qt::Key_Return);
+    QCOMPARE(e.p.state.position[0], qint16(4));
+    QCOMPARE(e.p.state.reading_length[0], qint16(2));
+    QCOMPARE(e.p.fake.messages.shown.size(), 0);
+}
+
+void TestEditorHelp::refusedNumberIsToldInThePreview()
+{
+    Editor e;
+    testing::typeInto(e.child("Text1"), u"あめがふる"_qs);
+    QTest::keyClicks(e.child("Text3"), u"x"_qs);
+    QCOMPARE(e.field("Text3"), QString());
+    QCOMPARE(e.preview("lblcheck"), u"位置は、数字で書いてください。"_qs);
+}
+
+void TestEditorHelp::saveRefusesABrokenLoadedProblem()
+{
+    Editor e;
+    // The set's sixth problem puts its target past the end of its sentence (あめ雨る).
+    QList<TestProgram::Problem> set = tenProblems();
+    set[5] = TestProgram::Problem { u"あめがふる"_qs, u"雨"_qs, 4, 3 };
+    e.p.fake.dialogs.openResults.enqueue(e.p.writeSet(QStringLiteral("broken.ka1"), set));
+    QTest::mouseClick(e.child<QPushButton>("cmdyomikomu"), Qt::LeftButton);
+    e.p.fake.dialogs.saveResults.enqueue(e.p.path(QStringLiteral("saved.ka1")));
+    QTest::mouseClick(e.child<QPushButton>("cmdhozon"), Qt::LeftButton);
+
+    QCOMPARE(e.p.fake.messages.prompts(),
+        QStringList({ u"第 6 問：文字数が、問題の文の外まで出ています。"_qs }));
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 0);
+    QVERIFY(!QFile::exists(e.p.path(QStringLiteral("saved.ka1"))));
+    // The editor shows the problem to mend.
+    QCOMPARE(e.child<QLabel>("Label1")->text(), u"第 6 問"_qs);
+    QCOMPARE(e.field("Text1"), u"あめがふる"_qs);
+    QCOMPARE(e.field("Text4"), u"3"_qs);
+    QCOMPARE(e.f->focusWidget(), e.child("Text4"));
+}
+
+void TestEditorHelp::worksheetOfTheProblemsInHand()
+{
+    Editor e;
+    // One stored problem and one still in the fields.
+    testing::typeInto(e.child("Text1"), u"かわであそぶ"_qs);
+    testing::typeInto(e.child("Text2"), u"川"_qs);
+    QTest::keyClicks(e.child("Text3"), u"1"_qs);
+    QTest::keyClicks(e.child("Text4"), u"2"_qs);
+    QTest::keyClick(e.child("Text4"), Qt::Key_Return);
+    testing::typeInto(e.child("Text1"), u"たかいやまにのぼる"_qs);
+    testing::typeInto(e.child("Text2"), u"山"_qs);
+    QTest::keyClicks(e.child("Text3"), u"4"_qs);
+    QTest::keyClicks(e.child("Text4"), u"2"_qs);
+    const QString pdf = e.p.path(QStringLiteral("editor.pdf"));
+    e.p.fake.dialogs.saveResults.enqueue(pdf);
+    e.f->findChild<QAction*>(QStringLiteral("mnupdf"))->trigger();
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
+    QCOMPARE(e.p.fake.dialogs.saveRequests[0].filter, u"PDFファイル|*.pdf"_qs);
+    QVERIFY(e.p.fake.messages.shown.isEmpty());
+
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+    QVERIFY(process.waitForFinished(60000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput())
+                             .normalized(QString::NormalizationForm_KC)
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& part :
+        { u"かわであそぶ"_qs, u"たかいやまにのぼる"_qs, u"川であそぶ"_qs, u"たかい山にのぼる"_qs })
+        QVERIFY2(text.contains(part), qPrintable(part + u" / "_qs + text));
+    // The fields were not stored: the second problem is still only in the fields.
+    QCOMPARE(e.p.state.problem_text[1], QString());
+}
+
+void TestEditorHelp::printPreviewOfTheProblemsInHand_data()
+{
+    QTest::addColumn<bool>("pluginThere");
+    QTest::newRow("the printing plug-in in the build folder") << true;
+    QTest::newRow("no printing plug-in") << false;
+}
+
+void TestEditorHelp::printPreviewOfTheProblemsInHand()
+{
+    QFETCH(bool, pluginThere);
+    Editor e;
+    if (!pluginThere)
+        e.p.fake.plugins.missing = { u"mojipiyo_print"_qs };
+    testing::typeInto(e.child("Text1"), u"かわであそぶ"_qs);
+    testing::typeInto(e.child("Text2"), u"川"_qs);
+    QTest::keyClicks(e.child("Text3"), u"1"_qs);
+    QTest::keyClicks(e.child("Text4"), u"2"_qs);
+    // The real print preview, from the printing plug-in; the test closes it.
+    bool previewed = false;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
+                previewed = true;
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                    pages = widget->pageCount();
+                preview->reject();
+            }
+        }
+    });
+    e.f->findChild<QAction*>(QStringLiteral("mnuinsatu"))->trigger();
+    QCOMPARE(previewed, pluginThere);
+    QCOMPARE(pages, pluginThere ? 2 : 0);
+    QCOMPARE(
+        e.p.fake.messages.titles(), pluginThere ? QStringList() : QStringList({ u"プリント"_qs }));
+    // The editor goes on with the problem in its fields either way.
+    QVERIFY(e.f->isVisible());
+    QCOMPARE(e.field("Text1"), u"かわであそぶ"_qs);
+}
+
+MOJIPIYO_TEST_MAIN(TestEditorHelp)
+#include "tst_editorhelp.moc"
