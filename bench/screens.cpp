@@ -24,7 +24,7 @@
 #include "logic/problems/problemset.h"
 #include "logic/records/resultsfile.h"
 #include "program/warmups.h"
-#include "screens/records/frmtokuten.h"
+#include "screens/records/recordswarmup.h"
 #include "services/screennames.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
@@ -272,7 +272,7 @@ int runOneDisplay(char* program, const QRect& geometry, int runs, const QString&
     // As the program: the score screen's picture is rendered beside it once the cover is on
     // display.
     ui::FirstPaintWatcher picture(
-        ui::screenNames::frmhyosi, [&app] { records::frmtokuten::preparePicture(&app); });
+        ui::screenNames::frmhyosi, [&app] { records::prepareScorePicture(&app); });
     app.installEventFilter(&picture);
 
     TestProgram p;

@@ -4,7 +4,7 @@
 #include "logic/app/sharedstate.h"
 #include "program/startup.h"
 #include "program/warmups.h"
-#include "screens/records/frmtokuten.h"
+#include "screens/records/recordswarmup.h"
 #include "services/screennames.h"
 #include "ui/application.h"
 #include "ui/firstpaint.h"
@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
         [&env, &application, warmUp] {
             app::prepareQuizzes(env, *warmUp);
             warmUp->start(200);
-            QTimer::singleShot(1000, &application,
-                [&application] { records::frmtokuten::preparePicture(&application); });
+            QTimer::singleShot(
+                1000, &application, [&application] { records::prepareScorePicture(&application); });
         },
         &application);
     ui::exitAfterFirstPaintIfAsked(ui::screenNames::frmhyosi);

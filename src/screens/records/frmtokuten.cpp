@@ -1,5 +1,7 @@
 #include "screens/records/frmtokuten.h"
 
+#include "screens/records/recordswarmup.h"
+
 #include "logic/app/sharedstate.h"
 #include "logic/records/tokutenlayout.h"
 #include "services/platform.h"
@@ -38,8 +40,6 @@ QPushButton* makeButton(const QString& name, const QString& text, QRgb face, QWi
     button->setFont(ui::makeFont(ui::kGothic, 0));
     return button;
 }
-
-const QString kPicture = QStringLiteral(":/mojipiyo/tokuten.svg");
 
 void place(QWidget* control, const QRectF& r)
 {
@@ -84,11 +84,6 @@ frmtokuten::frmtokuten(app::Environment& env)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
-void frmtokuten::preparePicture(QObject* context)
-{
-    ui::prepareSvgPixmap(kPicture, pictureSize(), qApp->devicePixelRatio(), context);
-}
-
 void frmtokuten::Form_Load()
 {
     const QSize area = fillScreen();
@@ -96,8 +91,8 @@ void frmtokuten::Form_Load()
 
     // Rendered once for each pixel ratio, sharp on screens with more than one device pixel
     // to the pixel.
-    picture->setPixmap(ui::svgPixmap(kPicture, pictureSize(), devicePixelRatioF()));
-    picture->setGeometry(QRect(QPoint(0, 0), pictureSize()));
+    picture->setPixmap(ui::svgPixmap(kScorePicture, kScorePictureSize, devicePixelRatioF()));
+    picture->setGeometry(QRect(QPoint(0, 0), kScorePictureSize));
 
     place(Label1, l.Label1);
     place(Label2, l.Label2);

@@ -24,12 +24,6 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    // The decorative picture's natural size: 3.78 by 3.89 inches at 96 dots an inch.
-    static QSize pictureSize() { return QSize(363, 373); }
-    // Has the picture rendered beside the program for the application's pixel ratio, so that
-    // the screen's first load finds it ready; `context` receives it.
-    static void preparePicture(QObject* context);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

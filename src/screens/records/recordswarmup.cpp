@@ -2,6 +2,7 @@
 
 #include "logic/records/tokutenlayout.h"
 #include "ui/fonts.h"
+#include "ui/svgpicture.h"
 #include "ui/warmup.h"
 
 #include <QApplication>
@@ -9,6 +10,11 @@
 
 namespace records
 {
+
+void prepareScorePicture(QObject* context)
+{
+    ui::prepareSvgPixmap(kScorePicture, kScorePictureSize, qApp->devicePixelRatio(), context);
+}
 
 void prepareScoreScreen(ui::WarmUp& warmUp, QSize innerSize, double ratio)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
+
+class QObject;
 
 namespace ui
 {
@@ -9,6 +12,15 @@ class WarmUp;
 
 namespace records
 {
+
+// The score screen's decorative picture and its natural size: 3.78 by 3.89 inches at 96 dots
+// an inch.
+inline const QString kScorePicture = QStringLiteral(":/mojipiyo/tokuten.svg");
+inline constexpr QSize kScorePictureSize { 363, 373 };
+
+// Renders the score screen's picture for the screen's pixel ratio beside the program, so that
+// the first score screen finds it ready; `context` ends the work when it is destroyed.
+void prepareScorePicture(QObject* context);
 
 // What the score screen's first paint needs, prepared in idle time as steps of `warmUp`: the
 // fonts and glyphs of its captions, the score's digits and its buttons, for a window whose
