@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and looking at the program need; with --test
 # also those that the tests use, with --fuzz those of the fuzz targets, with --package those
 # that make and check the Debian package. Runs apt-get only for what is missing, as root or
-# through sudo.
+# through sudo. With --test it also makes the Japanese locale ja_JP.UTF-8 (the suite runs
+# under it as in a Japanese classroom, and under C.UTF-8) when the system lacks it.
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,9 @@ packages=(
   # numbers the strokes of every kanji; the stroke data (read as plain JSON, no Python runs).
   fonts-klee fonts-kanjistrokeorders python3-kanjidraw
   xvfb xauth xdotool
+  # The installed faces looked up by their names in every language (under ja_JP Qt lists
+  # them by their Japanese names).
+  libfontconfig-dev
   # The worksheets use the same textbook-style and stroke-order faces.
   # pdftotext and pdftoppm: the worksheet test reads the text of a made PDF.
   poppler-utils
@@ -31,11 +35,14 @@ packages=(
 # checkers of the installed menu entry and software-centre description, and what makes and
 # checks the Debian package: dpkg-shlibdeps (dpkg-dev) for its dependencies on the Qt
 # libraries, fakeroot, file and lintian.
+japanese_locale=false
 for flag in "$@"; do
   case $flag in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --format) packages+=(clang-format) ;;
-    --test | --package) packages+=(desktop-file-utils appstream dpkg-dev fakeroot file lintian) ;;
+    --test) packages+=(desktop-file-utils appstream dpkg-dev fakeroot file lintian locales)
+      japanese_locale=true ;;
+    --package) packages+=(desktop-file-utils appstream dpkg-dev fakeroot file lintian) ;;
     *) echo "setup: unknown option $flag" >&2; exit 2 ;;
   esac
 done
@@ -50,7 +57,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+has_japanese_locale() { locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\{0,1\}8'; }
+need_locale=false
+[[ $japanese_locale == true ]] && ! has_japanese_locale && need_locale=true
+[[ ${#missing[@]} -eq 0 && $need_locale == false ]] && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
@@ -58,8 +68,20 @@ elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
   echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  [[ $need_locale == true ]] && echo "setup: the locale ja_JP.UTF-8 is missing too" >&2
   exit 1
 fi
-echo "setup: installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "setup: installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [[ $need_locale == true ]]; then
+  # Debian's way: the locale's line in /etc/locale.gen, then locale-gen builds what it lists.
+  echo "setup: making the locale ja_JP.UTF-8"
+  if ! grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${as_root[@]}" locale-gen
+  has_japanese_locale || { echo "setup: the locale ja_JP.UTF-8 could not be made" >&2; exit 1; }
+fi
