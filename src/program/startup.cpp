@@ -3,6 +3,7 @@
 #include "logic/app/folders.h"
 #include "logic/app/leftoversaves.h"
 #include "logic/app/listingahead.h"
+#include "logic/app/options.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
 #include "logic/app/storedoptions.h"
@@ -62,6 +63,21 @@ void startUp(Environment& env)
     if (!damaged.isEmpty())
         env.ui.messages.ok(damaged, QStringLiteral("設定ファイル"));
     load_stored_options(env.state, env.ui.settings);
+    switch (read_options_file(env.state, env.folders.program())) {
+    case OptionsRead::Damaged:
+        qWarning("mojipiyo: %s is damaged; the options start from their defaults and the file "
+                 "is kept aside at the next change",
+            qPrintable(kOptionsFileName));
+        break;
+    case OptionsRead::Unreadable:
+        qWarning("mojipiyo: %s cannot be read; the options keep their defaults and are not "
+                 "stored",
+            qPrintable(kOptionsFileName));
+        break;
+    case OptionsRead::Read:
+    case OptionsRead::Missing:
+        break;
+    }
     env.ui.screens.show(ui::screenNames::frmhyosi);
 }
 

@@ -41,6 +41,7 @@ private slots:
     void onlyTheFirstCoverTakesTheSetNamesReadAhead();
     void setNamesReadForAnotherFolderAreNotShown();
     void takingWaitsForTheListingOnce();
+    void optionsAreReadFromTheProgramFolder();
 };
 
 void TestStartup::staleTemporaryFilesAreRemoved()
@@ -50,7 +51,8 @@ void TestStartup::staleTemporaryFilesAreRemoved()
         QStringLiteral("k1siyou.dat"), { QStringLiteral(" 1 "), QStringLiteral("たろう") });
     const QStringList stale { QStringLiteral("k1siyou.dat.Rjfhrt"),
         QStringLiteral("k1たろう.dat.xYzAbC"), QStringLiteral("piyokiroku.dat.QqWwEe"),
-        QStringLiteral("yomisettei.dat.a1b2c3"), QStringLiteral("1かず.ka1.ZZZZZZ") };
+        QStringLiteral("yomisettei.dat.a1b2c3"), QStringLiteral("1かず.ka1.ZZZZZZ"),
+        QStringLiteral("mojipiyo-options.txt.q1w2e3") };
     const QStringList kept { QStringLiteral("k1siyou.dat.Young1"), // a save in progress elsewhere
         QStringLiteral("notes.txt.Rjfhrt"), QStringLiteral("k1siyou.dat.backup1"),
         QStringLiteral("k1siyou.dat.lock") };
@@ -180,6 +182,15 @@ void TestStartup::takingWaitsForTheListingOnce()
     QVERIFY(names);
     QCOMPARE(*names, QStringList { QStringLiteral("/sets") });
     QVERIFY(!ahead.take(QStringLiteral("/sets")));
+}
+
+void TestStartup::optionsAreReadFromTheProgramFolder()
+{
+    TestProgram program;
+    program.writeBytes(QStringLiteral("mojipiyo-options.txt"), "speech.read_questions=true\n");
+    QVERIFY(!program.state.options.flag(QStringLiteral("speech.read_questions"), false));
+    program.start();
+    QVERIFY(program.state.options.flag(QStringLiteral("speech.read_questions"), false));
 }
 
 MOJIPIYO_TEST_MAIN(TestStartup)

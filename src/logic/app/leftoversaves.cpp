@@ -1,6 +1,7 @@
 #include "logic/app/leftoversaves.h"
 
 #include "logic/app/folders.h"
+#include "logic/app/options.h"
 #include "logic/textfile/leftovers.h"
 
 #include <QTimer>
@@ -13,9 +14,11 @@ namespace
 
 void removeStaleSavesIn(const QString& folder)
 {
-    // yomisettei.dat, piyokiroku.dat, k1siyou.dat and k1<name>.dat, and the problem sets.
+    // yomisettei.dat, piyokiroku.dat, k1siyou.dat and k1<name>.dat, the problem sets and the
+    // program's own options file.
     static const QStringList own { QStringLiteral("yomisettei.dat"),
-        QStringLiteral("piyokiroku.dat"), QStringLiteral("k1*.dat"), QStringLiteral("*.ka1") };
+        QStringLiteral("piyokiroku.dat"), QStringLiteral("k1*.dat"), QStringLiteral("*.ka1"),
+        kOptionsFileName };
     textfile::removeStaleTemporaryFiles(folder, own, kStaleSaveSeconds);
 }
 

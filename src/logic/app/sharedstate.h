@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/app/options.h"
+
 #include <QString>
 #include <array>
 
@@ -31,6 +33,7 @@ struct SharedState {
     bool font_bold = false;
     bool font_italic = false;
     bool use_records = false; // the records table is in use
+    Options options; // the program's own options file (logic/app/options.h), read at start-up
 };
 
 // The save location's sentinel for the program's own folder.

@@ -37,7 +37,7 @@ FieldReader::FieldReader(QString content)
 {
 }
 
-std::optional<QString> readFile(const QString& path)
+std::optional<QByteArray> readBytes(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxFileBytes)
@@ -45,10 +45,18 @@ std::optional<QString> readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return decode(bytes);
+    return bytes;
+}
+
+std::optional<QString> readFile(const QString& path)
+{
+    const auto bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return decode(*bytes);
 }
 
 std::optional<FieldReader> FieldReader::open(const QString& path)

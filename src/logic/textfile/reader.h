@@ -12,6 +12,10 @@ inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 // characters is the longest); reading a longer one fails, so such a file counts as unreadable.
 inline constexpr qsizetype kMaxItemLength = 4096;
 
+// A whole file's bytes; nothing when it is missing, unreadable, not a plain file or bigger
+// than kMaxFileBytes.
+std::optional<QByteArray> readBytes(const QString& path);
+
 // A whole file decoded from code page 932; nothing when it is missing, unreadable, not a
 // plain file, bigger than kMaxFileBytes, or not valid code page 932.
 std::optional<QString> readFile(const QString& path);

@@ -39,18 +39,20 @@ private:
     bool held_ = false;
 };
 
-} // namespace
-
-UpdateResult updateSharedFile(const QString& path, const Change& change, const LockTimes& times)
+// Takes the lock, reads the file with `read`, lets `change` decide, and saves what it decides
+// with `save` before the lock is released.
+template <class FoundT, class DecisionT, class Read, class Save>
+UpdateResult changeUnderLock(const QString& path, const LockTimes& times, Read read,
+    const std::function<DecisionT(const FoundT&)>& change, Save save)
 {
     HeldLock lock(path, times);
     if (!lock.held())
         return { lock.failure(), 0, {} };
-    Found found;
+    FoundT found;
     found.exists = QFileInfo::exists(path);
     if (found.exists)
-        found.text = readFile(path);
-    Decision decision = change(found);
+        found.text = read(path);
+    DecisionT decision = change(found);
     switch (decision.kind) {
     case Decision::Kind::Keep:
         return { UpdateStatus::Kept, 0, {} };
@@ -59,10 +61,25 @@ UpdateResult updateSharedFile(const QString& path, const Change& change, const L
     case Decision::Kind::Write:
         break;
     }
-    const SaveResult saved = decision.writer.save(path);
+    const SaveResult saved = save(decision);
     if (!saved.ok())
         return { UpdateStatus::SaveFailed, 0, saved };
     return { UpdateStatus::Written, 0, saved };
+}
+
+} // namespace
+
+UpdateResult updateSharedFile(const QString& path, const Change& change, const LockTimes& times)
+{
+    return changeUnderLock<Found, Decision>(path, times, readFile, change,
+        [&path](const Decision& decision) { return decision.writer.save(path); });
+}
+
+UpdateResult updateSharedBytes(
+    const QString& path, const BytesChange& change, const LockTimes& times)
+{
+    return changeUnderLock<FoundBytes, BytesDecision>(path, times, readBytes, change,
+        [&path](const BytesDecision& decision) { return writeAtomically(path, decision.bytes); });
 }
 
 UpdateResult removeSharedFile(const QString& path, const LockTimes& times)

@@ -74,6 +74,31 @@ using Change = std::function<Decision(const Found&)>;
 UpdateResult updateSharedFile(
     const QString& path, const Change& change, const LockTimes& times = {});
 
+// The same for a file of the program's own that is not a code page 932 text: the change sees
+// the file's bytes (nothing when it exists but cannot be read) and decides on new bytes,
+// which are written atomically before the lock is released.
+struct FoundBytes {
+    bool exists = false;
+    // The whole file; nothing when it is missing or cannot be read.
+    std::optional<QByteArray> text;
+    bool unreadable() const { return exists && !text; }
+};
+struct BytesDecision {
+    Decision::Kind kind = Decision::Kind::Keep;
+    QByteArray bytes; // the whole new file, for Write
+    int reason = 0; // for Refuse
+
+    static BytesDecision write(QByteArray bytes)
+    {
+        return { Decision::Kind::Write, std::move(bytes), 0 };
+    }
+    static BytesDecision keep() { return {}; }
+    static BytesDecision refuse(int reason) { return { Decision::Kind::Refuse, {}, reason }; }
+};
+using BytesChange = std::function<BytesDecision(const FoundBytes&)>;
+UpdateResult updateSharedBytes(
+    const QString& path, const BytesChange& change, const LockTimes& times = {});
+
 // Removes the file at `path` under its lock; a missing file counts as removed.
 UpdateResult removeSharedFile(const QString& path, const LockTimes& times = {});
 
