@@ -4,14 +4,13 @@
 // sized for a 3840 × 2160 screen, at the device pixel ratio 1 and, in a second run of this
 // program under QT_SCALE_FACTOR=2, at 2 (the same screen seen as 1920 × 1080 with every line
 // drawn at the screen's own resolution). Prints the figures beside the 16.7 ms of one frame
-// at 60 Hz, and the smoothed line's drawing against the sharp line of the same segments
-// measured in the same run.
+// at 60 Hz, and the smoothed line's drawing against the plain Qt way (a QPainter line with
+// round caps, antialiased, into the same image) of the same segments measured in the same run.
 
 #include "logic/writing/writinglayout.h"
 #include "services/layout.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
-#include "ui/roundline.h"
 #include "ui/smoothline.h"
 
 #include <QApplication>
@@ -57,18 +56,15 @@ struct PaintCounter : QObject {
     }
 };
 
-// Qt's own share of a segment: a widget in the pad's place that, for each mouse move, repaints
-// the rectangle the pad repainted for the same move at once, as the pad does, and copies it
-// from an image of the pad's pixels, drawing nothing and showing no guides. Posted, it asks
-// the event loop for the repaint instead, as the pad did before (an update request and the
-// loop's wake-up for every move).
+// Qt's own share of a segment: a widget in the pad's place that, for each mouse move, asks for
+// the repaint of the rectangle the pad asked for at the same move, and copies it from an image
+// of the pad's pixels, drawing nothing and showing no guides.
 class RepaintOnly : public QWidget
 {
 public:
-    RepaintOnly(const QImage& image, bool posted, QWidget* parent)
+    RepaintOnly(const QImage& image, QWidget* parent)
         : QWidget(parent)
         , image_(image)
-        , posted_(posted)
     {
         setAttribute(Qt::WA_StaticContents);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,12 +75,8 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent*) override
     {
-        if (next >= rects.size())
-            return;
-        if (posted_)
+        if (next < rects.size())
             update(rects[next++]);
-        else
-            repaint(rects[next++]);
     }
     void paintEvent(QPaintEvent* event) override
     {
@@ -97,28 +89,36 @@ protected:
 
 private:
     QImage image_;
-    bool posted_;
 };
 
-// The pad as it was before its lines were smoothed: a sharp line from the last point to the
-// mouse, straight into the image, and the repaint of the changed rectangle. The baseline of
+// The pad drawn the plain Qt way: a QPainter line with round caps, antialiased, from the last
+// point to the mouse, straight into the image, and the repaint of its rectangle. The baseline of
 // the segment's cost, measured in the same run.
-class SharpPad : public ui::PictureBox
+void drawPlainLine(QImage& image, QPointF from, QPointF to, qreal width, QRgb colour)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgb(colour), width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+}
+
+class PlainPad : public ui::PictureBox
 {
 public:
     using ui::PictureBox::PictureBox;
     int width_ = 1;
-    QPoint last_;
+    QPointF last_;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { last_ = event->position().toPoint(); }
+    void mousePressEvent(QMouseEvent* event) override { last_ = event->position(); }
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        const QPoint to = event->position().toPoint();
-        const QRect changed = ui::drawRoundLine(canvas(), last_, to, width_, 0xFFFFFFFF);
+        const QPointF to = event->position();
+        drawPlainLine(canvas(), last_, to, width_, 0xFFFFFFFF);
+        const qreal reach = width_ / 2.0 + 2;
+        imageChanged(toImage(
+            QRectF(last_, to).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect()));
         last_ = to;
-        if (!changed.isEmpty())
-            imageChanged(changed);
     }
 };
 
@@ -159,11 +159,11 @@ void measure(const char* title, QSize padSize, int lineWidth)
     pad.move(10, 10);
     pad.resize(padSize);
     pad.setUndoCopy(&copy);
-    SharpPad sharpPad(QColor(0x00, 0x80, 0x00), &window);
-    sharpPad.move(10, 10);
-    sharpPad.resize(padSize);
-    sharpPad.width_ = lineWidth;
-    sharpPad.hide();
+    PlainPad plainPad(QColor(0x00, 0x80, 0x00), &window);
+    plainPad.move(10, 10);
+    plainPad.resize(padSize);
+    plainPad.width_ = lineWidth;
+    plainPad.hide();
     pad.setPenColour(QColor(0xFF, 0xFF, 0xFF));
     pad.setLineWidth(lineWidth);
     pad.setGuides(1, padSize.height());
@@ -178,7 +178,7 @@ void measure(const char* title, QSize padSize, int lineWidth)
 
     // Segments: one mouse move each, then the event loop repaints what changed.
     const int segments = 20000;
-    std::vector<qint64> segment_ns, sharp_segment_ns;
+    std::vector<qint64> segment_ns, plain_segment_ns;
     segment_ns.reserve(segments);
     send(pad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -203,38 +203,31 @@ void measure(const char* title, QSize padSize, int lineWidth)
         pad, QEvent::MouseButtonRelease, along(padSize, segments, 6), Qt::LeftButton, Qt::NoButton);
     const int segmentPaints = counter.paints;
 
-    // The same moves to a widget that only repaints the same rectangles (Qt's share), at once
-    // and posted.
-    std::vector<qint64> repaint_only_ns, posted_only_ns;
-    for (const bool posted : { false, true }) {
-        std::vector<qint64>& into = posted ? posted_only_ns : repaint_only_ns;
-        RepaintOnly floor(pad.image(), posted, &window);
+    // The same moves to a widget that only repaints the same rectangles (Qt's share).
+    std::vector<qint64> repaint_only_ns;
+    {
+        RepaintOnly floor(pad.image(), &window);
         floor.move(10, 10);
         floor.resize(padSize);
         floor.rects = repainted;
         pad.hide();
         floor.show();
         settle();
-        timeMoves(floor, into);
+        timeMoves(floor, repaint_only_ns);
         floor.hide();
         pad.show();
         settle();
     }
 
-    // The same segments on the sharp pad in the same place (at pixel ratio 1 only: it has no
-    // notion of the ratio).
-    const bool ratioOne = pad.devicePixelRatioF() == 1.0;
-    if (ratioOne) {
-        pad.hide();
-        sharpPad.show();
-        settle();
-        send(sharpPad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton,
-            Qt::LeftButton);
-        timeMoves(sharpPad, sharp_segment_ns);
-        sharpPad.hide();
-        pad.show();
-        settle();
-    }
+    // The same segments on the plain pad in the same place.
+    pad.hide();
+    plainPad.show();
+    settle();
+    send(plainPad, QEvent::MouseButtonPress, along(padSize, 0, 6), Qt::LeftButton, Qt::LeftButton);
+    timeMoves(plainPad, plain_segment_ns);
+    plainPad.hide();
+    pad.show();
+    settle();
 
     // Strokes of 60 segments, each started with a press (which keeps the undo copy) and
     // then undone; every tenth time a clear and the undo after it, when the whole pad differs
@@ -287,29 +280,29 @@ void measure(const char* title, QSize padSize, int lineWidth)
         }
     }
 
-    // The drawing alone, smoothed as the pad draws and sharp as it drew before, into an
-    // image of the pad's pixels: the same segments, alternating, so both see the same load.
+    // The drawing alone, smoothed as the pad draws and the plain Qt way, into an image of the
+    // pad's pixels: the same segments, alternating, so both see the same load.
     const qreal ratio = pad.devicePixelRatioF();
-    QImage sharp = pad.image().copy();
+    QImage plain = pad.image().copy();
+    plain.setDevicePixelRatio(1); // drawn in image pixels, as the smoothed line is
     QImage smooth = pad.image().copy();
     ui::StrokeCoverage coverage;
-    std::vector<qint64> sharp_ns, smooth_ns;
+    std::vector<qint64> plain_ns, smooth_ns;
     for (int i = 1; i <= segments; ++i) {
         const QPointF from = QPointF(along(padSize, i - 1, 6)) * ratio;
         const QPointF to = QPointF(along(padSize, i, 6)) * ratio;
         if (i % 60 == 0)
             coverage.clear();
         timer.start();
-        ui::drawRoundLine(
-            sharp, from.toPoint(), to.toPoint(), qRound(lineWidth * ratio), 0xFFFFFFFF);
-        sharp_ns.push_back(timer.nsecsElapsed());
+        drawPlainLine(plain, from, to, lineWidth * ratio, 0xFFFFFFFF);
+        plain_ns.push_back(timer.nsecsElapsed());
         timer.start();
         ui::drawSmoothLine(smooth, coverage, from, to, lineWidth * ratio, 0xFFFFFFFF);
         smooth_ns.push_back(timer.nsecsElapsed());
     }
 
     const Figures segment = summarise(segment_ns);
-    const Figures sharpDraw = summarise(sharp_ns);
+    const Figures plainDraw = summarise(plain_ns);
     const Figures smoothDraw = summarise(smooth_ns);
     const Figures start = summarise(start_ns);
     const Figures undo = summarise(undo_ns);
@@ -328,21 +321,15 @@ void measure(const char* title, QSize padSize, int lineWidth)
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (segment / this: %.2f)\n",
         "  the same repaints alone (Qt's share)", repaintOnly.median_us, repaintOnly.p95_us,
         segment.median_us / repaintOnly.median_us);
-    const Figures postedOnly = summarise(posted_only_ns);
-    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (at once / posted: %.2f)\n",
-        "  the same, posted to the event loop", postedOnly.median_us, postedOnly.p95_us,
-        repaintOnly.median_us / postedOnly.median_us);
-    if (ratioOne) {
-        const Figures sharpSegment = summarise(sharp_segment_ns);
-        std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
-            "  the sharp pad before (the baseline)", sharpSegment.median_us, sharpSegment.p95_us,
-            segment.median_us / sharpSegment.median_us);
-    }
+    const Figures plainSegment = summarise(plain_segment_ns);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / plain: %.2f)\n",
+        "  the plain pad (the baseline)", plainSegment.median_us, plainSegment.p95_us,
+        segment.median_us / plainSegment.median_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "  drawing alone, smoothed",
         smoothDraw.median_us, smoothDraw.p95_us);
-    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / sharp: %.2f)\n",
-        "  drawing alone, sharp (the baseline)", sharpDraw.median_us, sharpDraw.p95_us,
-        smoothDraw.median_us / sharpDraw.median_us);
+    std::printf("  %-40s median %8.1f us   95%% %8.1f us   (smoothed / plain: %.2f)\n",
+        "  drawing alone, QPainter (the baseline)", plainDraw.median_us, plainDraw.p95_us,
+        smoothDraw.median_us / plainDraw.median_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "stroke start (keeps the undo copy)",
         start.median_us, start.p95_us);
     std::printf("  %-40s median %8.1f us   95%% %8.1f us\n", "undo of a 60-segment stroke",
@@ -361,8 +348,9 @@ void measure(const char* title, QSize padSize, int lineWidth)
     std::printf("  %-40s median %8.1f us   95%% %8.1f us   (undo after a clear / this: %.2f)\n",
         "  the same repaint again at once", warm.median_us, warm.p95_us,
         whole.median_us / warm.median_us);
-    std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 15 us, undo <= 500 us, "
-                "undo after a clear <= a full repaint\n");
+    std::printf("  one frame at 60 Hz: 16700 us; targets: segment <= 15 us, undo after a clear "
+                "<= one frame (%s)\n",
+        segment.median_us <= 15 && whole.p95_us <= 16700 ? "met" : "NOT MET");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <cmath>
@@ -50,154 +49,36 @@ DrawingPad::DrawingPad(const QColor& background, QWidget* parent)
     setAttribute(Qt::WA_TabletTracking, false);
 }
 
-DrawingPad::~DrawingPad()
-{
-    keep(imageAsItIs().rect());
-}
-
 void DrawingPad::setUndoCopy(PictureBox* copy)
 {
-    keep(imageAsItIs().rect());
     undo_copy_ = copy;
-    differs_ = QRect(0, 0, 1 << 20, 1 << 20);
 }
 
 void DrawingPad::imageChanged(const QRect& area)
 {
-    differs_ |= area;
     coverage_.clear(); // the next segment blends over the new picture
     PictureBox::imageChanged(area);
-}
-
-void DrawingPad::aboutToChange(const QRect& area)
-{
-    keep(area);
-}
-
-void DrawingPad::keep(const QRect& area)
-{
-    if (!lent_)
-        return;
-    if (!undo_copy_) {
-        lent_ = false;
-        return;
-    }
-    const QImage& mine = imageAsItIs();
-    const QRect whole = mine.rect();
-    const QRect grown = kept_ | (area & whole);
-    if (grown == kept_)
-        return;
-    QImage& theirs = undo_copy_->lentImage();
-    for (const QRect& part : QRegion(grown) - QRegion(kept_))
-        copyPixels(theirs, mine, part);
-    kept_ = grown;
-    if (kept_.contains(whole))
-        endLoan();
-}
-
-void DrawingPad::giveBack(QImage& image)
-{
-    // Called by the undo copy, which has ended the loan.
-    const QImage& mine = imageAsItIs();
-    for (const QRect& part : QRegion(mine.rect()) - QRegion(kept_))
-        copyPixels(image, mine, part);
-    lent_ = false;
-    kept_ = QRect();
-}
-
-void DrawingPad::endLoan()
-{
-    if (undo_copy_)
-        undo_copy_->lend(nullptr);
-    lent_ = false;
-    kept_ = QRect();
-}
-
-void DrawingPad::exchangeBack()
-{
-    const QImage& mine = canvas(); // fitting to a new size or ratio ends the loan
-    if (!lent_)
-        return;
-    if (!undo_copy_ || !undo_copy_->imageFits() || undo_copy_->lentImage().size() != mine.size()) {
-        keep(mine.rect());
-        return;
-    }
-    // The pad's image is the copy's picture but where the pad has changed it (`differs_`,
-    // inside `kept_`), and there the copy's own image has the picture.
-    const QRect changed = differs_ & kept_;
-    endLoan();
-    swapImage(*undo_copy_);
-    copyPixels(undo_copy_->lentImage(), imageAsItIs(), changed);
-    undo_revision_ = undo_copy_->revision();
-}
-
-QRect DrawingPad::unsyncedArea()
-{
-    // Both images are fitted to their boxes first: fitting changes the revision.
-    const QSize copySize = undo_copy_->image().size();
-    const QRect whole = image().rect();
-    if (undo_copy_->revision() != undo_revision_ || copySize != whole.size())
-        return whole;
-    return differs_ & whole;
 }
 
 void DrawingPad::takeUndoCopy()
 {
     undo_strokes_ = strokes_;
-    if (!undo_copy_)
-        return;
-    const QSize size = canvas().size(); // fitting to a new size or ratio ends the loan
-    if (lent_ && size == undo_copy_->lentImage().size() && undo_copy_->imageFits()) {
-        // The pad differs from the copy's picture only inside the part the copy keeps itself.
-        copyPixels(undo_copy_->lentImage(), imageAsItIs(), differs_ & kept_);
-        differs_ = QRect();
-        return;
-    }
-    keep(image().rect());
-    const QRect area = unsyncedArea();
-    undo_copy_->copyArea(image(), area);
-    undo_revision_ = undo_copy_->revision();
-    differs_ = undo_copy_->image().size() == image().size() ? QRect() : image().rect();
+    if (undo_copy_)
+        undo_copy_->setImage(image());
 }
 
 void DrawingPad::undo()
 {
     drawing_ = false;
     strokes_ = undo_strokes_;
-    if (!undo_copy_)
-        return;
-    const QSize size = canvas().size(); // fitting to a new size or ratio ends the loan
-    if (lent_ && size == undo_copy_->lentImage().size() && undo_copy_->imageFits()) {
-        // The pad already shows the copy's picture outside `differs_`, which the copy keeps.
-        copyArea(undo_copy_->lentImage(), differs_ & kept_);
-        differs_ = QRect();
-        return;
-    }
-    keep(image().rect());
-    const QRect area = unsyncedArea();
-    const QImage& copy = undo_copy_->image();
-    if (area == image().rect() && copy.size() == area.size()
-        && copy.devicePixelRatio() == image().devicePixelRatio()) {
-        // All of it differs (as after a clear): the images are exchanged instead of copied, and
-        // the copy's picture is lent to the pad.
-        swapImage(*undo_copy_);
-        undo_revision_ = undo_copy_->revision();
-        differs_ = QRect();
-        lent_ = true;
-        kept_ = QRect();
-        undo_copy_->lend(this);
-        return;
-    }
-    copyArea(copy, area);
-    undo_revision_ = undo_copy_->revision();
-    differs_ = undo_copy_->image().size() == image().size() ? QRect() : image().rect();
+    if (undo_copy_)
+        setImage(undo_copy_->image());
 }
 
 void DrawingPad::clear()
 {
     drawing_ = false;
     strokes_.clear();
-    exchangeBack();
     PictureBox::clear();
     current_ = QPointF(0, 0);
 }
@@ -206,7 +87,6 @@ void DrawingPad::printText(const QString& text, const QPoint& topLeft)
 {
     if (text.isEmpty())
         return;
-    keep(image().rect()); // the text may reach outside the rectangle it is given
     QRect drawn;
     {
         QPainter painter(&canvas());
@@ -224,21 +104,12 @@ void DrawingPad::drawSegment(QPointF from, QPointF to, qreal width)
 {
     QImage& image = canvas();
     const qreal ratio = imageRatio();
-    if (lent_) {
-        // Around the line's pixels (half the width and the smoothed edge beyond its ends).
-        const qreal reach = std::max(width * ratio, qreal(1)) / 2 + 2;
-        const QPointF a = from * ratio, b = to * ratio;
-        keep(QRectF(QPointF(std::min(a.x(), b.x()) - reach, std::min(a.y(), b.y()) - reach),
-            QPointF(std::max(a.x(), b.x()) + reach, std::max(a.y(), b.y()) + reach))
-                 .toAlignedRect());
-    }
     const QRgb colour = eraser_end_ ? backgroundColour().rgb() : pen_colour_.rgb();
     const QRect changed
         = drawSmoothLine(image, coverage_, from * ratio, to * ratio, width * ratio, colour);
     if (changed.isEmpty())
         return;
-    differs_ |= changed;
-    imageChangedNow(changed);
+    PictureBox::imageChanged(changed); // the stroke's cover goes on to the next segment
 }
 
 void DrawingPad::startStroke(QPointF at, qreal width, bool erasing)

@@ -32,23 +32,11 @@ namespace ui
 // the latest stroke start, clearing forgets them, and a stroke of the eraser forgets the
 // strokes it has rubbed out for the most part.
 //
-// The pad knows where its image may differ from the undo copy (what it has drawn since the
-// copy was last taken or put back), so taking the copy and undoing move only that part of
-// the image; the result is the same as copying the whole image.
-//
-// When the whole image differs (an undo after a clear), undo exchanges the two images instead
-// of copying one: the pad then shows the undo picture, and the undo copy lends its picture to
-// the pad, keeping only the parts the pad has changed since (each saved into the copy's own
-// image just before the pad draws there). A clear exchanges the images back, so the copy has
-// its whole picture again and the pad the cleared one; the copy also gets its picture back
-// whole when its image is used elsewhere, the pad's size or ratio changes, text is printed or
-// the pad goes away. Every picture is the same as with whole image copies.
-class DrawingPad : public PictureBox, private PictureBox::Loan
+class DrawingPad : public PictureBox
 {
     Q_OBJECT
 public:
     explicit DrawingPad(const QColor& background, QWidget* parent = nullptr);
-    ~DrawingPad() override;
 
     // The box that keeps the image as it was at the latest stroke start (one level of undo).
     void setUndoCopy(PictureBox* copy);
@@ -84,20 +72,8 @@ protected:
     void tabletEvent(QTabletEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void imageChanged(const QRect& area) override;
-    void aboutToChange(const QRect& area) override;
 
 private:
-    // While the undo copy's picture is lent to the pad: saves the pad's pixels of `area`, which
-    // are the copy's picture there, into the copy's image before the pad changes them; with
-    // the whole image, ends the loan.
-    void keep(const QRect& area);
-    void giveBack(QImage& image) override;
-    void endLoan();
-    // Before a clear: gives the undo copy its picture back by exchanging the images again.
-    void exchangeBack();
-    // The part of the image that may differ from the undo copy, or the whole image when
-    // the undo copy has been changed by someone else or has another size.
-    QRect unsyncedArea();
     void takeUndoCopy();
     void startStroke(QPointF at, qreal width, bool erasing);
     void strokeTo(QPointF at, qreal width);
@@ -108,12 +84,6 @@ private:
     const QList<std::pair<QRect, QRgb>>& guideRuns(QSize size, qreal ratio);
 
     QPointer<PictureBox> undo_copy_;
-    quint64 undo_revision_ = 0; // the undo copy's revision when the pad last matched it
-    QRect differs_;
-    // The undo copy's picture is lent to the pad: it is the pad's image outside `kept_` (which
-    // the pad has not changed there since) and the copy's own image inside it.
-    bool lent_ = false;
-    QRect kept_;
     QColor pen_colour_ { Qt::white };
     int line_width_ = 1;
     QPointF current_ { 0, 0 };

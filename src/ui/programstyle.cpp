@@ -1,7 +1,6 @@
 #include "ui/programstyle.h"
 
 #include "ui/largetext.h"
-#include "ui/picturebox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,12 +10,27 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <QThreadPool>
+#include <cmath>
 
 namespace ui
 {
 
 namespace
 {
+
+// The whole number by which `painter`'s way to its device scales, when that way is such a scale
+// and a move by whole pixels, so that a picture made at that pixel ratio lands on the very
+// pixels of the drawing it holds; 0 for any other way (a scale of 1.5, a turn, a move by part
+// of a pixel).
+int wholePixelScale(const QPainter& painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool whole = toDevice.type() <= QTransform::TxScale && scale >= 1.0
+        && scale == std::floor(scale) && toDevice.m22() == scale
+        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
+    return whole ? int(scale) : 0;
+}
 
 QIcon chevron(bool downwards)
 {
@@ -120,7 +134,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    const int ratio = ui::wholePixelScale(*painter);
+    const int ratio = wholePixelScale(*painter);
     if (control != CC_ScrollBar || !bar || ratio == 0 || option->rect.isEmpty()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;

@@ -4,7 +4,6 @@
 #include "fakeplatform.h"
 #include "program/warmups.h"
 #include "services/screennames.h"
-#include "ui/drawingpad.h"
 #include "ui/largetext.h"
 #include "ui/warmup.h"
 
@@ -120,11 +119,6 @@ void TestWarmUps::quizzesFindTheirGlyphsReady()
     if (pause)
         runToTheEnd(warmUp);
 
-    // The writing pad's blank picture is made ahead too, and the quiz's pad takes it.
-    const QImage& padAhead = ui::PictureBox::preparedBlankImage();
-    QCOMPARE(!padAhead.isNull(), pause);
-    QCOMPARE(ui::PictureBox::preparedRows(), pause ? padAhead.height() : 0);
-    const uchar* padPixels = padAhead.constBits();
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
     QVERIFY(testing::clickRow(testing::control<QAbstractItemView>(cover, "File1"), 0));
@@ -138,14 +132,6 @@ void TestWarmUps::quizzesFindTheirGlyphsReady()
     const int renderedAtFirstPaint = ui::glyphsRendered() - rendered;
     QVERIFY2(renderedAtFirstPaint >= fewest && renderedAtFirstPaint <= most,
         qPrintable(QStringLiteral("%1 glyphs rendered").arg(renderedAtFirstPaint)));
-    if (writing && pause) {
-        QVERIFY(ui::PictureBox::preparedBlankImage().isNull());
-        auto* pad = program.fake.screens.find(quiz)->widget()->findChild<ui::DrawingPad*>(
-            QStringLiteral("pickotae"));
-        QVERIFY(pad);
-        QCOMPARE(pad->image().constBits(), padPixels);
-    }
-    ui::PictureBox::prepareBlankImage(QSize(), 1.0, QColor());
 }
 
 MOJIPIYO_TEST_MAIN(TestWarmUps)

@@ -2,7 +2,6 @@
 #include "testmain.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
-#include "ui/roundline.h"
 #include "ui/smoothline.h"
 
 #include <QCoreApplication>
@@ -123,10 +122,10 @@ private slots:
     void undoAfterClearBringsBackTheDrawingBeforeTheLastStroke();
     void undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes();
     void undoCopyChangedElsewhereIsStillRestoredWhole();
-    void undoAfterClearExchangesTheImagesAndClearExchangesThemBack();
+    void undoAfterClearSharesTheUndoPictureWithoutCopyingIt();
     void undoAfterClearThenUndoStrokesAndClearsAsWithCopies();
-    void resizedAfterAnExchangeUndoesAsWithCopies();
-    void anyMixOfExchangesEndsAsWithWholeImageCopies();
+    void resizedAfterAnUndoAfterAClearUndoesAsWithCopies();
+    void anyMixOfUndosAfterClearsEndsAsWithWholeImageCopies();
     void clearKeepsTheUndoCopyAndMovesTheCurrentPoint();
     void anyMixOfToolsEndsAsWithWholeImageCopies();
     void printedTextIsInThePenColourOnTheImage();
@@ -137,9 +136,6 @@ private slots:
     void strokesAreKeptForTheComparison();
     void penPressureSetsTheWidthAndTheEraserEndErases();
     void oneFingerDrawsAndATapMakesADot();
-    void blankImageMadeAheadIsTakenByTheBoxItFits_data();
-    void blankImageMadeAheadIsTakenByTheBoxItFits();
-    void blankImageMadeAheadComesBackForTheNextBox();
 };
 
 namespace
@@ -333,7 +329,7 @@ void TestDrawingPad::undoAfterClearBringsBackTheDrawingBeforeTheLastStroke()
 
 void TestDrawingPad::undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes()
 {
-    // An undo after a clear exchanges the images; the undo picture must stay the one before
+    // An undo after a clear shares the undo copy's picture; that picture must stay the one before
     // the last stroke whatever follows.
     Pad p;
     p.drag({ { 20, 20 }, { 180, 20 } });
@@ -368,43 +364,36 @@ void TestDrawingPad::undoCopyChangedElsewhereIsStillRestoredWhole()
     QCOMPARE(p.snapshot(), p.copy.image());
 }
 
-void TestDrawingPad::undoAfterClearExchangesTheImagesAndClearExchangesThemBack()
+void TestDrawingPad::undoAfterClearSharesTheUndoPictureWithoutCopyingIt()
 {
     Pad p;
     p.stroke({ { 20, 20 }, { 180, 20 } });
     const QImage first = p.snapshot();
     p.stroke({ { 20, 100 }, { 180, 100 } });
     const auto pixels = [](const QImage& image) { return quintptr(image.constBits()); };
-    const quintptr padPixels = pixels(p.pad.image());
-    const quintptr copyPixels = pixels(p.copy.image());
-    QVERIFY(padPixels != copyPixels);
-    // The clear fills the pad's own image; the undo shows the copy's image itself, not a copy
-    // of it, and a second undo keeps it.
+    QVERIFY(pixels(p.pad.image()) != pixels(p.copy.image()));
+    // The undo after a clear shows the copy's pixels themselves, not a copy of them.
     p.pad.clear();
-    QCOMPARE(pixels(p.pad.image()), padPixels);
     p.pad.undo();
-    QCOMPARE(pixels(p.pad.image()), copyPixels);
+    QCOMPARE(pixels(p.pad.image()), pixels(p.copy.image()));
     QCOMPARE(p.snapshot(), first);
-    p.pad.undo();
-    QCOMPARE(pixels(p.pad.image()), copyPixels);
-    QCOMPARE(p.snapshot(), first);
-    // The next clear gives each box its own image back, the copy's still the picture before
-    // the last stroke.
+    // A clear then changes the pad alone, and the copy keeps the picture before the stroke.
     p.pad.clear();
-    QCOMPARE(pixels(p.pad.image()), padPixels);
+    QVERIFY(pixels(p.pad.image()) != pixels(p.copy.image()));
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
-    QCOMPARE(pixels(p.copy.image()), copyPixels);
     QCOMPARE(p.copy.image(), first);
-    // After an exchange the copy holds the pad's image, and has its picture all the same.
+    // So does a stroke after the undo.
     p.pad.undo();
-    QCOMPARE(pixels(p.copy.image()), padPixels);
+    p.stroke({ { 20, 60 }, { 180, 60 } });
     QCOMPARE(p.copy.image(), first);
+    QVERIFY(p.snapshot() != first);
+    p.pad.undo();
     QCOMPARE(p.snapshot(), first);
 }
 
 void TestDrawingPad::undoAfterClearThenUndoStrokesAndClearsAsWithCopies()
 {
-    // The undo copy is never looked at here (that would end the exchange early): only the pad.
+    // Only the pad is looked at here, never the undo copy.
     Pad p;
     const QImage green = filled(QSize(200, 120), kGreen);
     p.stroke({ { 20, 20 }, { 180, 20 } });
@@ -441,7 +430,7 @@ void TestDrawingPad::undoAfterClearThenUndoStrokesAndClearsAsWithCopies()
     QCOMPARE(p.snapshot(), green);
     p.pad.undo();
     QCOMPARE(p.snapshot(), green);
-    // Text printed after an exchange is undone like a stroke's drawing.
+    // Text printed after an undo after a clear is undone like a stroke's drawing.
     p.stroke({ { 20, 20 }, { 180, 20 } });
     p.pad.clear();
     p.pad.undo();
@@ -459,7 +448,7 @@ void TestDrawingPad::undoAfterClearThenUndoStrokesAndClearsAsWithCopies()
     p.pad.clear();
     p.pad.undo();
     p.pad.drawStretched(filled(QSize(10, 10), QColor(0x00, 0x00, 0xFF)), QRect(150, 0, 50, 50));
-    p.pad.copyArea(filled(QSize(200, 120), QColor(0xFF, 0x00, 0x00)), QRect(0, 100, 40, 20));
+    p.pad.drawStretched(filled(QSize(4, 4), QColor(0xFF, 0x00, 0x00)), QRect(0, 100, 40, 20));
     QCOMPARE(p.at(160, 10), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(p.at(10, 110), QColor(0xFF, 0x00, 0x00));
     p.pad.undo();
@@ -468,7 +457,7 @@ void TestDrawingPad::undoAfterClearThenUndoStrokesAndClearsAsWithCopies()
     QCOMPARE(p.copy.image(), green);
 }
 
-void TestDrawingPad::resizedAfterAnExchangeUndoesAsWithCopies()
+void TestDrawingPad::resizedAfterAnUndoAfterAClearUndoesAsWithCopies()
 {
     // Both boxes grow while the pad shows the copy's picture: undo then shows the copy's
     // picture grown as the box grows it, the new part in the copy's white.
@@ -489,11 +478,11 @@ void TestDrawingPad::resizedAfterAnExchangeUndoesAsWithCopies()
     QCOMPARE(p.snapshot(), expected);
 }
 
-void TestDrawingPad::anyMixOfExchangesEndsAsWithWholeImageCopies()
+void TestDrawingPad::anyMixOfUndosAfterClearsEndsAsWithWholeImageCopies()
 {
     // Strokes, undos and clears in any order, with many an undo right after a clear: a model
     // that copies whole images must see the same pad after every step, and the same undo copy
-    // whenever it is looked at (every 25 steps; a look gives the copy its picture back whole).
+    // whenever it is looked at (every 25 steps).
     Pad p;
     QImage model = filled(QSize(200, 120), kGreen);
     QImage modelCopy = filled(QSize(200, 120), kWhite);
@@ -636,15 +625,15 @@ void TestDrawingPad::segmentRepaintsOnlyItsRectangle()
     testing::PaintRecorder recorder(&p.pad);
     UpdateRequests requests(&window);
     p.send(QEvent::MouseButtonPress, { 300, 200 }, Qt::LeftButton, Qt::LeftButton);
-    p.send(QEvent::MouseMove, { 310, 205 }, Qt::NoButton, Qt::LeftButton);
-    // Painted during the move itself, and nothing left for the event loop to repaint (no
-    // wake-up of the loop for every move of the pen).
-    QVERIFY(!recorder.painted.isEmpty());
-    const QRegion duringTheMoves = recorder.painted;
-    requests.count = 0;
     QCoreApplication::processEvents();
-    QCOMPARE(requests.count, 0);
-    QCOMPARE(recorder.painted, duringTheMoves);
+    recorder.painted = QRegion();
+    requests.count = 0;
+    p.send(QEvent::MouseMove, { 310, 205 }, Qt::NoButton, Qt::LeftButton);
+    // Repainted when the event loop next turns, in one request.
+    QVERIFY(recorder.painted.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(requests.count, 1);
+    QVERIFY(!recorder.painted.isEmpty());
     const QRect bounds = recorder.painted.boundingRect();
     QVERIFY2(QRect(280, 180, 50, 45).contains(bounds),
         qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -865,96 +854,6 @@ void TestDrawingPad::oneFingerDrawsAndATapMakesADot()
     p.pad.undo();
     QCOMPARE(p.at(40, 110), kGreen);
     QCOMPARE(p.at(100, 90), kWhite);
-}
-
-void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits_data()
-{
-    QTest::addColumn<QSize>("size"); // the box's
-    QTest::addColumn<double>("ratio");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("rows"); // filled ahead
-    QTest::addColumn<bool>("taken");
-    const QSize fits(200, 120);
-    QTest::newRow("filled") << fits << 1.0 << kGreen << 120 << true;
-    QTest::newRow("half filled") << fits << 1.0 << kGreen << 61 << true;
-    QTest::newRow("not filled yet") << fits << 1.0 << kGreen << 0 << true;
-    QTest::newRow("another size") << QSize(200, 121) << 1.0 << kGreen << 121 << false;
-    // The pad's very pixels, for a box of half its size at twice its ratio.
-    QTest::newRow("another pixel ratio") << fits / 2 << 2.0 << kGreen << 120 << false;
-    QTest::newRow("another colour") << fits << 1.0 << QColor(0x00, 0x80, 0x01) << 120 << false;
-}
-
-void TestDrawingPad::blankImageMadeAheadIsTakenByTheBoxItFits()
-{
-    // The pad of the size, ratio and colour the image was made for takes it (filling what is
-    // not filled yet); any other box makes its own. Either way the pad looks and draws the same
-    // as one that found nothing made ahead.
-    QFETCH(QSize, size);
-    QFETCH(double, ratio);
-    QFETCH(QColor, colour);
-    QFETCH(int, rows);
-    QFETCH(bool, taken);
-    Pad plain;
-    const QImage expected = plain.snapshot();
-    QCOMPARE(expected, filled(QSize(200, 120), kGreen));
-
-    ui::PictureBox::prepareBlankImage(size, ratio, colour);
-    QCOMPARE(ui::PictureBox::fillPreparedImage(rows), rows >= qRound(size.height() * ratio));
-    QCOMPARE(ui::PictureBox::preparedRows(), rows);
-    const uchar* ahead = ui::PictureBox::preparedBlankImage().constBits();
-    Pad pad;
-    const QImage& image = pad.pad.image();
-    QCOMPARE(image.constBits() == ahead, taken);
-    QCOMPARE(ui::PictureBox::preparedBlankImage().isNull(), taken);
-    QCOMPARE(image, expected);
-    QCOMPARE(image.devicePixelRatio(), 1.0);
-    QCOMPARE(image.format(), expected.format());
-
-    const QList<QPoint> stroke { { 20, 20 }, { 90, 70 }, { 150, 30 } };
-    plain.drag(stroke);
-    pad.drag(stroke);
-    QCOMPARE(pad.snapshot(), plain.snapshot());
-    pad.pad.undo();
-    plain.pad.undo();
-    QCOMPARE(pad.snapshot(), plain.snapshot());
-    ui::PictureBox::prepareBlankImage(QSize(), 1.0, QColor());
-}
-
-void TestDrawingPad::blankImageMadeAheadComesBackForTheNextBox()
-{
-    // The pad that took the image made ahead gives it back when it is deleted, and the next
-    // box of that size takes it in its own colour, with nothing of the drawing before; a
-    // box of another size does not. While a copy of the picture is still held elsewhere it is
-    // not given back, and the copy keeps its pixels.
-    ui::PictureBox::prepareBlankImage(QSize(200, 120), 1.0, kGreen);
-    const uchar* ahead = ui::PictureBox::preparedBlankImage().constBits();
-    {
-        Pad pad;
-        QCOMPARE(pad.pad.image().constBits(), ahead);
-        pad.drag({ { 20, 20 }, { 150, 90 } });
-        QCOMPARE(pad.at(85, 55), kWhite);
-    }
-    QCOMPARE(ui::PictureBox::preparedBlankImage().constBits(), ahead);
-    QCOMPARE(ui::PictureBox::preparedRows(), 0);
-    {
-        ui::PictureBox other(kWhite);
-        other.resize(201, 120);
-        QVERIFY(other.image().constBits() != ahead);
-    }
-    QImage held;
-    {
-        ui::PictureBox white(kWhite);
-        white.resize(200, 120);
-        QCOMPARE(white.image().constBits(), ahead);
-        QCOMPARE(white.image(), filled(QSize(200, 120), kWhite));
-        white.clear();
-        held = white.image();
-    }
-    QVERIFY(ui::PictureBox::preparedBlankImage().isNull());
-    QCOMPARE(held, filled(QSize(200, 120), kWhite));
-    QCOMPARE(held.constBits(), ahead);
-    held = QImage();
-    ui::PictureBox::prepareBlankImage(QSize(), 1.0, QColor());
 }
 
 MOJIPIYO_TEST_MAIN(TestDrawingPad)

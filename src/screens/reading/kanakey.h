@@ -6,8 +6,8 @@ namespace reading
 {
 
 // A key of the kana keyboard: a push button drawn flat in its face colour (the palette's
-// button colour) with a thin raised edge and its kana in the middle. It paints itself
-// directly, so ninety keys of four colours cost ninety pictures of the face and captions.
+// button colour) with a thin raised edge and its kana in the middle, painted by the key itself
+// rather than through the style.
 class KanaKey : public QPushButton
 {
     Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include "logic/writing/writinglayout.h"
 #include "ui/fonts.h"
-#include "ui/picturebox.h"
 #include "ui/warmup.h"
 
 #include <QApplication>
@@ -35,17 +34,6 @@ void prepareFirstLoad(
     ui::addTextSteps(warmUp, mincho(10), buttonText, QStringLiteral("やりなおす"), ratio);
     ui::addTextSteps(warmUp, QApplication::font(), windowText,
         QStringLiteral("えらぶきのうほぞんしたこたえつかいかた"), ratio);
-
-    // The pad's blank picture: several megabytes of new memory, a page fault for every 4 KB
-    // of it the first time it is written, so it is filled 128 rows a step (0.8 MB at 4K).
-    const QSize pad = padSize(innerSize);
-    warmUp.add([pad, ratio] {
-        ui::PictureBox::prepareBlankImage(pad, ratio, QColor::fromRgb(kPadColour));
-    });
-    constexpr int kRowsAStep = 128;
-    const int rows = ui::PictureBox::imagePixels(pad, ratio).height();
-    for (int row = 0; row < rows; row += kRowsAStep)
-        warmUp.add([] { ui::PictureBox::fillPreparedImage(kRowsAStep); });
 
     // The icon engine of the ○ and × pictures is a plug-in of Qt's, loaded on first use.
     warmUp.add(
