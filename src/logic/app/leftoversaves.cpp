@@ -14,10 +14,12 @@ namespace
 
 void removeStaleSavesIn(const QString& folder)
 {
-    // yomisettei.dat, piyokiroku.dat, k1siyou.dat and k1<name>.dat, the problem sets and the
-    // program's own options file.
+    // yomisettei.dat, piyokiroku.dat, k1siyou.dat and k1<name>.dat, the histories of answers
+    // piyokiroku.rireki and k1<name>.rireki, the problem sets and the program's own options
+    // file.
     static const QStringList own { QStringLiteral("yomisettei.dat"),
-        QStringLiteral("piyokiroku.dat"), QStringLiteral("k1*.dat"), QStringLiteral("*.ka1"),
+        QStringLiteral("piyokiroku.dat"), QStringLiteral("k1*.dat"),
+        QStringLiteral("piyokiroku.rireki"), QStringLiteral("k1*.rireki"), QStringLiteral("*.ka1"),
         kOptionsFileName };
     textfile::removeStaleTemporaryFiles(folder, own, kStaleSaveSeconds);
 }

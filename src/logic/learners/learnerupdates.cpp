@@ -1,5 +1,7 @@
 #include "logic/learners/learnerupdates.h"
 
+#include "logic/history/historyfile.h"
+
 #include <QDir>
 
 namespace learners
@@ -100,10 +102,13 @@ LearnerChange removeLearners(const QString& folder, const QStringList& names)
           });
     if (!change.ok())
         return change;
-    // Exactly these files; only names that can stand in a file name are ever listed.
+    // Exactly these files, the results and the history of answers; only names that can stand
+    // in a file name are ever listed.
     for (const QString& name : removed)
-        if (learnerNameProblem(name).isEmpty())
+        if (learnerNameProblem(name).isEmpty()) {
             textfile::removeSharedFile(dir.filePath(learnerResultsFileName(name)));
+            textfile::removeSharedFile(dir.filePath(history::HistoryFile::fileName(true, name)));
+        }
     return change;
 }
 

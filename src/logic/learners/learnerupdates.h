@@ -35,8 +35,8 @@ struct LearnerChange {
 // cannot be written, a results file made for it is removed again.
 LearnerChange addLearner(const QString& folder, const QString& name);
 
-// Removes `names` from the list in `folder`, then their results files, in that order: when
-// the list cannot be written, every file stays as it was.
+// Removes `names` from the list in `folder`, then their results files and histories of
+// answers, in that order: when the list cannot be written, every file stays as it was.
 LearnerChange removeLearners(const QString& folder, const QStringList& names);
 
 // Why a list as it was read cannot be changed, as the message for the user; an empty text
