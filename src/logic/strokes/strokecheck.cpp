@@ -66,14 +66,6 @@ bool reversed(const Line& drawn, const Line& model)
         && turn(drawn, model) >= 180.0 - kSameWay;
 }
 
-QString fullWidth(int n)
-{
-    QString digits = QString::number(n);
-    for (QChar& c : digits)
-        c = QChar(c.unicode() - u'0' + u'０');
-    return digits;
-}
-
 } // namespace
 
 Comparison compareStrokes(const Drawing& drawing, const Model& model)
@@ -113,9 +105,17 @@ Comparison compareStrokes(const Drawing& drawing, const Model& model)
     return { Finding::Matches, 0 };
 }
 
+QString fullWidthNumber(int n)
+{
+    QString digits = QString::number(n);
+    for (QChar& c : digits)
+        c = QChar(c.unicode() - u'0' + u'０');
+    return digits;
+}
+
 QString hintText(const Comparison& comparison)
 {
-    const QString n = fullWidth(comparison.stroke);
+    const QString n = fullWidthNumber(comparison.stroke);
     switch (comparison.finding) {
     case Finding::NotChecked:
         return QString();

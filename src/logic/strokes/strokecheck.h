@@ -34,6 +34,9 @@ struct Comparison {
 // for both directions, centres on each other), so size and place on the pad do not matter.
 Comparison compareStrokes(const Drawing& drawing, const Model& model);
 
+// A number in full-width digits, as the lines for a child write it (１２).
+QString fullWidthNumber(int n);
+
 // The gentle hint for a child, in hiragana with full-width digits; empty when not checked.
 QString hintText(const Comparison& comparison);
 
