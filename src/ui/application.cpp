@@ -24,7 +24,7 @@ void setUpApplication()
         QApplication::installTranslator(qtTranslator);
     installFontSubstitutions();
     // Qt's pixmap cache holds what is drawn once and shown again: the cover's picture (about
-    // 6 MB on a 4K screen) and Fusion's button faces. Its default of 10 MB would drop the
+    // 6 MB on a 4K screen) and Fusion's button faces. Its default (Qt 6.4) of 10 MB would drop the
     // picture on a 4K screen, and every cover would draw it again.
     QPixmapCache::setCacheLimit(64 * 1024);
     // Menus, dialogs and every control without a face of its own show the gothic the screens

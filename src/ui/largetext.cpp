@@ -21,7 +21,8 @@ namespace ui
 namespace
 {
 
-// The largest glyph, in device pixels, that Qt's raster engine keeps in its own glyph cache.
+// The largest glyph, in device pixels, that Qt's raster engine keeps in its own glyph cache
+// (Qt 6.4).
 constexpr double kLargestCachedByQt = 64.0;
 
 // A glyph in one colour, ready to be put on the screen, and where its top-left corner lies
@@ -153,7 +154,7 @@ void drawLaidOut(QPainter& painter, const QPointF& origin, const QTextLine& line
     const QColor colour = painter.pen().color();
     auto& pictures = glyphPictures();
     // The pictures land on whole device pixels at their own pixel ratio, so smoothing changes
-    // none of their pixels; with it on, Qt would blend each picture scanline by scanline
+    // none of their pixels; with it on, Qt (6.4) would blend each picture scanline by scanline
     // through its thread pool instead of copying it in one go.
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     if (smooth)

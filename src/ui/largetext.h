@@ -13,9 +13,9 @@ namespace ui
 
 // Text drawn with the painter's font and pen, as QPainter::drawText draws it.
 //
-// Qt's raster engine keeps glyphs of up to 64 device pixels in its glyph cache; larger ones it
-// fills as outlines at every paint, which costs a frame for a screen of kana keys. Text this
-// large is drawn here from pictures of its glyphs that FreeType renders once and that are then
+// Qt's raster engine (Qt 6.4) keeps glyphs of up to 64 device pixels in its glyph cache; larger
+// ones it fills as outlines at every paint, which costs a frame for a screen of kana keys. Text
+// this large is drawn here from pictures of its glyphs that FreeType renders once and that are then
 // kept for the rest of the run (a few megabytes at most). Smaller text, text with more than
 // one line, with an access-key "&" or under a rotating or scaling transform, an unfilled pen or
 // a font without antialiasing is left to QPainter.
@@ -38,7 +38,7 @@ bool drawsFromGlyphPictures(const QPainter& painter);
 // smaller text is painted once into a picture that is thrown away, which fills Qt's own glyph
 // cache. Nothing is drawn on any screen. Returns the
 // resolved font: holding it keeps Qt's font engine for it (and its glyph cache) alive, which
-// Qt's font cache may otherwise drop after a while unused.
+// Qt's font cache (Qt 6.4) may otherwise drop after a while unused.
 QFont prepareText(const QFont& font, const QColor& colour, const QString& text, double ratio);
 
 // Counts for tests, of this run: the glyph pictures made in a colour, and the glyphs that

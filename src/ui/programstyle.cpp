@@ -160,7 +160,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
             // its own thread.
             QProxyStyle::drawComplexControl(control, option, &onPicture, nullptr);
         };
-        // Qt's raster engine hands every fill of 96 rows or more to its global thread pool,
+        // Qt's raster engine (Qt 6.4) hands every fill of 96 rows or more to its global pool,
         // unless it runs on one of the pool's threads, and the pool's threads take
         // milliseconds to wake after a while asleep: 1-5 ms for the first drawing of the
         // cover's scroll bar this way, and 0.5-0.8 ms drawn whole on one thread of the pool

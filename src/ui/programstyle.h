@@ -10,6 +10,7 @@ namespace ui
 {
 
 // The program's look: the Fusion style, with three changes that only make it faster.
+// Each works round a limit of Qt 6.4 and can go when Qt no longer has it.
 // - Text of controls and list rows that is larger than Qt's glyph cache holds is drawn from
 //   kept glyph pictures (ui/largetext.h) instead of being filled as outlines at every paint.
 // - A scroll bar drawn once is kept as a picture and copied when it is drawn again as it was

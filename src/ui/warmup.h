@@ -29,7 +29,7 @@ public:
     qsizetype pending() const { return steps_.size(); }
     bool isDone() const { return started_ && steps_.empty(); }
     // Keeps `font` for as long as this lives: Qt keeps a font's engine and glyph cache while
-    // a font uses it, and may drop them after a while otherwise.
+    // a font uses it, and may drop them after a while otherwise (Qt 6.4).
     void keep(const QFont& font) { kept_.push_back(font); }
 
 signals:

@@ -30,10 +30,9 @@ class StrokeData
 public:
     // Reads a file; nothing when it is missing or is not such a JSON object.
     static std::optional<StrokeData> load(const QString& path);
+    // The same from the file's bytes (through QJsonDocument; the quiz reads the 1.7 MB file on
+    // a thread of its own while the screen loads).
     static std::optional<StrokeData> parse(const QByteArray& json);
-    // The same through QJsonDocument, for any JSON: parse() takes this way when a file is not
-    // of the usual plain shape.
-    static std::optional<StrokeData> parseAnyJson(const QByteArray& json);
 
     // The strokes of one character (a single code point), or nothing when it is not known.
     std::optional<Model> strokesOf(const QString& character) const;

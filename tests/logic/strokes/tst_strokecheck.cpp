@@ -61,9 +61,9 @@ private slots:
     void hints();
     void firstYearKanjiHaveData();
     void readsTheFileFormat();
-    void plainAndAnyJsonReadAlike_data();
-    void plainAndAnyJsonReadAlike();
-    void plainAndAnyJsonReadTheInstalledFileAlike();
+    void readsAnyJsonAsJson_data();
+    void readsAnyJsonAsJson();
+    void readsTheInstalledFile();
     void unreadableFilesGiveNothing_data();
     void unreadableFilesGiveNothing();
 
@@ -208,67 +208,76 @@ void TestStrokeCheck::readsTheFileFormat()
         QVERIFY2(!data->strokesOf(QString::fromUtf8(left)), left);
 }
 
-void TestStrokeCheck::plainAndAnyJsonReadAlike_data()
+void TestStrokeCheck::readsAnyJsonAsJson_data()
 {
+    // What is read of files not of the usual shape: a character kept (the strokes of 一, and
+    // where its first stroke starts) or not, and how many characters in all.
     QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("characters"); // -1: nothing read
+    QTest::addColumn<int>("strokesOfIchi"); // 0: 一 not kept
+    QTest::addColumn<QPointF>("ichiStarts");
+    const QPointF none;
     QTest::newRow("the usual shape") << QByteArray(R"({"1": {"\u4e00": [[25, 126, 226, 116]]},
         "2": {"\u5341": [[10, 20, 30, 40], [50, 60, 70, 80]], "\u4eba": [[1, 2, 3, 4]],
               "\u5165": [[1, 2, 3], [4, 5, 6, 7]], "\u529b": [[1, 2, 3, 4], [5, 6, 7, 300]]},
-        "x": {"\u4e8c": [[1, 2, 3, 4]]}, "0": {"\u4e09": []}})");
-    QTest::newRow("empty object") << QByteArray("{ }");
+        "x": {"\u4e8c": [[1, 2, 3, 4]]}, "0": {"\u4e09": []}})")
+                                     << 2 << 1 << QPointF(25, 126);
+    QTest::newRow("empty object") << QByteArray("{ }") << 0 << 0 << none;
     QTest::newRow("a pair of surrogates")
-        << QByteArray(R"({"1": {"\ud840\udc0b": [[1, 2, 3, 4]]}})");
-    QTest::newRow("a lone surrogate") << QByteArray(R"({"1": {"\ud840": [[1, 2, 3, 4]]}})");
-    QTest::newRow("raw UTF-8 key") << QByteArray("{\"1\": {\"\xe4\xb8\x80\": [[1, 2, 3, 4]]}}");
-    QTest::newRow("broken UTF-8 key") << QByteArray("{\"1\": {\"\xe4\xb8\": [[1, 2, 3, 4]]}}");
-    QTest::newRow("decimals") << QByteArray(R"({"1": {"\u4e00": [[1.5, 2, 3, 4e1]]}})");
-    QTest::newRow("negative") << QByteArray(R"({"1": {"\u4e00": [[-1, 2, 3, 4]]}})");
-    QTest::newRow("leading zero") << QByteArray(R"({"1": {"\u4e00": [[01, 2, 3, 4]]}})");
-    QTest::newRow("a string number") << QByteArray(R"({"1": {"\u4e00": [["1", 2, 3, 4]]}})");
-    QTest::newRow("a key twice") << QByteArray(
-        R"({"1": {"\u4e00": [[1, 2, 3, 4]], "\u4e00": [[5, 6, 7, 8]]}})");
-    QTest::newRow("one character in two groups") << QByteArray(
-        R"({"1": {"\u4e00": [[1, 2, 3, 4]]}, "2": {"\u4e00": [[1, 2, 3, 4], [5, 6, 7, 8]]}})");
-    QTest::newRow("garbage after") << QByteArray(R"({"1": {}} x)");
-    QTest::newRow("a list of groups") << QByteArray(R"([{"1": {}}])");
-    QTest::newRow("a group that is a list") << QByteArray(R"({"1": [1, 2]})");
-    QTest::newRow("an escaped newline") << QByteArray(R"({"1\n": {"\u4e00": [[1, 2, 3, 4]]}})");
-    QTest::newRow("cut off") << QByteArray(R"({"1": {"\u4e00": [[25, 126)");
+        << QByteArray(R"({"1": {"\ud840\udc0b": [[1, 2, 3, 4]]}})") << 1 << 0 << none;
+    QTest::newRow("a lone surrogate")
+        << QByteArray(R"({"1": {"\ud840": [[1, 2, 3, 4]]}})") << 1 << 0 << none;
+    QTest::newRow("raw UTF-8 key")
+        << QByteArray("{\"1\": {\"\xe4\xb8\x80\": [[1, 2, 3, 4]]}}") << 1 << 1 << QPointF(1, 2);
+    QTest::newRow("broken UTF-8 key")
+        << QByteArray("{\"1\": {\"\xe4\xb8\": [[1, 2, 3, 4]]}}") << -1 << 0 << none;
+    QTest::newRow("decimals") << QByteArray(R"({"1": {"\u4e00": [[1.5, 2, 3, 4e1]]}})") << 1 << 1
+                              << QPointF(1.5, 2);
+    QTest::newRow("negative") << QByteArray(R"({"1": {"\u4e00": [[-1, 2, 3, 4]]}})") << 0 << 0
+                              << none;
+    QTest::newRow("leading zero") << QByteArray(R"({"1": {"\u4e00": [[01, 2, 3, 4]]}})") << -1 << 0
+                                  << none;
+    QTest::newRow("a string number")
+        << QByteArray(R"({"1": {"\u4e00": [["1", 2, 3, 4]]}})") << 0 << 0 << none;
+    QTest::newRow("a key twice: the last")
+        << QByteArray(R"({"1": {"\u4e00": [[1, 2, 3, 4]], "\u4e00": [[5, 6, 7, 8]]}})") << 1 << 1
+        << QPointF(5, 6);
+    QTest::newRow("one character in two groups: the last") << QByteArray(
+        R"({"1": {"\u4e00": [[1, 2, 3, 4]]}, "2": {"\u4e00": [[1, 2, 3, 4], [5, 6, 7, 8]]}})")
+                                                           << 1 << 2 << QPointF(1, 2);
+    QTest::newRow("garbage after") << QByteArray(R"({"1": {}} x)") << -1 << 0 << none;
+    QTest::newRow("a list of groups") << QByteArray(R"([{"1": {}}])") << -1 << 0 << none;
+    QTest::newRow("a group that is a list") << QByteArray(R"({"1": [1, 2]})") << 0 << 0 << none;
+    QTest::newRow("a count with a newline")
+        << QByteArray(R"({"1\n": {"\u4e00": [[1, 2, 3, 4]]}})") << 1 << 1 << QPointF(1, 2);
 }
 
-void TestStrokeCheck::plainAndAnyJsonReadAlike()
+void TestStrokeCheck::readsAnyJsonAsJson()
 {
-    // The quick reading of the usual shape gives what QJsonDocument's reading gives, for that
-    // shape and for everything it leaves to it.
     QFETCH(QByteArray, json);
-    const auto quick = strokes::StrokeData::parse(json);
-    const auto general = strokes::StrokeData::parseAnyJson(json);
-    QCOMPARE(bool(quick), bool(general));
-    if (!quick)
+    QFETCH(int, characters);
+    QFETCH(int, strokesOfIchi);
+    QFETCH(QPointF, ichiStarts);
+    const auto data = strokes::StrokeData::parse(json);
+    QCOMPARE(data ? int(data->size()) : -1, characters);
+    if (!data)
         return;
-    QCOMPARE(quick->size(), general->size());
-    for (const char* character :
-        { "一", "十", "人", "入", "力", "二", "三", "𠀋", "\xe4\xb8\x80" }) {
-        const QString c = QString::fromUtf8(character);
-        QCOMPARE(quick->strokesOf(c), general->strokesOf(c));
-    }
+    const auto ichi = data->strokesOf(QStringLiteral("一"));
+    QCOMPARE(ichi ? int(ichi->size()) : 0, strokesOfIchi);
+    if (ichi)
+        QCOMPARE(ichi->first().start, ichiStarts);
 }
 
-void TestStrokeCheck::plainAndAnyJsonReadTheInstalledFileAlike()
+void TestStrokeCheck::readsTheInstalledFile()
 {
     QFile file(strokes::kKanjidrawData);
     if (!file.open(QIODevice::ReadOnly))
         QSKIP("the stroke data is not installed");
-    const QByteArray json = file.readAll();
-    const auto quick = strokes::StrokeData::parse(json);
-    const auto general = strokes::StrokeData::parseAnyJson(json);
-    QVERIFY(quick && general);
-    QVERIFY(general->size() > 6000);
-    QCOMPARE(quick->size(), general->size());
-    for (char32_t code = 0x4E00; code < 0xA000; ++code) {
-        const QString c = QString::fromUcs4(&code, 1);
-        QCOMPARE(quick->strokesOf(c), general->strokesOf(c));
-    }
+    const auto data = strokes::StrokeData::parse(file.readAll());
+    QVERIFY(data);
+    QVERIFY(data->size() > 6000);
+    QCOMPARE(data->strokesOf(QStringLiteral("一"))->size(), 1);
+    QCOMPARE(data->strokesOf(QStringLiteral("森"))->size(), 12);
 }
 
 void TestStrokeCheck::unreadableFilesGiveNothing_data()
