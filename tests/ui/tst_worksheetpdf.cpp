@@ -1,7 +1,9 @@
 #include "logic/worksheet/setsheet.h"
+#include "logic/worksheet/worksheetlayout.h"
 #include "testmain.h"
 #include "ui/worksheet/worksheet.h"
 
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -42,6 +44,70 @@ QStringList pdfPages(const QString& path)
     return pages;
 }
 
+// 先生 to write: せんせいがくる, first of the sheet's problems.
+Worksheet teacherSheet()
+{
+    Worksheet sheet = shippedSet();
+    sheet.problems[0] = worksheet::SheetProblem { u"せんせいがくる"_qs, u"先生"_qs, 1, 4 };
+    return sheet;
+}
+
+// Page `page` (1-based) of a PDF as pdftoppm draws it in grey at 254 dots an inch: ten pixels
+// a millimetre.
+QImage pageImage(const QString& pdf, int page)
+{
+    const QString stem = pdf + QStringLiteral(".page");
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("254"),
+            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+            QString::number(page), QStringLiteral("-singlefile"), pdf, stem });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QImage(stem + QStringLiteral(".pgm"));
+}
+
+// The heights in pixels of the separate marks of dark ink (darker than the grey of the
+// shapes and guides) within `area` of `image`, from left to right by their left edge.
+QList<int> inkMarkHeights(const QImage& image, const QRect& area)
+{
+    const QImage crop = image.copy(area).convertToFormat(QImage::Format_Grayscale8);
+    const int w = crop.width();
+    const int h = crop.height();
+    QList<int> seen(w * h, 0);
+    QList<std::pair<int, int>> marks; // (left, height)
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[y0 * w + x0] || qGray(crop.pixel(x0, y0)) >= 0xA0)
+                continue;
+            int top = y0, bottom = y0, left = x0;
+            QList<QPoint> stack { QPoint(x0, y0) };
+            seen[y0 * w + x0] = 1;
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+                left = std::min(left, p.x());
+                for (const QPoint d :
+                    { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                    const QPoint q = p + d;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h
+                        || seen[q.y() * w + q.x()] || qGray(crop.pixel(q)) >= 0xA0)
+                        continue;
+                    seen[q.y() * w + q.x()] = 1;
+                    stack << q;
+                }
+            }
+            marks << std::pair { left, bottom - top + 1 };
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    QList<int> heights;
+    for (const auto& [left, height] : marks)
+        heights << height;
+    return heights;
+}
+
 } // namespace
 
 class TestWorksheetPdf : public QObject
@@ -53,6 +119,11 @@ private slots:
     void learnerAndDateAtTheTop();
     void withoutTheOptionalFaces();
     void unwritableFileFails();
+    void traceCopiesTheWholeAnswer();
+    void strokeNumbersStandThreeMillimetres_data();
+    void strokeNumbersStandThreeMillimetres();
+    void answerPageOnlyWhenAsked_data();
+    void answerPageOnlyWhenAsked();
 };
 
 void TestWorksheetPdf::initTestCase()
@@ -123,7 +194,7 @@ void TestWorksheetPdf::learnerAndDateAtTheTop()
 
 void TestWorksheetPdf::withoutTheOptionalFaces()
 {
-    // Neither Klee One nor the stroke-order face: the program's mincho, and no stroke order.
+    // Neither Klee One nor the stroke data: the program's mincho, and no stroke order.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.pdf"));
     {
@@ -135,12 +206,12 @@ void TestWorksheetPdf::withoutTheOptionalFaces()
     QCOMPARE(pages.size(), 2);
     QVERIFY2(pages[0].contains(u"たかいやまにのぼる"_qs), qPrintable(pages[0]));
     QVERIFY2(pages[1].contains(u"たかい山にのぼる"_qs), qPrintable(pages[1]));
-    // The writing page names 天 three times to trace it (the sentence is in kana); the
-    // stroke-order face, where installed, adds its square.
+    // The writing page names 天 three times to trace it (the sentence is in kana); the stroke
+    // order, where the stroke data is installed, adds its square.
     QCOMPARE(pages[0].count(u'天'), 3);
     const QString full = dir.filePath(QStringLiteral("full.pdf"));
     QVERIFY(worksheet::writeWorksheetPdf(full, shippedSet()));
-    if (!worksheet::installedFaces().strokeOrder.isEmpty())
+    if (worksheet::installedFaces().strokes)
         QCOMPARE(pdfPages(full)[0].count(u'天'), 4);
 }
 
@@ -149,6 +220,88 @@ void TestWorksheetPdf::unwritableFileFails()
     QTemporaryDir dir;
     QVERIFY(!worksheet::writeWorksheetPdf(
         dir.filePath(QStringLiteral("no/such/folder/a.pdf")), shippedSet()));
+}
+
+void TestWorksheetPdf::traceCopiesTheWholeAnswer()
+{
+    // 先生 is traced as the word three times over, not each kanji three times.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sensei.pdf"));
+    QVERIFY(worksheet::writeWorksheetPdf(path, teacherSheet()));
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY2(pages[0].contains(u"先生先生先生"_qs), qPrintable(pages[0]));
+    QVERIFY2(!pages[0].contains(u"先先"_qs), qPrintable(pages[0]));
+}
+
+void TestWorksheetPdf::strokeNumbersStandThreeMillimetres_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::newRow("the sheet's face") << worksheet::installedFaces().text;
+    QTest::newRow("the program's mincho") << u"IPAMincho"_qs;
+}
+
+void TestWorksheetPdf::strokeNumbersStandThreeMillimetres()
+{
+    QFETCH(QString, face);
+    const auto strokes = worksheet::installedFaces().strokes;
+    QVERIFY2(strokes, "the stroke data (python3-kanjidraw) is missing: run scripts/setup.sh");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("order.pdf"));
+    {
+        QPdfWriter writer(path);
+        QVERIFY(worksheet::paintWorksheet(
+            writer, teacherSheet(), worksheet::SheetFaces { face, strokes }));
+    }
+    const QImage page = pageImage(path, 1);
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.width(), 2100);
+    // In the stroke-order squares of 先 and 生, one mark of ink per stroke: its number, each at
+    // least 3 mm high on the paper.
+    const worksheet::WritingRow row = worksheet::writingRow(0, 7, 2);
+    for (int k = 0; k < 2; ++k) {
+        const QString kanji = u"先生"_qs.mid(k, 1);
+        const QRectF mm = row.strokeOrder[k].adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRect area(qRound(mm.left() * 10), qRound(mm.top() * 10), qRound(mm.width() * 10),
+            qRound(mm.height() * 10));
+        const QList<int> heights = inkMarkHeights(page, area);
+        QCOMPARE(heights.size(), strokes->strokesOf(kanji)->size());
+        for (const int height : heights)
+            QVERIFY2(height >= 30, qPrintable(kanji + u" "_qs + QString::number(height)));
+    }
+}
+
+void TestWorksheetPdf::answerPageOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("for the children") << false;
+    QTest::newRow("for the teacher") << true;
+}
+
+void TestWorksheetPdf::answerPageOnlyWhenAsked()
+{
+    QFETCH(bool, answers);
+    Worksheet sheet = shippedSet();
+    sheet.answers = answers;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("answers.pdf"));
+    QVERIFY(worksheet::writeWorksheetPdf(path, sheet));
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), answers ? 3 : 2);
+    // The readings are on no page the children get.
+    QVERIFY(!pages[1].contains(u"よみ"_qs));
+    if (!answers)
+        return;
+    const QString key = pages[2];
+    QVERIFY2(key.startsWith(u"こたえ3しぜん"_qs), qPrintable(key));
+    // Each problem with its sentence as read, the reading of its kanji and the kanji.
+    const QList<QStringList> rows = {
+        { u"1"_qs, u"天きがいい"_qs, u"てん"_qs, u"天"_qs },
+        { u"4"_qs, u"たかい山にのぼる"_qs, u"やま"_qs, u"山"_qs },
+        { u"10"_qs, u"草がのびた"_qs, u"くさ"_qs, u"草"_qs },
+    };
+    for (const QStringList& row : rows)
+        QVERIFY2(key.contains(row.join(QString())), qPrintable(row.join(u' ') + u" / "_qs + key));
 }
 
 MOJIPIYO_TEST_MAIN(TestWorksheetPdf)

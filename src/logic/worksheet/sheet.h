@@ -22,6 +22,9 @@ struct Worksheet {
     QList<SheetProblem> problems;
     QString learner; // empty: a line to write the name on
     QDate date; // invalid: the date left to be written
+    // A last page with the answers (the readings and the kanji), for the teacher; left out of
+    // the sheets handed to the children.
+    bool answers = false;
 };
 
 } // namespace worksheet

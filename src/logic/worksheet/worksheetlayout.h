@@ -13,8 +13,10 @@ inline constexpr double kMargin = 15.0;
 inline constexpr double kTopMargin = 12.0;
 inline constexpr double kHeaderHeight = 20.0;
 inline constexpr int kProblems = 10;
-// Each kanji is traced this many times.
+// The answer is traced this many times.
 inline constexpr int kTraceCopies = 3;
+// The square of a kanji's stroke order, large enough for its stroke numbers to be read.
+inline constexpr double kStrokeSquare = 21.5;
 
 // The header: the title on the first line; the date and the child's name on the second.
 struct HeaderLayout {
@@ -29,8 +31,9 @@ HeaderLayout headerLayout();
 QRectF problemBand(int index);
 
 // One problem of the writing page: its number, one cell per kana of the sentence, an empty
-// writing square per kanji of the answer, the kanji to trace (kTraceCopies squares per kanji,
-// on the second line) and a square per kanji for its stroke order.
+// writing square per kanji of the answer, the answer to trace (on the second line, kTraceCopies
+// copies of the whole answer one after the other: trace[c * answerLength + k] is kanji k of
+// copy c) and a square per kanji for its stroke order.
 struct WritingRow {
     QRectF number;
     QList<QRectF> sentence;
@@ -54,5 +57,17 @@ struct ReadingRow {
 // number of kanji and `readingLength` the number of kana of the reading.
 ReadingRow readingRow(
     int index, int sentenceLength, int position, int answerLength, int readingLength);
+
+// One problem of the answer page: its number, the sentence as the child reads it (kanji in),
+// the reading of the kanji and the kanji themselves; the column headings stand where the other
+// pages have the date and the name.
+struct AnswerRow {
+    QRectF number;
+    QRectF sentence;
+    QRectF reading;
+    QRectF kanji;
+};
+AnswerRow answerRow(int index);
+AnswerRow answerHeadings();
 
 } // namespace worksheet

@@ -172,6 +172,7 @@ void frmhyosi::build()
         QStringLiteral("えらんだ問題をいんさつする"), this, &frmhyosi::mnuinsatu_Click);
     mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("えらんだ問題をPDFにする"), this,
         &frmhyosi::mnupdf_Click);
+    mnukotae = worksheet::addAnswerPageEntry(mnupurinto, "mnukotae");
 
     qApp->installEventFilter(this);
 }
@@ -528,6 +529,8 @@ std::optional<worksheet::Worksheet> frmhyosi::chosen_worksheet()
         problems::setName(file), learner, env_.ui.clock.today());
     if (!sheet)
         env_.ui.messages.ok(problems::kCannotReadSet, problems::kCannotReadSetTitle);
+    else
+        sheet->answers = mnukotae->isChecked();
     return sheet;
 }
 
@@ -539,21 +542,8 @@ void frmhyosi::mnuinsatu_Click()
 
 void frmhyosi::mnupdf_Click()
 {
-    const auto sheet = chosen_worksheet();
-    if (!sheet)
-        return;
-    ui::FileRequest request;
-    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (request.folder.isEmpty() || !QDir(request.folder).exists())
-        request.folder = QDir::homePath();
-    request.filter = QStringLiteral("PDFファイル|*.pdf");
-    request.fileName = sheet->setName + QStringLiteral(".pdf");
-    request.defaultExtension = QStringLiteral("pdf");
-    request.confirmOverwrite = true;
-    const auto path = env_.ui.dialogs.saveFile(request);
-    if (path && !worksheet::writeWorksheetPdf(*path, *sheet))
-        env_.ui.messages.ok(
-            QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント"));
+    if (const auto sheet = chosen_worksheet())
+        worksheet::saveWorksheetPdf(env_.ui, *sheet, sheet->setName);
 }
 
 } // namespace cover

@@ -108,6 +108,7 @@ private:
     QMenu* mnupurinto;
     QAction* mnuinsatu;
     QAction* mnupdf;
+    QAction* mnukotae;
 
     void build();
     void layOut();

@@ -200,6 +200,7 @@ void frmmondai::build()
         QStringLiteral("作った問題をいんさつする"), this, &frmmondai::mnuinsatu_Click);
     mnupdf = ui::addMenuEntry(mnupurinto, "mnupdf", QStringLiteral("作った問題をPDFにする"), this,
         &frmmondai::mnupdf_Click);
+    mnukotae = worksheet::addAnswerPageEntry(mnupurinto, "mnukotae");
 }
 
 bool frmmondai::eventFilter(QObject* watched, QEvent* event)
@@ -298,7 +299,9 @@ worksheet::Worksheet frmmondai::editor_worksheet() const
     ProblemSet set = problemSetOf(env_.state);
     set.problem[current_slot] = Problem { Text1->text(), Text2->text(), field_number(Text3->text()),
         field_number(Text4->text()) };
-    return worksheet::sheetFromSet(set, QString(), QString(), QDate());
+    worksheet::Worksheet sheet = worksheet::sheetFromSet(set, QString(), QString(), QDate());
+    sheet.answers = mnukotae->isChecked();
+    return sheet;
 }
 
 void frmmondai::mnuinsatu_Click()
@@ -308,18 +311,7 @@ void frmmondai::mnuinsatu_Click()
 
 void frmmondai::mnupdf_Click()
 {
-    ui::FileRequest request;
-    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (request.folder.isEmpty() || !QDir(request.folder).exists())
-        request.folder = QDir::homePath();
-    request.filter = QStringLiteral("PDFファイル|*.pdf");
-    request.fileName = QStringLiteral("プリント.pdf");
-    request.defaultExtension = QStringLiteral("pdf");
-    request.confirmOverwrite = true;
-    const auto path = env_.ui.dialogs.saveFile(request);
-    if (path && !worksheet::writeWorksheetPdf(*path, editor_worksheet()))
-        env_.ui.messages.ok(
-            QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント"));
+    worksheet::saveWorksheetPdf(env_.ui, editor_worksheet(), QStringLiteral("プリント"));
 }
 
 QString frmmondai::problem_caption() const

@@ -94,6 +94,7 @@ private:
     QMenu* mnupurinto;
     QAction* mnuinsatu;
     QAction* mnupdf;
+    QAction* mnukotae;
     // The problem as the child will see it, in a small window below the editor.
     ProblemPreview* picmihon;
 

@@ -1,14 +1,19 @@
 #include "ui/worksheet/worksheet.h"
 
+#include "logic/worksheet/strokenumbers.h"
 #include "logic/worksheet/worksheetlayout.h"
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 namespace worksheet
 {
@@ -20,6 +25,10 @@ const QColor kInk(0x20, 0x20, 0x20);
 const QColor kGuide(0xB0, 0xB0, 0xB0);
 const QColor kFaint(0xC8, 0xC8, 0xC8);
 const QColor kTarget(0xE0, 0x00, 0x00);
+// The kanji's shape under its stroke numbers.
+const QColor kShape(0xB8, 0xB8, 0xB8);
+// How high the digits of a stroke number stand on the paper.
+constexpr double kStrokeNumberHeight = 3.4;
 
 // Millimetres on the page to the device's units, through the painter's transform.
 class SheetPainter
@@ -47,6 +56,58 @@ public:
         p_.setFont(font(family.isEmpty() ? faces_.text : family, heightMm));
         p_.setPen(colour);
         p_.drawText(tenths(mm), int(alignment), text);
+        p_.restore();
+    }
+    // `character` filling `square` with its em box, as a notebook square holds it.
+    void glyph(const QRectF& square, const QString& character, const QColor& colour)
+    {
+        p_.save();
+        p_.scale(0.1, 0.1);
+        const QFont f = font(faces_.text, square.height());
+        p_.setFont(f);
+        p_.setPen(colour);
+        const double side = square.height() * 10;
+        const double advance = QFontMetricsF(f).horizontalAdvance(character);
+        // The em box's top lies 0.88 em above the baseline.
+        p_.drawText(QPointF(square.left() * 10 + (square.width() * 10 - advance) / 2,
+                        square.top() * 10 + 0.88 * side),
+            character);
+        p_.restore();
+    }
+    // The face of numbers whose digits stand `inkHeightMm` high on the paper, in the painter's
+    // tenths of a millimetre.
+    static QFont numberFont(double inkHeightMm, const QString& family)
+    {
+        QFont f(family);
+        f.setPixelSize(1000);
+        const double ratio
+            = QFontMetricsF(f).tightBoundingRect(QStringLiteral("0123456789")).height() / 1000;
+        f.setPixelSize(std::max(1, int(std::ceil(inkHeightMm * 10 / std::max(0.3, ratio)))));
+        return f;
+    }
+    // The size of `digits` in that face, in millimetres.
+    static QSizeF numberSize(const QString& digits, double inkHeightMm, const QString& family)
+    {
+        return QFontMetricsF(numberFont(inkHeightMm, family)).tightBoundingRect(digits).size() / 10;
+    }
+    // `digits` centred on `centre`, in ink with a white rim so that they read over the grey
+    // shape beneath them.
+    void number(
+        const QPointF& centre, const QString& digits, double inkHeightMm, const QString& family)
+    {
+        p_.save();
+        p_.scale(0.1, 0.1);
+        const QFont f = numberFont(inkHeightMm, family);
+        const QRectF ink = QFontMetricsF(f).tightBoundingRect(digits);
+        const QPointF origin = centre * 10 - ink.center();
+        QPainterPath path;
+        path.addText(origin, f, digits);
+        p_.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPath(path);
+        p_.setFont(f);
+        p_.setPen(kInk);
+        p_.drawText(origin, digits);
         p_.restore();
     }
     void box(const QRectF& mm, double widthMm = 0.35, const QColor& colour = kInk)
@@ -94,13 +155,52 @@ void paintHeader(SheetPainter& s, const Worksheet& sheet, const QString& title)
     s.line(h.nameLine.topLeft(), h.nameLine.topRight());
 }
 
+// The problem's target lies within its sentence.
+bool targetWithin(const SheetProblem& problem)
+{
+    return problem.position >= 1 && problem.length >= 1
+        && problem.position - 1 + problem.length <= problem.sentence.size();
+}
+
+// The sentence as the child reads it, the kanji set in for the target; the sentence as it is
+// when its target does not lie within it.
+QString readSentence(const SheetProblem& problem)
+{
+    return targetWithin(problem) ? problem.sentence.left(problem.position - 1) + problem.answer
+            + problem.sentence.mid(problem.position - 1 + problem.length)
+                                 : problem.sentence;
+}
+
+// The stroke order of one kanji in its square: the kanji's shape in grey in the sheet's face,
+// and the number of each stroke in ink where the stroke begins.
+void paintStrokeOrder(SheetPainter& s, const QRectF& square, const QString& kanji,
+    const strokes::Model& model, const QString& face)
+{
+    s.box(square, 0.25, kGuide);
+    // The kanji's em box on the square, as the stroke data's grid of 0 to 255 lies on it.
+    s.glyph(square, kanji, kShape);
+    const auto at
+        = [&square](const QPointF& p) { return square.topLeft() + p * (square.width() / 256.0); };
+    QList<QLineF> strokes;
+    QList<QSizeF> sizes;
+    for (qsizetype n = 0; n < model.size(); ++n) {
+        strokes << QLineF(at(model[n].start), at(model[n].end));
+        // With a little room around the digits for their white rim.
+        sizes << SheetPainter::numberSize(QString::number(n + 1), kStrokeNumberHeight, face)
+                + QSizeF(0.6, 0.6);
+    }
+    const QList<QRectF> boxes = strokeNumberBoxes(square, strokes, sizes);
+    for (qsizetype n = 0; n < boxes.size(); ++n)
+        s.number(boxes[n].center(), QString::number(n + 1), kStrokeNumberHeight, face);
+}
+
 void paintWritingPage(SheetPainter& s, const Worksheet& sheet, const SheetFaces& faces)
 {
     paintHeader(s, sheet, QStringLiteral("かんじを　かこう"));
     for (int i = 0; i < sheet.problems.size() && i < kProblems; ++i) {
         const SheetProblem& problem = sheet.problems[i];
-        const WritingRow row
-            = writingRow(i, int(problem.sentence.size()), int(problem.answer.size()));
+        const int kanji = int(problem.answer.size());
+        const WritingRow row = writingRow(i, int(problem.sentence.size()), kanji);
         s.text(row.number, QString::number(i + 1), 5.0);
         // One kana a cell, the target in red and underlined, as the writing practice shows it.
         for (qsizetype c = 0; c < row.sentence.size(); ++c) {
@@ -112,18 +212,16 @@ void paintWritingPage(SheetPainter& s, const Worksheet& sheet, const SheetFaces&
                 s.line(QPointF(cell.left() + 0.5, cell.bottom() + 0.6),
                     QPointF(cell.right() - 0.5, cell.bottom() + 0.6));
         }
-        for (qsizetype k = 0; k < row.squares.size(); ++k) {
+        for (qsizetype t = 0; t < row.trace.size(); ++t) {
+            s.square(row.trace[t]);
+            s.text(row.trace[t], problem.answer.mid(t % kanji, 1), 8.4, Qt::AlignCenter, kFaint);
+        }
+        for (int k = 0; k < kanji; ++k) {
             s.square(row.squares[k]);
-            const QString kanji = problem.answer.mid(k, 1);
-            for (int c = 0; c < kTraceCopies; ++c) {
-                const QRectF trace = row.trace[k * kTraceCopies + c];
-                s.square(trace);
-                s.text(trace, kanji, 8.4, Qt::AlignCenter, kFaint);
-            }
-            if (!faces.strokeOrder.isEmpty()) {
-                s.box(row.strokeOrder[k], 0.25, kGuide);
-                s.text(row.strokeOrder[k], kanji, 15.0, Qt::AlignCenter, kInk, faces.strokeOrder);
-            }
+            const QString character = problem.answer.mid(k, 1);
+            const auto model = faces.strokes ? faces.strokes->strokesOf(character) : std::nullopt;
+            if (model && !model->isEmpty())
+                paintStrokeOrder(s, row.strokeOrder[k], character, *model, faces.text);
         }
     }
 }
@@ -133,18 +231,38 @@ void paintReadingPage(SheetPainter& s, const Worksheet& sheet)
     paintHeader(s, sheet, QStringLiteral("かんじを　よもう"));
     for (int i = 0; i < sheet.problems.size() && i < kProblems; ++i) {
         const SheetProblem& problem = sheet.problems[i];
-        const bool usable = problem.position >= 1 && problem.length >= 1
-            && problem.position - 1 + problem.length <= problem.sentence.size();
-        const QString shown = usable ? problem.sentence.left(problem.position - 1) + problem.answer
-                + problem.sentence.mid(problem.position - 1 + problem.length)
-                                     : problem.sentence;
+        const QString shown = readSentence(problem);
         const ReadingRow row = readingRow(i, int(shown.size()), std::max(1, problem.position),
             int(problem.answer.size()), problem.length);
         s.text(row.number, QString::number(i + 1), 5.0);
         for (qsizetype c = 0; c < row.sentence.size(); ++c)
             s.text(row.sentence[c], shown.mid(c, 1), 9.0);
-        if (usable)
+        if (targetWithin(problem))
             s.box(row.readingBox, 0.4);
+    }
+}
+
+// The teacher's page: each sentence with its kanji in, the reading of the kanji, and the kanji.
+void paintAnswerPage(SheetPainter& s, const Worksheet& sheet)
+{
+    const HeaderLayout h = headerLayout();
+    s.text(h.title, QStringLiteral("こたえ　") + sheet.setName, 7.0, Qt::AlignCenter);
+    const AnswerRow headings = answerHeadings();
+    s.text(headings.sentence, QStringLiteral("もんだい"), 4.5, Qt::AlignLeft | Qt::AlignVCenter);
+    s.text(headings.reading, QStringLiteral("よみ"), 4.5, Qt::AlignLeft | Qt::AlignVCenter);
+    s.text(headings.kanji, QStringLiteral("かんじ"), 4.5, Qt::AlignCenter);
+    for (int i = 0; i < sheet.problems.size() && i < kProblems; ++i) {
+        const SheetProblem& problem = sheet.problems[i];
+        const AnswerRow row = answerRow(i);
+        s.text(row.number, QString::number(i + 1), 5.0);
+        s.text(row.sentence, readSentence(problem), 7.0, Qt::AlignLeft | Qt::AlignVCenter);
+        const QString reading = problem.position >= 1 && problem.length >= 1
+            ? problem.sentence.mid(problem.position - 1, problem.length)
+            : QString();
+        s.text(row.reading, reading, 7.0, Qt::AlignLeft | Qt::AlignVCenter, kTarget);
+        s.text(row.kanji, problem.answer, 14.0, Qt::AlignCenter);
+        s.line(QPointF(row.number.left(), problemBand(i).bottom()),
+            QPointF(row.kanji.right(), problemBand(i).bottom()));
     }
 }
 
@@ -157,8 +275,8 @@ SheetFaces installedFaces()
     faces.text = families.contains(QStringLiteral("Klee One"))
         ? QStringLiteral("Klee One")
         : QFontInfo(ui::makeFont(ui::kMincho, 12)).family();
-    if (families.contains(QStringLiteral("KanjiStrokeOrders")))
-        faces.strokeOrder = QStringLiteral("KanjiStrokeOrders");
+    if (auto data = strokes::StrokeData::load(strokes::kKanjidrawData))
+        faces.strokes = std::make_shared<const strokes::StrokeData>(std::move(*data));
     return faces;
 }
 
@@ -176,6 +294,10 @@ bool paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const She
     paintWritingPage(s, sheet, faces);
     device.newPage();
     paintReadingPage(s, sheet);
+    if (sheet.answers) {
+        device.newPage();
+        paintAnswerPage(s, sheet);
+    }
     return painter.end();
 }
 

@@ -1,10 +1,17 @@
 #include "ui/worksheet/worksheetprint.h"
 
+#include "services/dialogs.h"
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/plugins.h"
+#include "ui/widgets.h"
 #include "ui/worksheet/printjob.h"
 #include "ui/worksheet/worksheet.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QStandardPaths>
 
 namespace worksheet
 {
@@ -16,6 +23,12 @@ struct SheetPages {
     const Worksheet& sheet;
     SheetFaces faces;
 };
+
+// What the names of a sheet with the answer page add.
+QString answersMark(const Worksheet& sheet)
+{
+    return sheet.answers ? QStringLiteral("（こたえつき）") : QString();
+}
 
 void paintSheet(QPagedPaintDevice& device, const void* context)
 {
@@ -40,8 +53,36 @@ void printWorksheet(ui::Platform& ui, QWidget* parent, const Worksheet& sheet)
     }
     const SheetPages pages { sheet, installedFaces() };
     preview(parent,
-        PrintJob {
-            sheet.setName, QStringLiteral("プリント　") + sheet.setName, paintSheet, &pages });
+        PrintJob { sheet.setName + answersMark(sheet),
+            QStringLiteral("プリント　") + sheet.setName + answersMark(sheet), paintSheet,
+            &pages });
+}
+
+void saveWorksheetPdf(ui::Platform& ui, const Worksheet& sheet, const QString& baseName)
+{
+    ui::FileRequest request;
+    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (request.folder.isEmpty() || !QDir(request.folder).exists())
+        request.folder = QDir::homePath();
+    request.filter = QStringLiteral("PDFファイル|*.pdf");
+    request.fileName = baseName + answersMark(sheet) + QStringLiteral(".pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    const auto path = ui.dialogs.saveFile(request);
+    if (path && !writeWorksheetPdf(*path, sheet))
+        ui.messages.ok(
+            QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント"));
+}
+
+QAction* addAnswerPageEntry(QMenu* menu, const char* name)
+{
+    menu->addSeparator();
+    QAction* entry = menu->addAction(QStringLiteral("こたえのページもつける"));
+    entry->setObjectName(QString::fromLatin1(name));
+    entry->setCheckable(true);
+    entry->setChecked(false);
+    entry->setToolTip(QStringLiteral("よみと漢字のこたえのページを、先生用に最後につけます。"));
+    return entry;
 }
 
 } // namespace worksheet

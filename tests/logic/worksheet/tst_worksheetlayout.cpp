@@ -13,6 +13,7 @@ private slots:
     void writingRow();
     void readingBox_data();
     void readingBox();
+    void answerRowsStayInTheirBands();
 };
 
 void TestWorksheetLayout::bandsFillThePage()
@@ -37,13 +38,15 @@ void TestWorksheetLayout::writingRow_data()
     QTest::addColumn<int>("traces");
     QTest::addColumn<QRectF>("lastTrace");
 
+    // The copies of a one-kanji answer 3 mm apart; of a two-kanji one, the word 先生 three
+    // times (the second kanji of the third copy last).
     QTest::newRow("first, one kanji")
-        << 0 << 6 << 1 << QRectF(69, 34, 9, 9) << QList<QRectF>({ QRectF(117, 34, 18, 18) }) << 3
-        << QRectF(44, 45, 10, 10);
+        << 0 << 6 << 1 << QRectF(66.5, 34, 8.5, 8.5) << QList<QRectF>({ QRectF(111, 34, 18, 18) })
+        << 3 << QRectF(50, 45, 10, 10);
     QTest::newRow("sixth, ten kana, two kanji")
-        << 5 << 10 << 2 << QRectF(105, 160.5, 9, 9)
-        << QList<QRectF>({ QRectF(117, 160.5, 18, 18), QRectF(136, 160.5, 18, 18) }) << 6
-        << QRectF(74, 171.5, 10, 10);
+        << 5 << 10 << 2 << QRectF(100.5, 160.5, 8.5, 8.5)
+        << QList<QRectF>({ QRectF(111, 160.5, 18, 18), QRectF(130, 160.5, 18, 18) }) << 6
+        << QRectF(80, 171.5, 10, 10);
 }
 
 void TestWorksheetLayout::writingRow()
@@ -62,6 +65,14 @@ void TestWorksheetLayout::writingRow()
     QCOMPARE(row.strokeOrder.size(), answer);
     QCOMPARE(row.trace.size(), traces);
     QCOMPARE(row.trace.last(), lastTrace);
+    // Copy by copy along the line, each copy the answer's kanji in order.
+    for (qsizetype t = 1; t < row.trace.size(); ++t)
+        QCOMPARE_GT(row.trace[t].left(), row.trace[t - 1].right() - 0.001);
+    const double copyGap = answer == 1 ? 3.0 : 0.0;
+    QCOMPARE(row.trace[1].left() - row.trace[0].right(), copyGap);
+    // The stroke order's squares are large enough for numbers that can be read.
+    for (const QRectF& square : row.strokeOrder)
+        QCOMPARE(square.width(), worksheet::kStrokeSquare);
     // Nothing of the row leaves its band or the page's right margin.
     const QRectF band = problemBand(index);
     for (const QRectF& r : row.sentence + row.squares + row.trace + row.strokeOrder) {
@@ -92,6 +103,25 @@ void TestWorksheetLayout::readingBox()
     QCOMPARE(row.readingBox, box);
     QCOMPARE(row.sentence[position - 1].left(), box.left());
     QVERIFY(row.readingBox.bottom() <= row.sentence.first().top());
+}
+
+void TestWorksheetLayout::answerRowsStayInTheirBands()
+{
+    // Number, sentence, reading and kanji side by side, apart, within the band and the margins;
+    // the headings above the first row, below the title.
+    for (int i = 0; i < worksheet::kProblems; ++i) {
+        const worksheet::AnswerRow row = worksheet::answerRow(i);
+        const QList<QRectF> columns { row.number, row.sentence, row.reading, row.kanji };
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            QVERIFY(problemBand(i).contains(columns[c]));
+            if (c > 0)
+                QVERIFY(columns[c].left() >= columns[c - 1].right());
+        }
+    }
+    const worksheet::AnswerRow headings = worksheet::answerHeadings();
+    QVERIFY(headings.kanji.bottom() <= problemBand(0).top());
+    QVERIFY(headings.kanji.top() >= worksheet::headerLayout().title.bottom());
+    QCOMPARE(headings.reading.left(), worksheet::answerRow(0).reading.left());
 }
 
 QTEST_APPLESS_MAIN(TestWorksheetLayout)

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "menuclick.h"
 #include "services/screennames.h"
 #include "widgettesting.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -79,6 +81,8 @@ private slots:
     void pdfUnwritableIsTold();
     void printShowsThePreview();
     void printWithoutItsPluginIsTold();
+    void answerPageWhenTheTeacherAsks_data();
+    void answerPageWhenTheTeacherAsks();
 };
 
 void TestWorksheetMenu::learnerLabelFollowsTheRecordsTable()
@@ -235,6 +239,71 @@ void TestWorksheetMenu::printWithoutItsPluginIsTold()
     QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
     // The cover goes on as before.
     QVERIFY(c.p.fake.screens.isVisible(ui::screenNames::frmhyosi));
+}
+
+void TestWorksheetMenu::answerPageWhenTheTeacherAsks_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF for the children") << false << false << 2 << u"abc.pdf"_qs;
+    QTest::newRow("PDF with the answers") << true << false << 3 << u"abc（こたえつき）.pdf"_qs;
+    QTest::newRow("print for the children") << false << true << 2 << u"プリント　abc"_qs;
+    QTest::newRow("print with the answers")
+        << true << true << 3 << u"プリント　abc（こたえつき）"_qs;
+}
+
+void TestWorksheetMenu::answerPageWhenTheTeacherAsks()
+{
+    QFETCH(bool, asked);
+    QFETCH(bool, print);
+    QFETCH(int, pages);
+    QFETCH(QString, name);
+    Cover c;
+    c.start();
+    c.chooseSet();
+    auto* entry = c.child<QAction>("mnukotae");
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), u"こたえのページもつける"_qs);
+    // Off each time the cover is made: sheets are for the children unless the teacher asks.
+    QVERIFY(entry->isCheckable());
+    QVERIFY(!entry->isChecked());
+    if (asked) {
+        testing::clickMenuEntry(c.cover->findChild<QMenuBar*>(), entry);
+        QVERIFY(entry->isChecked());
+    }
+    if (print) {
+        QString title;
+        int shown = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(w);
+                if (preview && w->isVisible()) {
+                    title = preview->windowTitle();
+                    if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                        shown = widget->pageCount();
+                    preview->reject();
+                }
+            }
+        });
+        c.child<QAction>("mnuinsatu")->trigger();
+        QCOMPARE(title, name);
+        QCOMPARE(shown, pages);
+        return;
+    }
+    const QString pdf = c.p.path(QStringLiteral("sheet.pdf"));
+    c.p.fake.dialogs.saveResults.enqueue(pdf);
+    c.child<QAction>("mnupdf")->trigger();
+    QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
+    QCOMPARE(c.p.fake.dialogs.saveRequests[0].fileName, name);
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), { pdf });
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(QString::fromUtf8(process.readAllStandardOutput())
+                 .contains(QRegularExpression(u"Pages:\\s+%1\\n"_qs.arg(pages))),
+        qPrintable(pdf));
+    QCOMPARE(pdfText(pdf).contains(u"こたえabc"_qs), asked);
 }
 
 MOJIPIYO_TEST_MAIN(TestWorksheetMenu)

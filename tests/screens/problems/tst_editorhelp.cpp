@@ -2,12 +2,14 @@
 #include "widgettesting.h"
 
 #include "fakeplatform.h"
+#include "menuclick.h"
 #include "services/screennames.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -53,6 +55,19 @@ QList<TestProgram::Problem> tenProblems()
     for (int i = 0; i < 10; ++i)
         set << TestProgram::Problem { u"かわであそぶ"_qs, u"川"_qs, 1, 2 };
     return set;
+}
+
+// The text of a PDF as pdftotext reads it, with every blank taken out.
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 } // namespace
@@ -156,18 +171,25 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
     QCOMPARE(e.p.fake.dialogs.saveRequests[0].filter, u"PDFファイル|*.pdf"_qs);
     QVERIFY(e.p.fake.messages.shown.isEmpty());
 
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
-    QVERIFY(process.waitForFinished(60000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput())
-                             .normalized(QString::NormalizationForm_KC)
-                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString text = pdfText(pdf);
     for (const QString& part :
         { u"かわであそぶ"_qs, u"たかいやまにのぼる"_qs, u"川であそぶ"_qs, u"たかい山にのぼる"_qs })
         QVERIFY2(text.contains(part), qPrintable(part + u" / "_qs + text));
     // The fields were not stored: the second problem is still only in the fields.
     QCOMPARE(e.p.state.problem_text[1], QString());
+    // A sheet for the children: no answers, unless the teacher asks for them (below).
+    QVERIFY(!text.contains(u"こたえ"_qs));
+    auto* answers = e.child<QAction>("mnukotae");
+    QVERIFY(answers && !answers->isChecked());
+    testing::clickMenuEntry(e.f->findChild<QMenuBar*>(), answers);
+    QVERIFY(answers->isChecked());
+    e.p.fake.dialogs.saveResults.enqueue(pdf);
+    e.f->findChild<QAction*>(QStringLiteral("mnupdf"))->trigger();
+    QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 2);
+    QCOMPARE(e.p.fake.dialogs.saveRequests[1].fileName, u"プリント（こたえつき）.pdf"_qs);
+    const QString withAnswers = pdfText(pdf);
+    QVERIFY2(withAnswers.contains(u"こたえ"_qs), qPrintable(withAnswers));
+    QVERIFY2(withAnswers.contains(u"たかい山にのぼるやま山"_qs), qPrintable(withAnswers));
 }
 
 void TestEditorHelp::printPreviewOfTheProblemsInHand_data()
