@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds everything (the program, the tests, the benchmarks and the tools) and runs
-# every test on Qt's offscreen platform (no display needed).
+# every test on Qt's offscreen platform (no display needed), once in each locale of
+# MOJIPIYO_TEST_LOCALES: by default C.UTF-8 and then ja_JP.UTF-8, as in a Japanese classroom
+# (Qt then lists the installed fonts by their Japanese names).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MOJIPIYO_BUILD_DIR:-$top/build}
@@ -10,8 +12,15 @@ if [[ "${CI:-}" == "true" ]]; then
 fi
 source "$top/scripts/build.sh" test "everything: the program, the tests, the benchmarks and the tools" --test
 export QT_QPA_PLATFORM=offscreen
-start=$SECONDS
+read -r -a locales <<<"${MOJIPIYO_TEST_LOCALES:-C.UTF-8 ja_JP.UTF-8}"
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" || status=$?
-echo "test: set-up ${setup_seconds} s, build ${build_seconds} s, tests $((SECONDS - start)) s"
+times=""
+for locale in "${locales[@]}"; do
+  echo "test: the whole suite under LANG=$locale"
+  start=$SECONDS
+  env -u LC_ALL -u LANGUAGE LANG="$locale" \
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" || status=1
+  times+=", $locale $((SECONDS - start)) s"
+done
+echo "test: set-up ${setup_seconds} s, build ${build_seconds} s, tests${times#,}"
 exit $status

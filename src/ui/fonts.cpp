@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace ui
 {
@@ -35,26 +38,101 @@ const std::array<FaceFamilies, 4>& faceFamilies()
     return table;
 }
 
-// Whether `family` is one of the installed families, by its own name. (QFontDatabase's
-// hasFamily() would also run fontconfig's substitution rules on the name, which costs more
-// than the rest of the program's start together.)
-bool isInstalled(const QString& family)
+// The listed family of that name, in the case Qt lists it; empty if none.
+QString listedAs(const QStringList& listed, const QString& name)
 {
-    const QStringList installed = QFontDatabase::families();
-    return std::any_of(installed.cbegin(), installed.cend(),
-        [&family](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
+    const auto found = std::find_if(listed.cbegin(), listed.cend(),
+        [&name](const QString& family) { return family.compare(name, Qt::CaseInsensitive) == 0; });
+    return found == listed.cend() ? QString() : *found;
+}
+
+struct FontNames {
+    QStringList names; // every family name of the font, in the font's order
+    QStringList languages; // the language of each name
+};
+
+// The family names, in every language, of each installed font that has `name` among them.
+// (fontconfig matches a family name in any language; QFontDatabase lists only one name for a
+// family, the one in the locale's language when the font has one.)
+QList<FontNames> fontsNamed(const QString& name)
+{
+    QList<FontNames> fonts;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+        FcPatternCreate(), FcPatternDestroy);
+    const QByteArray utf8 = name.toUtf8();
+    FcPatternAddString(
+        pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, nullptr), FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
+        FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
+    if (!set)
+        return fonts;
+    for (int i = 0; i < set->nfont; ++i) {
+        FontNames font;
+        FcChar8* family = nullptr;
+        for (int j = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, j, &family) == FcResultMatch;
+             ++j) {
+            FcChar8* language = nullptr;
+            font.names << QString::fromUtf8(reinterpret_cast<const char*>(family));
+            font.languages << (FcPatternGetString(set->fonts[i], FC_FAMILYLANG, j, &language)
+                        == FcResultMatch
+                    ? QString::fromUtf8(reinterpret_cast<const char*>(language))
+                    : QString());
+        }
+        fonts << font;
+    }
+    return fonts;
 }
 
 QString firstInstalled(const QStringList& families)
 {
     for (const QString& family : families) {
-        if (isInstalled(family))
-            return family;
+        const QString listed = listedFamily(family);
+        if (!listed.isEmpty())
+            return listed;
     }
     return families.constFirst();
 }
 
 } // namespace
+
+QString listedFamily(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    // Looked up by its listed name first: no fontconfig query for the names Qt lists.
+    const QStringList listed = QFontDatabase::families();
+    const QString direct = listedAs(listed, name);
+    if (!direct.isEmpty())
+        return direct;
+    for (const FontNames& font : fontsNamed(name)) {
+        for (const QString& other : font.names) {
+            const QString found = listedAs(listed, other);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return QString();
+}
+
+QString canonicalFamily(const QString& family)
+{
+    const QList<FontNames> fonts = fontsNamed(family);
+    // A name that is already a font's English name stays as it is.
+    for (const FontNames& font : fonts) {
+        const qsizetype given = font.names.indexOf(family, Qt::CaseInsensitive);
+        if (given >= 0 && font.languages.at(given) == QLatin1String("en"))
+            return font.names.at(given);
+    }
+    for (const FontNames& font : fonts) {
+        if (font.names.isEmpty())
+            continue;
+        const qsizetype english = font.languages.indexOf(QStringLiteral("en"));
+        return font.names.at(english >= 0 ? english : 0);
+    }
+    return family;
+}
 
 QString installedFamily(const QString& face)
 {
@@ -64,25 +142,36 @@ QString installedFamily(const QString& face)
     }
     // A face that is not installed is never left to fontconfig, which may pick a decorative
     // or stroke-order face: the gothic shows it.
-    if (face.isEmpty() || isInstalled(face))
+    if (face.isEmpty())
         return face;
-    return installedFamily(kGothic);
+    const QString listed = listedFamily(face);
+    return listed.isEmpty() ? installedFamily(kGothic) : listed;
 }
 
 QString storedFace(const QString& family)
 {
+    // The family as this locale lists it, whatever name it was given by.
+    const QString listed = listedFamily(family);
+    if (listed.isEmpty())
+        return family;
     for (const FaceFamilies& entry : faceFamilies()) {
-        if (firstInstalled(entry.families).compare(family, Qt::CaseInsensitive) == 0)
+        if (firstInstalled(entry.families).compare(listed, Qt::CaseInsensitive) == 0)
             return entry.face;
     }
-    return family;
+    return canonicalFamily(listed);
 }
 
 void installFontSubstitutions()
 {
     for (const FaceFamilies& entry : faceFamilies()) {
-        QFont::insertSubstitutions(entry.face, entry.families);
-        QFont::insertSubstitutions(entry.romanised, entry.families);
+        // By the names this locale lists, so that the look-up finds the family directly.
+        QStringList families;
+        for (const QString& family : entry.families) {
+            const QString listed = listedFamily(family);
+            families << (listed.isEmpty() ? family : listed);
+        }
+        QFont::insertSubstitutions(entry.face, families);
+        QFont::insertSubstitutions(entry.romanised, families);
     }
 }
 

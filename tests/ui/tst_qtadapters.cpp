@@ -3,6 +3,7 @@
 // open dialog and acts on it as the user would.
 #include "testmain.h"
 
+#include "drawnfont.h"
 #include "logic/app/folders.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
@@ -12,6 +13,8 @@
 
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -150,16 +153,32 @@ void TestQtAdapters::fontFacesAreInstalledFamilies()
 {
     QFETCH(QString, face);
     QFETCH(QString, family);
-    QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family + " is not installed"));
-    QCOMPARE(ui::installedFamily(face), family);
-    // The font really is that family, not a fallback chosen by fontconfig.
+    // `family` is the font's own name; the locale may list it by another (BIZ UDゴシック).
+    const QString listed = ui::listedFamily(family);
+    QVERIFY2(!listed.isEmpty(), qPrintable(family + " is not installed"));
+    QCOMPARE(ui::installedFamily(face), listed);
+    QCOMPARE(ui::canonicalFamily(listed), family);
+    // The font really is that family, not a fallback chosen by fontconfig: its glyphs are
+    // drawn from that font's file.
     const QFont font = ui::makeFont(face, 20, true);
-    QCOMPARE(QFontInfo(font).family(), family);
+    QCOMPARE(QFontInfo(font).family(), listed);
+    const QString sample = family.startsWith(QStringLiteral("DejaVu"))
+        ? QStringLiteral("Aa1")
+        : QStringLiteral("山にのぼる１年");
+    QCOMPARE(testing::drawnFamilies(font, sample), QStringList { family });
     if (family.startsWith(QStringLiteral("BIZ UD")) && family.endsWith(QStringLiteral("Gothic"))) {
         // The gothics have a real bold, not a smeared regular (the mincho faces have none).
-        QVERIFY(QFontDatabase::styles(family).contains(QStringLiteral("Bold")));
+        QVERIFY(QFontDatabase::styles(listed).contains(QStringLiteral("Bold")));
         QVERIFY(QFontInfo(font).bold());
     }
+    // The program's fixed-pitch gothic gives every kana one width; the proportional one not.
+    const QFontMetricsF metrics(font);
+    const bool fixedKana = metrics.horizontalAdvance(QStringLiteral("く"))
+        == metrics.horizontalAdvance(QStringLiteral("あ"));
+    if (family == QStringLiteral("BIZ UDGothic"))
+        QVERIFY(fixedKana);
+    if (family == QStringLiteral("BIZ UDPGothic"))
+        QVERIFY(!fixedKana);
 }
 
 void TestQtAdapters::fontDialogOkKeepsPreset_data()
@@ -197,7 +216,9 @@ void TestQtAdapters::fontDialogOkKeepsPreset()
     });
     ui::QtDialogs dialogs;
     const auto chosen = dialogs.chooseFont(ui::FontChoice { face, bold, italic });
-    QCOMPARE(shown.family(), opensOn);
+    // On the family as the dialog lists it in this locale, and the font really is that one.
+    QCOMPARE(shown.family(), ui::listedFamily(opensOn));
+    QCOMPARE(testing::drawnFamilies(shown, QStringLiteral("A")), QStringList { opensOn });
     // It opens on the preset's style where the face has one (never on "Condensed Italic");
     // the mincho has a regular style only.
     if (opensOn != QStringLiteral("BIZ UDMincho")) {
@@ -231,6 +252,9 @@ void TestQtAdapters::fontDialogChoiceRoundTrips_data()
     QTest::newRow("another face, italic")
         << QStringLiteral("DejaVu Serif") << QStringLiteral("Italic")
         << QStringLiteral("DejaVu Serif") << false << true;
+    // Kept by its own name, not by the one a Japanese locale lists (クレー One).
+    QTest::newRow("the textbook face") << QStringLiteral("Klee One") << QStringLiteral("Regular")
+                                       << QStringLiteral("Klee One") << false << false;
 }
 
 void TestQtAdapters::fontDialogChoiceRoundTrips()
@@ -240,8 +264,11 @@ void TestQtAdapters::fontDialogChoiceRoundTrips()
     QFETCH(QString, storedFace);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
+    // The teacher picks the family as the dialog lists it in this locale.
+    const QString listed = ui::listedFamily(family);
+    QVERIFY2(!listed.isEmpty(), qPrintable(family + " is not installed"));
     whenOpen<QFontDialog>([&](QFontDialog* dialog) {
-        dialog->setCurrentFont(QFontDatabase::font(family, style, 12));
+        dialog->setCurrentFont(QFontDatabase::font(listed, style, 12));
         dialog->accept();
     });
     ui::QtDialogs dialogs;
@@ -265,7 +292,7 @@ void TestQtAdapters::fontDialogChoiceRoundTrips()
     QCOMPARE(read.font_name, storedFace);
     QCOMPARE(read.font_bold, bold);
     QCOMPARE(read.font_italic, italic);
-    QCOMPARE(ui::installedFamily(read.font_name), family);
+    QCOMPARE(ui::installedFamily(read.font_name), listed);
 }
 
 MOJIPIYO_TEST_MAIN(TestQtAdapters)

@@ -5,27 +5,16 @@
 
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 
 namespace writing
 {
 
-namespace
-{
-
-QString installed(const QStringList& families, const QString& family)
-{
-    return families.contains(family) ? family : QString();
-}
-
-} // namespace
-
 WritingAids installedWritingAids()
 {
-    const QStringList families = QFontDatabase::families();
+    // By the faces' names in any language (a Japanese locale lists Klee One as クレー One).
     WritingAids aids;
-    aids.textbookFace = installed(families, QStringLiteral("Klee One"));
-    aids.strokeOrderFace = installed(families, QStringLiteral("KanjiStrokeOrders"));
+    aids.textbookFace = ui::listedFamily(QStringLiteral("Klee One"));
+    aids.strokeOrderFace = ui::listedFamily(QStringLiteral("KanjiStrokeOrders"));
     if (QFileInfo(strokes::kKanjidrawData).isReadable())
         aids.strokeDataFile = strokes::kKanjidrawData;
     return aids;
@@ -33,11 +22,16 @@ WritingAids installedWritingAids()
 
 QString modelFace(const QString& chosenFace, const WritingAids& aids)
 {
-    // The program's faces, by their own names or by the installed faces they stand for.
+    // The program's faces, by their own names or by the installed faces they stand for (by
+    // any of those faces' names).
+    const QString installed = ui::installedFamily(chosenFace);
     bool programFace = chosenFace.isEmpty();
-    for (const QString& face : { ui::kGothic, ui::kPGothic, ui::kMincho })
+    for (const QString& face : { ui::kGothic, ui::kPGothic, ui::kMincho }) {
+        const QStringList families = QFont::substitutes(face);
         programFace = programFace || chosenFace == face
-            || QFont::substitutes(face).contains(chosenFace, Qt::CaseInsensitive);
+            || families.contains(chosenFace, Qt::CaseInsensitive)
+            || families.contains(installed, Qt::CaseInsensitive);
+    }
     if (programFace && !aids.textbookFace.isEmpty())
         return aids.textbookFace;
     return chosenFace;

@@ -4,8 +4,6 @@
 #include "logic/worksheet/worksheetlayout.h"
 #include "ui/fonts.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -271,10 +269,9 @@ void paintAnswerPage(SheetPainter& s, const Worksheet& sheet)
 SheetFaces installedFaces()
 {
     SheetFaces faces;
-    const QStringList families = QFontDatabase::families();
-    faces.text = families.contains(QStringLiteral("Klee One"))
-        ? QStringLiteral("Klee One")
-        : QFontInfo(ui::makeFont(ui::kMincho, 12)).family();
+    // By the face's name in any language (a Japanese locale lists Klee One as クレー One).
+    const QString textbook = ui::listedFamily(QStringLiteral("Klee One"));
+    faces.text = textbook.isEmpty() ? ui::installedFamily(ui::kMincho) : textbook;
     if (auto data = strokes::StrokeData::load(strokes::kKanjidrawData))
         faces.strokes = std::make_shared<const strokes::StrokeData>(std::move(*data));
     return faces;

@@ -1,3 +1,4 @@
+#include "drawnfont.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -847,14 +848,17 @@ void TestFrmkanjiy1::quizFontFromSettings()
     for (QWidget* w : { static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "Label1")),
              static_cast<QWidget*>(testing::control<ui::PitchLabel>(s, "lblmondai")),
              static_cast<QWidget*>(testing::control<QLineEdit>(s, "txtkana")) }) {
-        QCOMPARE(w->font().family(), u"BIZ UDMincho"_qs);
+        QCOMPARE(testing::drawnFamilies(w->font(), u"山にのぼる"_qs),
+            QStringList { u"BIZ UDMincho"_qs });
         QVERIFY(w->font().bold());
         QVERIFY(w->font().italic());
     }
     QVERIFY(qAbs(testing::control<ui::PitchLabel>(s, "lblmondai")->font().pointSizeF()
                 - 50.0 * s->layoutUnit())
         < 0.01);
-    QCOMPARE(testing::control<QLabel>(s, "lblkai")->font().family(), u"BIZ UDGothic"_qs);
+    QCOMPARE(
+        testing::drawnFamilies(testing::control<QLabel>(s, "lblkai")->font(), u"だい１もん"_qs),
+        QStringList { u"BIZ UDGothic"_qs });
     QVERIFY(!testing::control<QLabel>(s, "lblkai")->font().bold());
     QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->font().bold());
     QCOMPARE(testing::control<QLabel>(s, "lblkai")->palette().color(QPalette::WindowText),

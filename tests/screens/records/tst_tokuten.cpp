@@ -1,3 +1,4 @@
+#include "drawnfont.h"
 #include "testfiles.h"
 #include "testmain.h"
 
@@ -212,7 +213,9 @@ void TestTokuten::screenAt740()
     QCOMPARE(testing::control<QLabel>(s, "Label3")->font().pointSize(), 51);
     QVERIFY(testing::control<QLabel>(s, "Label2")->font().bold());
     QVERIFY(!testing::control<QLabel>(s, "Label1")->font().bold());
-    QCOMPARE(testing::control<QLabel>(s, "Label1")->font().family(), u"BIZ UDGothic"_qs);
+    QCOMPARE(testing::drawnFamilies(
+                 testing::control<QLabel>(s, "Label1")->font(), u"あなたのとくてんは"_qs),
+        QStringList { u"BIZ UDGothic"_qs });
     QCOMPARE(testing::control<QLabel>(s, "Label1")->text(), u"あなたのとくてんは"_qs);
     QCOMPARE(testing::control<QLabel>(s, "Label3")->text(), u"てん"_qs);
     QCOMPARE(testing::control<QLabel>(s, "Label1")->palette().color(QPalette::WindowText),

@@ -1,6 +1,7 @@
 #include "testmain.h"
 #include "widgettesting.h"
 
+#include "drawnfont.h"
 #include "fakeplatform.h"
 #include "logic/strokes/strokedata.h"
 #include "logic/writing/writinglayout.h"
@@ -230,6 +231,7 @@ private slots:
     void aidsAreAbsentWhenNotInstalled();
     void modelInTheTextbookFace_data();
     void modelInTheTextbookFace();
+    void modelDrawnInTheInstalledTextbookFace();
     void pressWithoutMoveLeavesADot();
     void guidesToggleAndStayOutOfTheSavedAnswers();
     void hintAfterTheCheck_data();
@@ -308,9 +310,12 @@ void TestFrmkanjik::loadShowsTheFirstQuestion()
     QCOMPARE(q.padCount(kGreen), 500 * 380);
     QVERIFY(!q.panel()->isVisible());
     QCOMPARE(q.panel()->size(), QSize(1000, 400));
-    QCOMPARE(q.child<QLabel>("lblmondai")->font().family(), QStringLiteral("BIZ UDGothic"));
+    QCOMPARE(testing::drawnFamilies(
+                 q.child<QLabel>("lblmondai")->font(), QStringLiteral("かわであそぶ")),
+        QStringList { QStringLiteral("BIZ UDGothic") });
     QCOMPARE(q.child<QLabel>("lblmondai")->font().pointSizeF(), 64.0);
-    QCOMPARE(q.child<QWidget>("pickotae")->font().family(), QStringLiteral("BIZ UDGothic"));
+    QCOMPARE(testing::drawnFamilies(q.child<QWidget>("pickotae")->font(), QStringLiteral("川")),
+        QStringList { QStringLiteral("BIZ UDGothic") });
     QCOMPARE(q.button("cmdtasikame")->font().pointSizeF(), 24.0);
     QCOMPARE(q.button("cmdyarinaosi")->font().pointSizeF(), 10.0);
     QCOMPARE(q.button("cmdsen")->parentWidget(), q.child<QWidget>("pictool"));
@@ -323,7 +328,8 @@ void TestFrmkanjik::emptyFontNameKeepsTheScreenFace()
     // face named "" that fontconfig would fill with whatever it likes.
     Quiz q(kSet, QSize(1016, 800), QString());
     for (const char* name : { "lblmondai", "lblkana", "lblkotae", "pickotae" })
-        QCOMPARE(q.child<QWidget>(name)->font().family(), QStringLiteral("BIZ UDMincho"));
+        QCOMPARE(testing::drawnFamilies(q.child<QWidget>(name)->font(), QStringLiteral("川")),
+            QStringList { QStringLiteral("BIZ UDMincho") });
 }
 
 void TestFrmkanjik::everyLoadShufflesAgainWithAFreshSeed()
@@ -1032,6 +1038,27 @@ void TestFrmkanjik::modelInTheTextbookFace()
     Quiz plain(kSet, QSize(1016, 800), chosen);
     QCOMPARE(q.child<QWidget>("lblmondai")->font().family(),
         plain.child<QWidget>("lblmondai")->font().family());
+}
+
+void TestFrmkanjik::modelDrawnInTheInstalledTextbookFace()
+{
+    // The aids as the program finds them on this machine, in this locale (a Japanese one
+    // lists the textbook face by its Japanese name).
+    Quiz q(
+        kSet, QSize(1016, 800), QStringLiteral("ＭＳ ゴシック"), writing::installedWritingAids());
+    q.quiz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(q.quiz));
+    const QString answer = q.t.state.answer[size_t(q.problem())];
+    QTest::mouseClick(q.button("cmdtasikame"), Qt::LeftButton);
+    QCOMPARE(q.text("lblkotae"), answer);
+    // The model beside the pad and the one printed on it for tracing are drawn from the
+    // textbook face's own file.
+    QCOMPARE(testing::drawnFamilies(q.child<QLabel>("lblkotae")->font(), answer),
+        QStringList { QStringLiteral("Klee One") });
+    QTest::mouseClick(q.button("cmdrensyu"), Qt::LeftButton);
+    QVERIFY(q.padCount(kGrey) > 0);
+    QCOMPARE(testing::drawnFamilies(q.pad()->font(), answer),
+        QStringList { QStringLiteral("Klee One") });
 }
 
 void TestFrmkanjik::pressWithoutMoveLeavesADot()

@@ -1,3 +1,4 @@
+#include "drawnfont.h"
 #include "screens/writing/writingaids.h"
 #include "testmain.h"
 #include "ui/fonts.h"
@@ -27,6 +28,10 @@ void TestWritingAids::modelFace_data()
         << QStringLiteral("ＭＳ Ｐゴシック") << klee << klee;
     QTest::newRow("the program's mincho") << QStringLiteral("ＭＳ 明朝") << klee << klee;
     QTest::newRow("the face the gothic stands for") << QStringLiteral("IPAGothic") << klee << klee;
+    QTest::newRow("that face by its Japanese name")
+        << QStringLiteral("IPAゴシック") << klee << klee;
+    QTest::newRow("the program's gothic by its Japanese name")
+        << QStringLiteral("BIZ UDゴシック") << klee << klee;
     QTest::newRow("no face yet") << QString() << klee << klee;
     QTest::newRow("the teacher's own choice")
         << QStringLiteral("DejaVu Serif") << klee << QStringLiteral("DejaVu Serif");
@@ -47,21 +52,24 @@ void TestWritingAids::modelFace()
 void TestWritingAids::installedAidsAreFound()
 {
     const writing::WritingAids aids = writing::installedWritingAids();
-    const QStringList families = QFontDatabase::families();
-    QCOMPARE(aids.textbookFace.isEmpty(), !families.contains(QStringLiteral("Klee One")));
-    QCOMPARE(
-        aids.strokeOrderFace.isEmpty(), !families.contains(QStringLiteral("KanjiStrokeOrders")));
     QCOMPARE(aids.strokeDataFile.isEmpty(),
         !QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/kanjidraw/data.json")));
-    if (aids.textbookFace.isEmpty() || aids.strokeOrderFace.isEmpty())
-        QSKIP("fonts-klee or fonts-kanjistrokeorders is not installed");
-    // Both faces have every kanji of the first school year.
+    // The set-up installs both faces; they are found under any locale, by the name the locale
+    // lists them by (a Japanese one lists Klee One as クレー One).
+    QVERIFY2(!aids.textbookFace.isEmpty(), "Klee One (fonts-klee) is not found");
+    QVERIFY2(!aids.strokeOrderFace.isEmpty(), "KanjiStrokeOrders is not found");
+    QVERIFY(QFontDatabase::families().contains(aids.textbookFace));
+    QVERIFY(QFontDatabase::families().contains(aids.strokeOrderFace));
+    // Both faces have every kanji of the first school year, drawn from their own files.
     const QString firstYear = QStringLiteral(
         "一二三四五六七八九十日月火水木土年早夕休天空雨山川石田林森草目耳口手足力見立出入"
         "人子女男王名生犬虫貝学校先字文正音玉竹気白青赤大小上下中右左町村車円百千金花本糸");
-    for (const QString& face : { aids.textbookFace, aids.strokeOrderFace }) {
+    const std::pair<QString, QString> faces[] = { { aids.textbookFace, QStringLiteral("Klee One") },
+        { aids.strokeOrderFace, QStringLiteral("KanjiStrokeOrders") } };
+    for (const auto& [face, file] : faces) {
         const QRawFont font = QRawFont::fromFont(QFont(face));
-        QCOMPARE(font.familyName(), face);
+        QCOMPARE(testing::fileFamily(font), file);
+        QCOMPARE(testing::drawnFamilies(QFont(face), firstYear), QStringList { file });
         for (const QChar kanji : firstYear)
             QVERIFY2(font.supportsCharacter(kanji), qPrintable(face + QLatin1Char(' ') + kanji));
         QVERIFY(!font.supportsCharacter(char32_t(0x1F600))); // and not everything
