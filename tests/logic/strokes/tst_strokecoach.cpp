@@ -1,4 +1,5 @@
 #include "coretestmain.h"
+#include "logic/strokes/schoolstrokes.h"
 #include "logic/strokes/strokecoach.h"
 #include "logic/strokes/strokedata.h"
 
@@ -17,11 +18,6 @@ using strokes::Verdict;
 
 namespace
 {
-
-// The 80 kanji of the first school year.
-const QString kFirstYear = QStringLiteral(
-    "一二三四五六七八九十日月火水木土年早夕休天空雨山川石田林森草目耳口手足力見立出入"
-    "人子女男王名生犬虫貝学校先字文正音玉竹気白青赤大小上下中右左町村車円百千金花本糸");
 
 // The pad's writing square.
 const QRectF kSquare(20, 10, 360, 360);
@@ -152,7 +148,6 @@ void TestStrokeCoach::initTestCase()
 {
     data_ = strokes::StrokeData::load(strokes::kKanjidrawData);
     QVERIFY2(data_, "the stroke data (python3-kanjidraw) is not installed");
-    QCOMPARE(kFirstYear.size(), 80);
 }
 
 StrokeCoach TestStrokeCoach::coachFor(const QString& kanji, Strictness strictness) const
@@ -168,7 +163,7 @@ void TestStrokeCoach::rightOrderIsTaken_data()
     QTest::addColumn<int>("child");
     const std::pair<const char*, Strictness> levels[] = { { "やさしい", Strictness::Gentle },
         { "ふつう", Strictness::Normal }, { "きびしい", Strictness::Strict } };
-    for (const QChar kanji : kFirstYear)
+    for (const QChar kanji : strokes::firstYearKanji())
         for (const auto& [name, level] : levels)
             for (int child = 0; child < int(std::size(kChildren)); ++child)
                 QTest::addRow("%s %s child %d", qPrintable(QString(kanji)), name, child)
@@ -230,7 +225,7 @@ void TestStrokeCoach::wrongStrokesGetTheirLine_data()
         { none, QStringLiteral("もっと ながく かこう") });
     row("十 down drawn upwards", "十", { { 1 }, { 2, Way::Backwards } }, { none, kReversed });
 
-    for (const QChar c : kFirstYear) {
+    for (const QChar c : strokes::firstYearKanji()) {
         const QString kanji(c);
         const Model model = *data_->strokesOf(kanji);
         const int n = int(model.size());
