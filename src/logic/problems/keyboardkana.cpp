@@ -25,11 +25,4 @@ QString untypableOnKeyboard(const QString& text)
     return missing;
 }
 
-QString targetOf(const QString& sentence, int position, int length)
-{
-    if (position < 1 || length < 1 || position > sentence.size())
-        return QString();
-    return sentence.mid(position - 1, length);
-}
-
 } // namespace problems

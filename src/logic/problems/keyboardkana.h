@@ -14,8 +14,4 @@ const QString& keyboardKana();
 // first appearance; an empty text when it can type all of them.
 QString untypableOnKeyboard(const QString& text);
 
-// The target of a problem: characters `position` to `position` + `length` - 1 of the
-// sentence (1-based), cut to the sentence; empty when `position` is below 1.
-QString targetOf(const QString& sentence, int position, int length);
-
 } // namespace problems

@@ -110,11 +110,11 @@ std::optional<ProblemFault> problemFault(const ProblemFields& f)
         return fault(ProblemField::Length, kLengthNotNumber);
     const int position = fieldValue(f.position);
     const int length = fieldValue(f.length);
-    if (position < 1 || position > f.sentence.size())
+    if (!targetInside(f.sentence, position, 1))
         return fault(ProblemField::Position, u"位置が、問題の文の外です。");
     if (length < 1)
         return fault(ProblemField::Length, u"文字数は、１より大きくしてください。");
-    if (position + length - 1 > f.sentence.size())
+    if (!targetInside(f.sentence, position, length))
         return fault(ProblemField::Length, u"文字数が、問題の文の外まで出ています。");
     return std::nullopt;
 }
@@ -141,14 +141,6 @@ std::optional<TargetSpan> targetFromSelection(const QString& sentence, int start
     if (length <= 0 || start < 0 || start + length > sentence.size())
         return std::nullopt;
     return TargetSpan { start + 1, length };
-}
-
-std::optional<SplitSentence> splitAtTarget(const QString& sentence, int position, int length)
-{
-    if (position < 1 || length < 1 || position + length - 1 > sentence.size())
-        return std::nullopt;
-    return SplitSentence { sentence.left(position - 1), sentence.mid(position - 1, length),
-        sentence.mid(position - 1 + length) };
 }
 
 } // namespace problems

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/problems/target.h"
+
 #include <QString>
 #include <optional>
 
@@ -66,16 +68,5 @@ struct TargetSpan {
     bool operator==(const TargetSpan&) const = default;
 };
 std::optional<TargetSpan> targetFromSelection(const QString& sentence, int start, int length);
-
-// The sentence split around its target, for the previews: kana before the target, the
-// target's kana and the kana after it. Nothing when the numbers do not pick a part of the
-// sentence.
-struct SplitSentence {
-    QString before;
-    QString target;
-    QString after;
-    bool operator==(const SplitSentence&) const = default;
-};
-std::optional<SplitSentence> splitAtTarget(const QString& sentence, int position, int length);
 
 } // namespace problems

@@ -1,5 +1,7 @@
 #include "logic/reading/readingquestion.h"
 
+#include "logic/problems/target.h"
+
 namespace reading
 {
 
@@ -7,14 +9,10 @@ PreparedQuestion prepareQuestion(
     const QString& sentence, int position, int length, const QString& kanji)
 {
     PreparedQuestion q;
-    if (position < 1 || length < 0)
+    if (!problems::targetNamed(position, length))
         return q;
-    const qsizetype n = sentence.size();
-    q.answer = sentence.mid(position - 1, length);
-    const qsizetype end = qsizetype(position) + length - 1; // last character of the target
-    if (end > n)
-        return q;
-    q.display = sentence.left(position - 1) + kanji + sentence.right(n - end);
+    q.answer = problems::targetKana(sentence, position, length);
+    q.display = problems::withTargetReplaced(sentence, position, length, kanji);
     return q;
 }
 

@@ -1,5 +1,6 @@
 #include "logic/writing/writinglayout.h"
 
+#include "logic/problems/target.h"
 #include "services/layout.h"
 
 #include <algorithm>
@@ -68,10 +69,10 @@ TargetMarker targetMarker(
     const QString& sentence, int position, int length, int sentenceLeft, double fontSize)
 {
     TargetMarker marker;
-    if (position <= 0 || length <= 0)
+    if (!problems::targetNamed(position, length) || length == 0)
         return marker;
     marker.shown = true;
-    marker.text = sentence.mid(position - 1, length);
+    marker.text = problems::targetKana(sentence, position, length);
     // A position far past the sentence puts the marker off the screen, never out of range.
     const double left = sentenceLeft + characterPitch(fontSize) * (position - 1);
     marker.left = ui::roundHalfEven(std::clamp(left, -32768.0, 32767.0));

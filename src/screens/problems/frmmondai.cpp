@@ -5,6 +5,7 @@
 #include "logic/problems/fieldtext.h"
 #include "logic/problems/keyboardkana.h"
 #include "logic/problems/problemset.h"
+#include "logic/problems/target.h"
 #include "logic/worksheet/setsheet.h"
 #include "screens/problems/editorassist.h"
 #include "screens/problems/limitedlineedit.h"
@@ -453,7 +454,7 @@ void frmmondai::mnuhajimekara_Click()
 bool frmmondai::keep_untypable()
 {
     const QString reading
-        = targetOf(Text1->text(), field_number(Text3->text()), field_number(Text4->text()));
+        = targetKana(Text1->text(), field_number(Text3->text()), field_number(Text4->text()));
     const QString missing = untypableOnKeyboard(reading);
     if (missing.isEmpty())
         return true;

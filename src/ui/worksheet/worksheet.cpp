@@ -1,5 +1,6 @@
 #include "ui/worksheet/worksheet.h"
 
+#include "logic/problems/target.h"
 #include "logic/worksheet/strokenumbers.h"
 #include "logic/worksheet/worksheetlayout.h"
 #include "ui/fonts.h"
@@ -156,17 +157,15 @@ void paintHeader(SheetPainter& s, const Worksheet& sheet, const QString& title)
 // The problem's target lies within its sentence.
 bool targetWithin(const SheetProblem& problem)
 {
-    return problem.position >= 1 && problem.length >= 1
-        && problem.position - 1 + problem.length <= problem.sentence.size();
+    return problems::splitAtTarget(problem.sentence, problem.position, problem.length).has_value();
 }
 
 // The sentence as the child reads it, the kanji set in for the target; the sentence as it is
 // when its target does not lie within it.
 QString readSentence(const SheetProblem& problem)
 {
-    return targetWithin(problem) ? problem.sentence.left(problem.position - 1) + problem.answer
-            + problem.sentence.mid(problem.position - 1 + problem.length)
-                                 : problem.sentence;
+    const auto split = problems::splitAtTarget(problem.sentence, problem.position, problem.length);
+    return split ? split->before + problem.answer + split->after : problem.sentence;
 }
 
 // The stroke order of one kanji in its square: the kanji's shape in grey in the sheet's face,
@@ -254,9 +253,8 @@ void paintAnswerPage(SheetPainter& s, const Worksheet& sheet)
         const AnswerRow row = answerRow(i);
         s.text(row.number, QString::number(i + 1), 5.0);
         s.text(row.sentence, readSentence(problem), 7.0, Qt::AlignLeft | Qt::AlignVCenter);
-        const QString reading = problem.position >= 1 && problem.length >= 1
-            ? problem.sentence.mid(problem.position - 1, problem.length)
-            : QString();
+        const QString reading
+            = problems::targetKana(problem.sentence, problem.position, problem.length);
         s.text(row.reading, reading, 7.0, Qt::AlignLeft | Qt::AlignVCenter, kTarget);
         s.text(row.kanji, problem.answer, 14.0, Qt::AlignCenter);
         s.line(QPointF(row.number.left(), problemBand(i).bottom()),

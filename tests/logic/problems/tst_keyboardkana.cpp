@@ -1,6 +1,7 @@
 // The kana the on-screen keyboard can type, as the editor checks a problem's target against
 // them, and the keyboard itself agreeing with that list.
 #include "logic/problems/keyboardkana.h"
+#include "logic/problems/target.h"
 #include "logic/reading/readinglayout.h"
 
 #include <QSet>
@@ -71,7 +72,7 @@ void TestKeyboardKana::target()
     QFETCH(int, position);
     QFETCH(int, length);
     QFETCH(QString, target);
-    QCOMPARE(problems::targetOf(sentence, position, length), target);
+    QCOMPARE(problems::targetKana(sentence, position, length), target);
 }
 
 QTEST_GUILESS_MAIN(TestKeyboardKana)
