@@ -15,7 +15,8 @@ namespace ui
 
 // Installed as an application event filter, runs `then` once, queued (after this paint and
 // the rest of the window's have been done and put on the screen), after the first paint of
-// any widget of the window whose objectName is `windowName`.
+// any widget of the window, or of the main screen (a page of the kept window), whose
+// objectName is `windowName`.
 class FirstPaintWatcher : public QObject
 {
 public:
@@ -30,7 +31,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window()->objectName() == window_name_) {
+            && isOfWindow(static_cast<QWidget*>(watched))) {
             seen_ = true;
             QMetaObject::invokeMethod(
                 this, [this] { then_(); }, Qt::QueuedConnection);
@@ -39,6 +40,15 @@ public:
     }
 
 private:
+    // Whether `widget` is the named window or page, or lies on it.
+    bool isOfWindow(const QWidget* widget) const
+    {
+        for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            if (widget->objectName() == window_name_)
+                return true;
+        return false;
+    }
+
     QString window_name_;
     std::function<void()> then_;
     bool seen_ = false;

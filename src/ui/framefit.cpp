@@ -48,14 +48,31 @@ QSize FrameFit::place(const QRect& frame, const QMargins& margins, bool fixedSiz
     return window_->size();
 }
 
+void FrameFit::placeClient(const QPoint& frameTopLeft, const QSize& client, bool fixedSize)
+{
+    placed_ = false;
+    resizeClient(client, fixedSize);
+    window_->move(frameTopLeft);
+}
+
+void FrameFit::resizeClient(const QSize& client, bool fixedSize)
+{
+    if (fixedSize) {
+        window_->setFixedSize(client);
+        return;
+    }
+    // A window kept for several screens may have had a fixed size before.
+    if (window_->minimumSize() == window_->maximumSize()) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    window_->resize(client);
+}
+
 void FrameFit::apply(const QMargins& margins)
 {
     margins_ = margins;
-    const QSize client = frame_.marginsRemoved(margins).size();
-    if (fixed_)
-        window_->setFixedSize(client);
-    else
-        window_->resize(client);
+    resizeClient(frame_.marginsRemoved(margins).size(), fixed_);
     // A top-level window's position is that of its frame; Qt keeps it there once the window
     // manager has framed the window.
     window_->move(frame_.topLeft());

@@ -26,12 +26,16 @@ public:
     // edges for now; a fixed size also keeps a window manager from resizing it. Returns the
     // size of the client area.
     QSize place(const QRect& frame, const QMargins& margins, bool fixedSize);
+    // Places the window's client area, of `client` size, with the frame's corner at
+    // `frameTopLeft`, whatever edges the window manager draws; no correction follows.
+    void placeClient(const QPoint& frameTopLeft, const QSize& client, bool fixedSize);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply(const QMargins& margins);
+    void resizeClient(const QSize& client, bool fixedSize);
     void correct();
 
     QWidget* window_;

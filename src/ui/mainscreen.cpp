@@ -2,27 +2,43 @@
 
 #include "services/display.h"
 #include "services/platform.h"
-#include "ui/framefit.h"
+#include "ui/mainwindow.h"
 #include "ui/screens.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace ui
 {
 
 MainScreen::MainScreen(Platform& platform, const QString& name)
-    : platform_(platform)
+    : QWidget(platform.screens.mainWindow().pageArea())
+    , platform_(platform)
     , name_(name)
     , inner_(new QWidget(this))
-    , frame_fit_(new FrameFit(this, platform.display))
 {
     setObjectName(name);
-    // A fixed border with a close box and no maximise or minimise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setCentralWidget(inner_);
+    // The menu bar across the top, the inner area below it, as in a main window of its own.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(inner_);
+    platform.screens.mainWindow().adopt(this);
+}
+
+QMenuBar* MainScreen::menuBar()
+{
+    if (!menu_bar_) {
+        menu_bar_ = new QMenuBar(this);
+        layout()->setMenuBar(menu_bar_);
+    }
+    return menu_bar_;
+}
+
+int MainScreen::menuHeight()
+{
+    return menu_bar_ ? menu_bar_->sizeHint().height() : 0;
 }
 
 QSize MainScreen::fillScreen()
@@ -39,11 +55,30 @@ QSize MainScreen::centreWithOuterSize(int width, int height)
 
 QSize MainScreen::placeFrame(const QRect& frame)
 {
-    const QSize client = frame_fit_->place(frame, platform_.display.frameMargins(), fixed_border_);
-    const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
-    const QSize innerSize(client.width(), client.height() - menuHeight);
+    place_ = Place { frame, platform_.display.frameMargins(), QSize(), true, fixed_border_, true,
+        &platform_.display };
+    const QSize client = frame.marginsRemoved(place_.margins).size();
+    const QSize innerSize(client.width(), client.height() - menuHeight());
     inner_->resize(innerSize);
+    platform_.screens.mainWindow().placeChanged(this);
     return innerSize;
+}
+
+QSize MainScreen::centreWithClientSize(int width, int height)
+{
+    const QRect area = platform_.display.availableGeometry();
+    const QRect frame(area.x() + (area.width() - width) / 2,
+        area.y() + (area.height() - height) / 2, width, height);
+    place_ = Place { frame, QMargins(), frame.size(), false, true, true, &platform_.display };
+    const QSize innerSize(width, height - menuHeight());
+    inner_->resize(innerSize);
+    platform_.screens.mainWindow().placeChanged(this);
+    return innerSize;
+}
+
+bool MainScreen::switchTo(const QString& next)
+{
+    return platform_.screens.switchTo(next, name_);
 }
 
 void MainScreen::closeEvent(QCloseEvent* event)

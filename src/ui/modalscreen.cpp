@@ -3,7 +3,7 @@
 #include "services/display.h"
 #include "services/platform.h"
 #include "ui/framefit.h"
-#include "ui/mainscreen.h"
+#include "ui/mainwindow.h"
 #include "ui/screens.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ namespace ui
 {
 
 ModalScreen::ModalScreen(Platform& platform, const QString& name)
-    : QDialog(nullptr,
+    : QDialog(&platform.screens.mainWindow(),
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
     , platform_(platform)
@@ -36,13 +36,8 @@ void ModalScreen::showEvent(QShowEvent* event)
 {
     QWidget* owner = QApplication::activeWindow();
     if (!owner || owner == this) {
-        owner = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != this && window->isVisible() && qobject_cast<MainScreen*>(window)) {
-                owner = window;
-                break;
-            }
-        }
+        QWidget* kept = parentWidget();
+        owner = kept && kept->isVisible() ? kept : nullptr;
     }
     if (owner && owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());

@@ -10,7 +10,8 @@ namespace ui
 struct Platform;
 class FrameFit;
 
-// A small screen shown modally. Its close box (and Esc) unloads it.
+// A small screen shown modally, a dialog over the kept window of the main screens. Its close
+// box (and Esc) unloads it.
 class ModalScreen : public QDialog, public Screen
 {
     Q_OBJECT
@@ -29,9 +30,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Made a transient window of the main screen it is shown over: it stays above that
-    // screen, comes back with it when it is raised, and a window manager keeps it out of the
-    // task bar.
+    // Made a transient window of the window it is shown over (the kept window, or the dialog
+    // it was opened from): it stays above it, comes back with it when it is raised, and a
+    // window manager keeps it out of the task bar.
     void showEvent(QShowEvent* event) override;
 
     Platform& platform_;

@@ -1,5 +1,8 @@
 #include "ui/screens.h"
 
+#include "ui/mainscreen.h"
+#include "ui/mainwindow.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QWidget>
@@ -12,10 +15,28 @@ Screens::Screens()
 {
 }
 
+namespace
+{
+
+MainScreen* mainScreen(Screen* screen)
+{
+    return screen && !screen->isModal() ? dynamic_cast<MainScreen*>(screen) : nullptr;
+}
+
+} // namespace
+
 Screens::~Screens()
 {
     for (auto& entry : loaded_)
         delete entry.widget.data();
+    delete main_window_;
+}
+
+MainWindow& Screens::mainWindow()
+{
+    if (!main_window_)
+        main_window_ = new MainWindow(*this);
+    return *main_window_;
 }
 
 void Screens::define(const QString& name, Factory factory)
@@ -90,6 +111,10 @@ void Screens::show(const QString& name)
     Screen* screen = load(name);
     if (!screen)
         return;
+    if (MainScreen* page = mainScreen(screen)) {
+        mainWindow().showPage(page);
+        return;
+    }
     QWidget* w = screen->widget();
     w->show();
     w->raise();
@@ -112,8 +137,20 @@ void Screens::showModal(const QString& name)
 
 void Screens::hide(const QString& name)
 {
-    if (Screen* screen = find(name))
+    Screen* screen = find(name);
+    if (MainScreen* page = mainScreen(screen))
+        mainWindow().hidePage(page);
+    else if (screen)
         screen->widget()->hide();
+}
+
+bool Screens::switchTo(const QString& next, const QString& current)
+{
+    show(next);
+    if (ended_)
+        return false;
+    unload(current);
+    return true;
 }
 
 void Screens::unload(const QString& name)
@@ -130,6 +167,13 @@ void Screens::unload(const QString& name)
     entry.screen->Form_Unload();
     if (entry.widget.isNull())
         return;
+    takeOff(entry);
+}
+
+void Screens::takeOff(const Entry& entry)
+{
+    if (MainScreen* page = mainScreen(entry.screen))
+        mainWindow().removePage(page);
     entry.widget->hide();
     entry.widget->deleteLater();
 }
@@ -141,12 +185,11 @@ void Screens::endProgram()
     ended_ = true;
     const auto entries = loaded_;
     loaded_.clear();
-    for (const Entry& entry : entries) {
-        if (entry.widget.isNull())
-            continue;
-        entry.widget->hide();
-        entry.widget->deleteLater();
-    }
+    for (const Entry& entry : entries)
+        if (!entry.widget.isNull())
+            takeOff(entry);
+    if (main_window_)
+        main_window_->hide();
     if (endHandler_)
         endHandler_();
 }

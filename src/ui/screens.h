@@ -11,6 +11,8 @@
 namespace ui
 {
 
+class MainWindow;
+
 // The screen registry: which screen names exist, which are loaded, and the screen
 // operations load, show, show modally, hide, unload and end the program. Every operation
 // on a name that was never defined warns "unknown screen name" and does nothing.
@@ -37,8 +39,15 @@ public:
     void hide(const QString& name);
     // Runs Form_Unload, takes the screen off the display and destroys it.
     void unload(const QString& name);
+    // Shows `next` and then unloads `current`, unless showing `next` ended the program: a
+    // screen handing over to the next. Returns false when the program ended (the caller then
+    // does nothing more).
+    bool switchTo(const QString& next, const QString& current);
     // Closes every screen at once, without Form_Unload, and leaves every event loop.
     void endProgram();
+
+    // The one kept window whose pages are the main screens (made on first use).
+    MainWindow& mainWindow();
 
     bool isLoaded(const QString& name) const;
     bool isVisible(const QString& name) const;
@@ -60,8 +69,12 @@ private:
         Screen* screen = nullptr;
         QPointer<QWidget> widget;
     };
+    // Takes a screen off the display (out of the kept window) and destroys it later.
+    void takeOff(const Entry& entry);
+
     QHash<QString, Factory> factories_;
     QHash<QString, Entry> loaded_;
+    MainWindow* main_window_ = nullptr;
     std::function<void()> endHandler_;
     bool ended_ = false;
 };

@@ -1,9 +1,9 @@
 #include "ui/widgets.h"
 
 #include "services/layout.h"
+#include "ui/mainscreen.h"
 
 #include <QAbstractButton>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -187,8 +187,9 @@ void setBackground(QWidget* widget, const QColor& colour)
     QPalette pal = widget->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         pal.setColor(group, QPalette::Window, colour);
-        // A window's colour is its own: its text boxes and lists keep their white base.
-        if (!widget->isWindow())
+        // A window's colour (or a main screen's, a page of the kept window) is its own: its
+        // text boxes and lists keep their white base.
+        if (!widget->isWindow() && !qobject_cast<const MainScreen*>(widget))
             pal.setColor(group, QPalette::Base, colour);
     }
     widget->setPalette(pal);
@@ -230,10 +231,10 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
 }
 
-void setDefaultButton(QMainWindow* window, QPushButton* button)
+void setDefaultButton(QWidget* screen, QPushButton* button)
 {
     for (int key : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
-        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        auto* shortcut = new QShortcut(QKeySequence(key), screen);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, button, [button] {
             if (button->isEnabled() && button->isVisible())

@@ -10,7 +10,6 @@
 #include <type_traits>
 
 class QAbstractButton;
-class QMainWindow;
 class QWidget;
 
 namespace ui
@@ -55,8 +54,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// Enter presses `button` while it is enabled: the default button of a main window.
-void setDefaultButton(QMainWindow* window, QPushButton* button);
+// Enter presses `button` while it is enabled: the default button of a main screen.
+void setDefaultButton(QWidget* screen, QPushButton* button);
 
 // A checkable push button of an exclusive group: an option button drawn graphically.
 QPushButton* makeOptionButton(const QString& text, QWidget* parent);

@@ -3,9 +3,12 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "logic/app/version.h"
 #include "problemtext.h"
 #include "ui/framefit.h"
+#include "ui/mainscreen.h"
 #include "ui/qtdisplay.h"
+#include "widgettesting.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -25,19 +28,31 @@ void putSet(app::SharedState& s)
     problems::putTenCopies(s, QStringLiteral("かわであそぶ"), QStringLiteral("川"), 2);
 }
 
+// A set to practise (in writing for the writing quiz) and a display of 1280 × 770 below a
+// 30-pixel panel, whose window manager draws kFrame.
+void prepareFor(TestProgram& program, const QString& screen)
+{
+    putSet(program.state);
+    program.state.write_mode = screen == QStringLiteral("frmkanjik");
+    program.fake.display.geometry = QRect(0, 30, 1280, 770);
+    program.fake.display.frame = kFrame;
+}
+
 struct Seen {
     QRect frame;
     QSize client;
     bool fixed = false;
 };
 
-// Shows a screen (a modal one while a timer looks at it) and reports its window.
+// Shows a screen (a modal one while a timer looks at it) and reports its window (for a main
+// screen the kept window it is a page of).
 Seen showAndLook(TestProgram& program, const QString& name, bool modal)
 {
     Seen seen;
     auto look = [&] {
-        QWidget* window = program.screen<QWidget>(name);
-        QVERIFY(window);
+        QWidget* screen = program.screen<QWidget>(name);
+        QVERIFY(screen);
+        QWidget* window = screen->window();
         seen.client = window->size();
         // A top-level window's position is that of its frame.
         seen.frame = QRect(window->pos(), window->size().grownBy(kFrame));
@@ -69,6 +84,8 @@ private slots:
     void dialogsHaveTheirOuterSize();
     void dialogsBelongToTheScreenTheyAreShownOver_data();
     void dialogsBelongToTheScreenTheyAreShownOver();
+    void eachScreenTakesOnTheKeptWindow_data();
+    void eachScreenTakesOnTheKeptWindow();
     void realFrameCorrectsTheEstimate();
 };
 
@@ -88,10 +105,7 @@ void TestWindows::mainWindowsFitTheirFrame()
     QFETCH(QString, screen);
     QFETCH(bool, fixed);
     TestProgram program;
-    putSet(program.state);
-    program.state.write_mode = screen == QStringLiteral("frmkanjik");
-    program.fake.display.geometry = QRect(0, 30, 1280, 770);
-    program.fake.display.frame = kFrame;
+    prepareFor(program, screen);
     const Seen seen = showAndLook(program, screen, false);
     // The whole frame, title bar and edges included, is the available area: nothing hangs
     // off the bottom of the screen.
@@ -144,7 +158,7 @@ void TestWindows::dialogsBelongToTheScreenTheyAreShownOver()
     putSet(program.state);
     program.state.write_mode = true;
     program.fake.screens.show(owner);
-    QWidget* ownerWindow = program.screen<QWidget>(owner);
+    QWidget* ownerWindow = program.screen<QWidget>(owner)->window();
     QWindow* transientParent = nullptr;
     QTimer::singleShot(0, [&] {
         if (QWidget* shown = program.screen<QWidget>(dialog); shown && shown->windowHandle())
@@ -155,6 +169,94 @@ void TestWindows::dialogsBelongToTheScreenTheyAreShownOver()
     // Not a window of its own in the task bar: raising its screen brings it back.
     QVERIFY(ownerWindow->windowHandle());
     QCOMPARE(transientParent, ownerWindow->windowHandle());
+}
+
+void TestWindows::eachScreenTakesOnTheKeptWindow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("fixed");
+    const QRect area(0, 30, 1280, 770);
+    const QString cover = QStringLiteral("もじぴよ。　１ねん Ver " MOJIPIYO_VERSION);
+    const QStringList coverMenus { u"えらぶ(&F)"_qs, u"成績表の使用について"_qs, u"オプション"_qs,
+        u"プリント"_qs };
+    const QStringList editorMenus { u"えらぶ"_qs, u"問題"_qs, u"位置と文字数について"_qs,
+        u"せつめい"_qs, u"プリント"_qs };
+    const QStringList writingMenus { u"えらぶ"_qs, u"きのう"_qs, u"ほぞんしたこたえ"_qs,
+        u"つかいかた"_qs };
+    // The editor: a client area of 479 × 233 below its menu bar, centred by it, the frame
+    // around it.
+    const int editorHeight = 233 + testing::menuHeight(editorMenus);
+    const QRect editor(area.x() + (1280 - 479) / 2, area.y() + (770 - editorHeight) / 2,
+        479 + kFrame.left() + kFrame.right(), editorHeight + kFrame.top() + kFrame.bottom());
+    QTest::newRow("cover to reading quiz")
+        << u"frmhyosi"_qs << u"frmkanjiy1"_qs << u"ぴよほん　１ねん"_qs
+        << QStringList { u"えらぶ"_qs } << area << false;
+    QTest::newRow("reading quiz to score")
+        << u"frmkanjiy1"_qs << u"frmtokuten"_qs << u"もじぴよ　１ねん　とくてん"_qs << QStringList()
+        << area << true;
+    QTest::newRow("score to cover")
+        << u"frmtokuten"_qs << u"frmhyosi"_qs << cover << coverMenus << area << true;
+    QTest::newRow("cover to editor") << u"frmhyosi"_qs << u"frmmondai"_qs
+                                     << u"もんだいを作ります。"_qs << editorMenus << editor << true;
+    QTest::newRow("editor to cover")
+        << u"frmmondai"_qs << u"frmhyosi"_qs << cover << coverMenus << area << true;
+    QTest::newRow("cover to writing quiz")
+        << u"frmhyosi"_qs << u"frmkanjik"_qs << u"ぴよふで　１ねん"_qs << writingMenus << area
+        << true;
+    QTest::newRow("writing quiz to score")
+        << u"frmkanjik"_qs << u"frmtokuten"_qs << u"もじぴよ　１ねん　とくてん"_qs << QStringList()
+        << area << true;
+    QTest::newRow("score to reading quiz")
+        << u"frmtokuten"_qs << u"frmkanjiy1"_qs << u"ぴよほん　１ねん"_qs
+        << QStringList { u"えらぶ"_qs } << area << false;
+}
+
+void TestWindows::eachScreenTakesOnTheKeptWindow()
+{
+    // One screen hands over to the next: the same window, with the next one's title, menus,
+    // frame and border, as its own window had them.
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, title);
+    QFETCH(QStringList, menus);
+    QFETCH(QRect, frame);
+    QFETCH(bool, fixed);
+    TestProgram program;
+    prepareFor(program, to);
+    program.fake.screens.show(from);
+    QWidget* window = program.screen<QWidget>(from)->window();
+    QVERIFY(program.fake.screens.switchTo(to, from));
+    TestProgram::settle();
+    QCOMPARE(program.fake.screens.loadedNames(), QStringList { to });
+    auto* page = program.screen<ui::MainScreen>(to);
+    QCOMPARE(page->window(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(QRect(window->pos(), window->size().grownBy(kFrame)), frame);
+    QCOMPARE(window->minimumSize() == window->maximumSize(), fixed);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    // The menus across the top of the window are the screen's, and only they.
+    QStringList shownMenus;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->mapTo(window, QPoint(0, 0)), QPoint(0, 0));
+        QCOMPARE(bar->width(), window->width());
+        for (QAction* title : bar->actions())
+            shownMenus << title->text();
+    }
+    QCOMPARE(shownMenus, menus);
+    // The controls' area fills the rest of the window.
+    QCOMPARE(page->inner()->mapTo(window, QPoint(0, 0)),
+        QPoint(0, menus.isEmpty() ? 0 : page->menuBar()->height()));
+    QCOMPARE(page->inner()->width(), window->width());
+    QCOMPARE(
+        page->inner()->mapTo(window, QPoint(0, 0)).y() + page->inner()->height(), window->height());
 }
 
 void TestWindows::realFrameCorrectsTheEstimate()

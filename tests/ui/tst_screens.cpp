@@ -7,9 +7,11 @@
 #include "services/messageboxes.h"
 #include "services/screennames.h"
 #include "ui/mainscreen.h"
+#include "ui/mainwindow.h"
 #include "ui/modalscreen.h"
 #include "ui/screens.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -32,6 +34,7 @@ public:
         , counts_(counts)
         , onLoad_(onLoad)
     {
+        this->setWindowTitle(QStringLiteral("title of ") + name);
     }
     void Form_Load() override
     {
@@ -96,6 +99,11 @@ private slots:
     void showDisplaysAndShowingAgainDoesNotReload();
     void unloadRunsFormUnloadAndAlaterShowLoadsAgain();
     void handOverLeavesOneMainScreen();
+    void mainScreensArePagesOfOneKeptWindow();
+    void switchToShowsTheNextAndUnloadsThisOne_data();
+    void switchToShowsTheNextAndUnloadsThisOne();
+    void unloadingTheShownScreenTakesTheWindowAway();
+    void modalScreensAreDialogsOverTheKeptWindow();
     void endProgramClosesEverythingWithoutUnload();
     void loadThatEndsOrUnloadsShowsNothing_data();
     void loadThatEndsOrUnloadsShowsNothing();
@@ -189,6 +197,91 @@ void TestScreens::handOverLeavesOneMainScreen()
     QCOMPARE(r.one.unloads, 1);
     QCOMPARE(r.fake.endCount, 0);
     QVERIFY(!r.screens.ended());
+}
+
+void TestScreens::mainScreensArePagesOfOneKeptWindow()
+{
+    Registry r;
+    r.screens.show(QStringLiteral("one"));
+    QWidget* window = r.widget("one")->window();
+    QCOMPARE(window, &r.screens.mainWindow());
+    QVERIFY(!r.widget("one")->isWindow());
+    QCOMPARE(window->windowTitle(), u"title of one"_qs);
+    auto* one = r.screens.get<TestMain>(QStringLiteral("one"));
+    one->menuBar()->addMenu(QStringLiteral("えらぶ"));
+
+    r.screens.show(QStringLiteral("two"));
+    r.screens.unload(QStringLiteral("one"));
+    testing::TestProgram::settle();
+    // The same window, now with the second screen's title and without the first one's menus.
+    QCOMPARE(r.widget("two")->window(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), u"title of two"_qs);
+    QVERIFY(window->findChildren<QMenuBar*>().isEmpty());
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    QCOMPARE(shown, QList<QWidget*> { window });
+
+    // A title set while the screen is on display is the window's at once.
+    r.widget("two")->setWindowTitle(QStringLiteral("つぎ"));
+    QCOMPARE(window->windowTitle(), u"つぎ"_qs);
+}
+
+void TestScreens::switchToShowsTheNextAndUnloadsThisOne_data()
+{
+    QTest::addColumn<OnLoad>("onLoadOfOne");
+    QTest::addColumn<bool>("switched");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::newRow("handed over") << OnLoad::Nothing << true << QStringList { u"one"_qs };
+    // The program ended while the next screen loaded: nothing more is done.
+    QTest::newRow("the next one ends the program") << OnLoad::EndProgram << false << QStringList();
+    // The next screen could not stay: this one goes all the same, as it asked.
+    QTest::newRow("the next one unloads itself") << OnLoad::UnloadItself << true << QStringList();
+}
+
+void TestScreens::switchToShowsTheNextAndUnloadsThisOne()
+{
+    QFETCH(OnLoad, onLoadOfOne);
+    QFETCH(bool, switched);
+    QFETCH(QStringList, loaded);
+    Registry r(onLoadOfOne);
+    r.screens.show(QStringLiteral("two"));
+    QCOMPARE(
+        r.screens.get<TestMain>(QStringLiteral("two"))->switchTo(QStringLiteral("one")), switched);
+    QCOMPARE(r.one.loads, 1);
+    QCOMPARE(r.two.unloads, switched ? 1 : 0);
+    QCOMPARE(r.screens.loadedNames(), loaded);
+    QCOMPARE(r.screens.isVisible(QStringLiteral("one")), loaded.contains(u"one"_qs));
+}
+
+void TestScreens::unloadingTheShownScreenTakesTheWindowAway()
+{
+    Registry r;
+    r.screens.load(QStringLiteral("two")); // loaded, never shown
+    r.screens.show(QStringLiteral("one"));
+    QWidget* window = r.widget("one")->window();
+    r.screens.unload(QStringLiteral("one"));
+    // As a window of its own would go: the loaded screen behind it does not come up.
+    QVERIFY(!window->isVisible());
+    QVERIFY(!r.widget("two")->isVisible());
+    r.screens.show(QStringLiteral("two"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), u"title of two"_qs);
+    r.screens.hide(QStringLiteral("two"));
+    QVERIFY(!window->isVisible());
+    QVERIFY(r.screens.isLoaded(QStringLiteral("two")));
+}
+
+void TestScreens::modalScreensAreDialogsOverTheKeptWindow()
+{
+    Registry r;
+    r.screens.show(QStringLiteral("one"));
+    QWidget* dialog = r.screens.load(QStringLiteral("dialog"))->widget();
+    QVERIFY(dialog->isWindow());
+    QCOMPARE(dialog->parentWidget(), r.widget("one")->window());
+    QCOMPARE(dialog->windowTitle(), u"title of dialog"_qs);
 }
 
 void TestScreens::endProgramClosesEverythingWithoutUnload()
@@ -350,7 +443,9 @@ void TestScreens::mainCloseBoxEndsTheProgram()
     Registry r;
     r.screens.show(QStringLiteral("one"));
     r.screens.load(QStringLiteral("dialog"));
-    r.widget("one")->close();
+    QWidget* window = r.widget("one")->window();
+    window->close(); // the kept window's close box
+    QVERIFY(!window->isVisible());
     QCOMPARE(r.fake.endCount, 1);
     QVERIFY(r.screens.ended());
     QCOMPARE(r.screens.loadedNames(), QStringList());

@@ -496,12 +496,12 @@ bool frmhyosi::eventFilter(QObject* watched, QEvent* event)
     // keys are counted there, so that no shortcut hides a key from the screen.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this && isVisible()) {
+        if (isVisible() && widget->window() == window()) {
             // It goes first to the focused control (or to the window when none has the
             // focus); it is counted there only, not again as it travels up to the parents.
             QWidget* focus = QApplication::focusWidget();
             const bool first
-                = (focus && focus->window() == this) ? widget == focus : widget == this;
+                = (focus && focus->window() == window()) ? widget == focus : widget == window();
             if (first)
                 Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
         }

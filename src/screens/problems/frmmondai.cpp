@@ -61,7 +61,7 @@ frmmondai::frmmondai(app::Environment& env)
 void frmmondai::build()
 {
     setWindowTitle(QStringLiteral("もんだいを作ります。"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    setBorderHints(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* area = inner();
     const QFont gothic12 = ui::makeFont(ui::kPGothic, 12);
@@ -227,9 +227,7 @@ void frmmondai::Form_Load()
     const int width = ui::twips(kWidthTwips);
     const int height = ui::twips(kHeightTwips) + menuBar()->sizeHint().height();
     inner()->setFixedSize(width, ui::twips(kHeightTwips));
-    setFixedSize(width, height);
-    const QRect screen = env_.ui.display.availableGeometry();
-    move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
+    centreWithClientSize(width, height);
     const app::SharedState& st = env_.state;
     picmihon->setSentenceFont(ui::makeFont(
         st.font_name.isEmpty() ? ui::kMincho : st.font_name, 20.25, st.font_bold, st.font_italic));
@@ -251,8 +249,8 @@ void frmmondai::Form_Load()
 void frmmondai::place_preview()
 {
     // Below the editor's window, as wide as it.
-    const QRect frame = frameGeometry();
-    picmihon->setFixedWidth(width());
+    const QRect frame = window()->frameGeometry();
+    picmihon->setFixedWidth(window()->width());
     picmihon->adjustSize();
     picmihon->move(frame.left(), frame.bottom() + 8);
 }

@@ -234,15 +234,18 @@ void TestFrmmondai::windowSizedAndCentred()
     auto* f = p.screen<frmmondai>(ui::screenNames::frmmondai);
     QCOMPARE(f->windowTitle(), u"もんだいを作ります。"_qs);
     QCOMPARE(f->inner()->size(), QSize(479, 233));
-    QCOMPARE(f->width(), 479);
+    // The kept window, while the editor is its page.
+    QWidget* window = f->window();
+    QCOMPARE(window->windowTitle(), u"もんだいを作ります。"_qs);
+    QCOMPARE(window->width(), 479);
     // The menu bar above the controls' area: "えらぶ", "問題", "位置と文字数について", "せつめい".
     const int menuHeight = testing::menuHeight(
         QStringList { u"えらぶ"_qs, u"問題"_qs, u"位置と文字数について"_qs, u"せつめい"_qs });
-    QCOMPARE(f->height(), 233 + menuHeight);
-    QCOMPARE(f->minimumSize(), f->maximumSize());
-    QCOMPARE(f->pos(), QPoint(100 + (1000 - 479) / 2, 40 + (700 - (233 + menuHeight)) / 2));
-    QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QCOMPARE(window->height(), 233 + menuHeight);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->pos(), QPoint(100 + (1000 - 479) / 2, 40 + (700 - (233 + menuHeight)) / 2));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
 }
 
 void TestFrmmondai::loadStartsEmpty()

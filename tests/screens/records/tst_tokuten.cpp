@@ -349,7 +349,7 @@ void TestTokuten::runRecordedWhenLeftAtOnce()
     program.state.study_content = QStringLiteral("よむ,abc");
     frmtokuten* s = showScore(program, 4, true);
     if (button.isEmpty())
-        s->close();
+        s->window()->close(); // the kept window's close box, while the score screen is on it
     else
         QTest::mouseClick(s->findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(program.fake.endCount, ends ? 1 : 0);
@@ -464,17 +464,20 @@ void TestTokuten::closeBoxEndsWithHiddenRecords()
     replaceRecords(program, log);
     frmtokuten* s = showScore(program, 2, true);
     QVERIFY(!program.fake.screens.isLoaded(kRecords));
-    s->close();
+    s->window()->close(); // the kept window's close box, while the score screen is on it
     // The run waiting to be recorded is recorded before the end.
     QCOMPARE(log.fromScoreAtLoad, QList<bool> { true });
     QCOMPARE(program.fake.endCount, 1);
     QVERIFY(program.fake.screens.loadedNames().isEmpty());
     TestProgram::settle();
-    // No window is left, hidden or shown.
+    // No screen is left, hidden or shown, and no window on display.
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
+    for (QWidget* w : windows) {
         QVERIFY2(!qobject_cast<frmtokuten*>(w) && !qobject_cast<ui::ModalScreen*>(w),
             qPrintable(w->objectName()));
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(w->findChildren<frmtokuten*>().isEmpty());
+    }
 }
 
 MOJIPIYO_TEST_MAIN(TestTokuten)
