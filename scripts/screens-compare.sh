@@ -84,6 +84,7 @@ sleep 1
 export DISPLAY=$display
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.5}"; }
+key() { xdotool key "$1"; sleep "${2:-0.5}"; }
 # Two frames half a second apart (a text cursor blinks once a second); `shot1` takes one only,
 # for what is shown for a moment.
 # Without a window manager no title bar is drawn, so each shot also lists the shown windows'
@@ -124,7 +125,8 @@ run() {
   shot 02-frmhyosi-menu
   click 125 29 0.8
   shot 03-frmhyosi-askrecords
-  click 630 386 0.8
+  # Message boxes are answered with Enter (はい, OK): their size follows their text.
+  key Return 0.8
   shot 04-frmhyosi-records
   # The learner dialog (する人), everybody together (決定).
   click 187 732 1
@@ -160,7 +162,7 @@ run() {
   click 241 8
   click 280 29 1
   shot 13-frmhyosi-asklocation
-  click 690 393 1
+  key Return 1
   shot 14-frmfile
   click 572 422 1
   # Writing quiz on the first set: a stroke, the pen-width dialog, the model answer.
