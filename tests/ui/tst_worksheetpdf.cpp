@@ -294,14 +294,17 @@ void TestWorksheetPdf::answerPageOnlyWhenAsked()
         return;
     const QString key = pages[2];
     QVERIFY2(key.startsWith(u"こたえ3しぜん"_qs), qPrintable(key));
-    // Each problem with its sentence as read, the reading of its kanji and the kanji.
+    // Each problem with its number and its sentence as read, and the reading of its kanji with
+    // the kanji (pdftotext may take the larger kanji of one row with the line of the next).
     const QList<QStringList> rows = {
-        { u"1"_qs, u"天きがいい"_qs, u"てん"_qs, u"天"_qs },
-        { u"4"_qs, u"たかい山にのぼる"_qs, u"やま"_qs, u"山"_qs },
-        { u"10"_qs, u"草がのびた"_qs, u"くさ"_qs, u"草"_qs },
+        { u"1天きがいい"_qs, u"てん天"_qs },
+        { u"4たかい山にのぼる"_qs, u"やま山"_qs },
+        { u"10草がのびた"_qs, u"くさ草"_qs },
     };
-    for (const QStringList& row : rows)
-        QVERIFY2(key.contains(row.join(QString())), qPrintable(row.join(u' ') + u" / "_qs + key));
+    for (const QStringList& row : rows) {
+        for (const QString& part : row)
+            QVERIFY2(key.contains(part), qPrintable(part + u" / "_qs + key));
+    }
 }
 
 MOJIPIYO_TEST_MAIN(TestWorksheetPdf)

@@ -189,7 +189,7 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
     QCOMPARE(e.p.fake.dialogs.saveRequests[1].fileName, u"プリント（こたえつき）.pdf"_qs);
     const QString withAnswers = pdfText(pdf);
     QVERIFY2(withAnswers.contains(u"こたえ"_qs), qPrintable(withAnswers));
-    QVERIFY2(withAnswers.contains(u"たかい山にのぼるやま山"_qs), qPrintable(withAnswers));
+    QVERIFY2(withAnswers.contains(u"やま山"_qs), qPrintable(withAnswers));
 }
 
 void TestEditorHelp::printPreviewOfTheProblemsInHand_data()
