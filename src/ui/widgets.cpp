@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOptionButton>
+#include <cmath>
 
 namespace ui
 {
@@ -169,6 +170,18 @@ QColor faceOf(const QAbstractButton* button)
 {
     const auto* painter = button->findChild<ButtonFace*>(QString(), Qt::FindDirectChildrenOnly);
     return painter ? painter->face() : QColor();
+}
+
+QColor textColourOn(const QColor& background)
+{
+    // Relative luminance of an sRGB colour, and the contrast ratio with black and with white.
+    const auto linear
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(background.redF())
+        + 0.7152 * linear(background.greenF()) + 0.0722 * linear(background.blueF());
+    const double onBlack = (luminance + 0.05) / 0.05;
+    const double onWhite = 1.05 / (luminance + 0.05);
+    return onWhite > onBlack ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x00, 0x00, 0x00);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

@@ -18,6 +18,10 @@ namespace ui
 // The standard 16-colour palette, by number.
 QColor paletteColour(int index);
 
+// Black or white, whichever stands out more from `background` (by the contrast ratio of their
+// relative luminances): the text colour for a label of that colour.
+QColor textColourOn(const QColor& background);
+
 // Paints a push button's face flat in exactly a colour: the graphical button style, the one
 // way every button with a face colour is drawn. Pressed, focused and disabled buttons show it;
 // a checkable (option) button shows its selected state pressed in. A button that paints

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 namespace reading
@@ -36,6 +37,23 @@ QPushButton* makeButton(const QString& name, const QString& caption, QRgb face, 
     button->setFont(ui::makeFont(ui::kGothic, 0, true));
     return button;
 }
+
+// A progress mark: its caption in a colour that reads on the mark's own (white on the dark
+// ones), within a black single-line border (a label's frame takes the text's colour).
+class MarkLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
 
 } // namespace
 
@@ -115,6 +133,18 @@ frmkanjiy1::frmkanjiy1(app::Environment& env)
     lblten.append(make_mark());
 }
 
+void frmkanjiy1::colour_mark(QLabel* mark, int index)
+{
+    const QColor background = ui::paletteColour(markPalette(index));
+    ui::setBackground(mark, background);
+    // White on the dark purple and blue, black on the others.
+    QPalette pal = mark->palette();
+    for (auto group : { QPalette::Active, QPalette::Inactive })
+        pal.setColor(group, QPalette::BrightText, ui::textColourOn(background));
+    mark->setPalette(pal);
+    mark->setForegroundRole(QPalette::BrightText);
+}
+
 QPushButton* frmkanjiy1::make_key(int index)
 {
     auto* key = new KanaKey(picboard);
@@ -134,7 +164,7 @@ QPushButton* frmkanjiy1::make_key(int index)
 
 QLabel* frmkanjiy1::make_mark()
 {
-    auto* mark = new QLabel(picten);
+    auto* mark = new MarkLabel(picten);
     mark->setObjectName(QStringLiteral("lblten"));
     mark->setFrameShape(QFrame::Box);
     mark->setLineWidth(1);
@@ -218,10 +248,10 @@ void frmkanjiy1::set_layout()
     place(picten, layout_.picten);
     place(lblten[0], layout_.marks[0]);
 
-    ui::setBackground(lblten[0], ui::paletteColour(markPalette(0)));
+    colour_mark(lblten[0], 0);
     for (int i = 1; i < kMarkCount; ++i) {
         QLabel* mark = make_mark();
-        ui::setBackground(mark, ui::paletteColour(markPalette(i)));
+        colour_mark(mark, i);
         mark->move(layout_.marks[i].left, layout_.marks[i].top);
         lblten.append(mark);
     }

@@ -100,6 +100,8 @@ private:
     void fit_sentence(const QString& sentence);
     QPushButton* make_key(int index);
     QLabel* make_mark();
+    // Gives progress mark `index` its background and a text colour that reads on it.
+    void colour_mark(QLabel* mark, int index);
     int current_problem() const { return question_order[current_place]; }
 
     app::Environment& env_;

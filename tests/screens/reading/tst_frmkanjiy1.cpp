@@ -167,6 +167,8 @@ private slots:
     void layoutOnScreen_data();
     void layoutOnScreen();
     void quizFontFromSettings();
+    void marksReadOnTheirColours_data();
+    void marksReadOnTheirColours();
 };
 
 void TestFrmkanjiy1::loadShowsFirstQuestion()
@@ -863,6 +865,49 @@ void TestFrmkanjiy1::quizFontFromSettings()
     QVERIFY(testing::control<QPushButton>(s, "cmdtasikame")->font().bold());
     QCOMPARE(testing::control<QLabel>(s, "lblkai")->palette().color(QPalette::WindowText),
         QColor(0x0000FF));
+}
+
+void TestFrmkanjiy1::marksReadOnTheirColours_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QRgb>("text");
+    QTest::newRow("10 on purple") << 0 << QRgb(0x800080) << QRgb(0xFFFFFF);
+    QTest::newRow("20 on olive") << 1 << QRgb(0x808000) << QRgb(0x000000);
+    QTest::newRow("30 on silver") << 2 << QRgb(0xC0C0C0) << QRgb(0x000000);
+    QTest::newRow("40 on grey") << 3 << QRgb(0x808080) << QRgb(0x000000);
+    QTest::newRow("50 on blue") << 4 << QRgb(0x0000FF) << QRgb(0xFFFFFF);
+    QTest::newRow("60 on green") << 5 << QRgb(0x00FF00) << QRgb(0x000000);
+}
+
+void TestFrmkanjiy1::marksReadOnTheirColours()
+{
+    QFETCH(int, mark);
+    QFETCH(QRgb, background);
+    QFETCH(QRgb, text);
+    Quiz quiz;
+    for (int place = 0; place <= mark; ++place) {
+        quiz.press(kReadings[kOrderForZero[place]]);
+        quiz.check();
+        QCOMPARE(quiz.program.fake.clock.advance(), 1);
+    }
+    QLabel* label = testing::controls<QLabel>(quiz.screen, "lblten")[mark];
+    QVERIFY(label->isVisibleTo(quiz.screen));
+    const QImage image = label->grab().toImage();
+    // The pixel of the caption that differs most from the mark's colour is its text colour,
+    // and the border stays black.
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+            + std::abs(qBlue(a) - qBlue(b));
+    };
+    QRgb farthest = background;
+    const int rim = int(std::ceil(2 * image.devicePixelRatio()));
+    for (int y = rim; y < image.height() - rim; ++y)
+        for (int x = rim; x < image.width() - rim; ++x)
+            if (distance(image.pixel(x, y), background) > distance(farthest, background))
+                farthest = image.pixel(x, y);
+    QVERIFY2(distance(farthest, text) < 60, qPrintable(QString::number(farthest, 16)));
+    QVERIFY(distance(image.pixel(0, image.height() / 2), 0x000000) < 60);
 }
 
 MOJIPIYO_TEST_MAIN(TestFrmkanjiy1)
