@@ -2,6 +2,7 @@
 #include "logic/app/listingahead.h"
 #include "logic/app/programfolder.h"
 #include "logic/app/sharedstate.h"
+#include "logic/history/recording.h"
 #include "program/startup.h"
 #include "program/warmups.h"
 #include "screens/records/recordswarmup.h"
@@ -74,7 +75,10 @@ int main(int argc, char* argv[])
     ui::QtPlatform platform;
     app::SharedState state;
     app::Folders folders(programFolder);
-    app::Environment env { state, platform.platform(), folders, &firstSetNames };
+    // Stores the answers of the runs in the learners' histories on a thread of its own; going,
+    // it waits for what it was given.
+    history::Recorder recorder;
+    app::Environment env { state, platform.platform(), folders, &firstSetNames, &recorder };
     app::defineScreens(env);
     // Qt Multimedia opens in the background once the cover is on the screen.
     platform.sound().prepareAfterFirstPaint({ folders.inProgram(QStringLiteral("seikai.wav")),

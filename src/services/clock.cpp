@@ -11,6 +11,12 @@ QString shortDate(const QDate& date)
     return date.toString(QStringLiteral("yy/MM/dd"));
 }
 
+QDateTime Clock::now()
+{
+    const QTime time = QTime::currentTime();
+    return QDateTime(today(), QTime(time.hour(), time.minute(), time.second()));
+}
+
 QDate SystemClock::today()
 {
     return QDate::currentDate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -14,6 +15,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDate today() = 0;
+    // The date and time of day, to the second: today() at the time of day it is now.
+    virtual QDateTime now();
     virtual quint64 seed() = 0;
     // Runs `then` after `ms` milliseconds unless `context` has been destroyed meanwhile.
     virtual void after(int ms, QObject* context, std::function<void()> then) = 0;

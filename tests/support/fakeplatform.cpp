@@ -77,7 +77,7 @@ FakePlatform::~FakePlatform()
 
 TestProgram::TestProgram()
     : folders(dir.path())
-    , env { state, fake.platform(), folders }
+    , env { state, fake.platform(), folders, nullptr, &recorder }
 {
     app::defineScreens(env);
 }

@@ -3,6 +3,7 @@
 #include "logic/app/environment.h"
 #include "logic/app/folders.h"
 #include "logic/app/sharedstate.h"
+#include "logic/history/recording.h"
 #include "logic/problems/problemset.h"
 #include "servicedoubles.h"
 #include "services/dialogs.h"
@@ -104,6 +105,8 @@ public:
     app::SharedState state;
     app::Folders folders;
     app::Environment env;
+    // Stores the answers of the runs; tests wait for it (waitForDone) before they look.
+    history::Recorder recorder;
 };
 
 // The control of `screen` whose objectName is `name`; a missing control fails the test.

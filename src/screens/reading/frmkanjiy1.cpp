@@ -10,6 +10,7 @@
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "services/sound.h"
+#include "ui/answerrecording.h"
 #include "ui/fonts.h"
 #include "ui/pitchlabel.h"
 #include "ui/screens.h"
@@ -401,7 +402,10 @@ void frmkanjiy1::judge_answer()
     QString sound;
     // A question that could not be prepared never scores, whatever was typed (an empty slot
     // would otherwise take an empty answer as right).
-    if (question_usable && txtkana->text() == s.answer[k]) {
+    const bool right = question_usable && txtkana->text() == s.answer[k];
+    if (question_usable)
+        ui::recordAnswer(env_, { k, right, true, txtkana->text(), {}, {} });
+    if (right) {
         lblmaru->setText(QStringLiteral("○"));
         if (s.correct_count >= 0 && s.correct_count < kMarkCount)
             lblten[s.correct_count]->show();

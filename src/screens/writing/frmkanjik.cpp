@@ -436,6 +436,7 @@ void frmkanjik::cmdtasikame_Click()
     mnutasikame->setEnabled(false);
     setGrading(true);
     pichozon->drawStretched(pickotae->image(), answerCell(layout_unit, current_place));
+    checked_question = { currentProblem(), false, true, QString(), {}, pickotae->image() };
     showHint();
     offerStrokeOrder(true);
 }
@@ -456,6 +457,17 @@ void frmkanjik::cmdmaru_Click()
     if (scores)
         env_.state.correct_count = qint16(env_.state.correct_count + 1);
     lblten->setText(QString::number(env_.state.correct_count * 10) + QStringLiteral("点"));
+    // A ○ after tracing the model is kept, but does not move the kanji on.
+    if (!env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty())
+        recordChecked(true, !practice_used);
+}
+
+void frmkanjik::recordChecked(bool right, bool moves)
+{
+    checked_question.right = right;
+    checked_question.moves = moves;
+    ui::recordAnswer(env_, checked_question);
+    checked_question = {};
 }
 
 void frmkanjik::cmdbatu_Click()
@@ -466,6 +478,9 @@ void frmkanjik::cmdbatu_Click()
     lblkotae->setText(QStringLiteral("×"));
     if (env_.state.sound_on)
         play("matigai.wav");
+    const int k = currentProblem();
+    if (!env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty())
+        recordChecked(false, true);
 }
 
 void frmkanjik::cmdrensyu_Click()
@@ -658,9 +673,10 @@ void frmkanjik::showHint()
     const QString answer = env_.state.answer[currentProblem()];
     const QList<strokes::Model> models
         = answer.toUcs4().size() == 1 ? answerStrokes(answer) : QList<strokes::Model>();
-    const QString hint = models.isEmpty()
-        ? QString()
-        : strokes::hintText(strokes::compareStrokes(pickotae->strokes(), models.first()));
+    checked_question.strokes = models.isEmpty()
+        ? strokes::Comparison()
+        : strokes::compareStrokes(pickotae->strokes(), models.first());
+    const QString hint = strokes::hintText(checked_question.strokes);
     // Broken into lines at its spaces, never inside a word.
     const QFontMetrics metrics(lblhinto->font());
     QStringList lines;

@@ -4,6 +4,7 @@
 #include "logic/problems/questionorder.h"
 #include "logic/strokes/strokedata.h"
 #include "screens/writing/writingaids.h"
+#include "ui/answerrecording.h"
 #include "ui/mainscreen.h"
 
 #include <future>
@@ -65,6 +66,8 @@ private:
     bool hasStrokeOrder(const QString& answer);
     void offerStrokeOrder(bool offered);
     void showHint();
+    // Hands the checked question, graded `right`, to the learner's history.
+    void recordChecked(bool right, bool moves);
 
     void cmdtasikame_Click();
     void cmdmaru_Click();
@@ -97,6 +100,9 @@ private:
     int current_place = 0;
     bool practice_used = false;
     bool answers_offered = false;
+    // The question as it was checked, for the learner's history: the pad and what the
+    // stroke-order hint found.
+    ui::AnsweredQuestion checked_question;
 
     QLabel* lblkai;
     QLabel* lblten;

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "readingrun.h"
 #include "screens/cover/frmhyosi.h"
 #include "screens/reading/frmkanjiy1.h"
 #include "screens/records/frmtokuten.h"
@@ -23,39 +24,13 @@ const QString& kCover = ui::screenNames::frmhyosi;
 const QString& kQuiz = ui::screenNames::frmkanjiy1;
 const QString& kScore = ui::screenNames::frmtokuten;
 
-struct Reading {
-    TestProgram::Problem problem;
-    QString reading;
-};
-
-const QList<Reading> kSet = {
-    { { u"やまにのぼる"_qs, u"山"_qs, 1, 2 }, u"やま"_qs },
-    { { u"あかいはな"_qs, u"花"_qs, 4, 2 }, u"はな"_qs },
-    { { u"かわであそぶ"_qs, u"川"_qs, 1, 2 }, u"かわ"_qs },
-    { { u"そらがあおい"_qs, u"空"_qs, 1, 2 }, u"そら"_qs },
-    { { u"おおきいいぬ"_qs, u"犬"_qs, 5, 2 }, u"いぬ"_qs },
-    { { u"ひがのぼる"_qs, u"日"_qs, 1, 1 }, u"ひ"_qs },
-    { { u"つきがでる"_qs, u"月"_qs, 1, 2 }, u"つき"_qs },
-    { { u"いしをなげる"_qs, u"石"_qs, 1, 2 }, u"いし"_qs },
-    { { u"ちいさいむし"_qs, u"虫"_qs, 5, 2 }, u"むし"_qs },
-    { { u"あめがふる"_qs, u"雨"_qs, 1, 2 }, u"あめ"_qs },
-};
+using testing::kReadingSet;
 
 // Answers the ten questions on the keyboard, right where `right` says so; returns the marks
 // shown at the end of the run.
 int runQuiz(TestProgram& program, const QList<bool>& right)
 {
-    auto* quiz = program.screen<reading::frmkanjiy1>(kQuiz);
-    for (int place = 0; place < 10; ++place) {
-        const int k = quiz->questionOrder()[place];
-        const QString typed = right[place] ? kSet[k].reading : QStringLiteral("ん");
-        for (QChar c : typed)
-            for (QPushButton* key : testing::controls<QPushButton>(quiz, "lbl1"))
-                if (key->accessibleName() == QString(c))
-                    QTest::mouseClick(key, Qt::LeftButton);
-        QTest::mouseClick(testing::control<QPushButton>(quiz, "cmdtasikame"), Qt::LeftButton);
-        program.fake.clock.advance();
-    }
+    testing::answerReading(program, right);
     return int(right.count(true));
 }
 
@@ -80,10 +55,7 @@ void TestRoad::coverQuizScoreAndOn()
 {
     QFETCH(bool, records);
     TestProgram program;
-    QList<TestProgram::Problem> problems;
-    for (const Reading& r : kSet)
-        problems << r.problem;
-    program.writeSet(QStringLiteral("はじめて.ka1"), problems);
+    program.writeSet(QStringLiteral("はじめて.ka1"), testing::readingProblems());
     program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
         records ? QStringLiteral("True") : QStringLiteral("False"));
     program.start();
@@ -126,7 +98,7 @@ void TestRoad::coverQuizScoreAndOn()
     QCOMPARE(testing::control<QLabel>(quiz, "lblkai")->text(), u"だい１もん"_qs);
     QVERIFY(testing::control<ui::PitchLabel>(quiz, "lblmondai")
                 ->text()
-                .contains(kSet[quiz->questionOrder()[0]].problem.answer));
+                .contains(kReadingSet[quiz->questionOrder()[0]].problem.answer));
     runQuiz(program, QList<bool>(10, false));
     TestProgram::settle();
     score = program.screen<records::frmtokuten>(kScore);

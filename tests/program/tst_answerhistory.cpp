@@ -1,0 +1,257 @@
+// Every answer of a practice run is kept in the learner's history while the records table is
+// in use, handed to a thread of its own; the program's other files come out byte for byte as
+// they do with the history switched off.
+#include "testmain.h"
+
+#include "fakeplatform.h"
+#include "logic/history/historyfile.h"
+#include "readingrun.h"
+#include "screens/reading/frmkanjiy1.h"
+#include "screens/writing/frmkanjik.h"
+#include "ui/drawingpad.h"
+#include "widgettesting.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using testing::TestProgram;
+
+namespace
+{
+
+using testing::kReadingSet;
+
+const QList<bool> kRight { true, false, true, true, false, true, false, false, true, true };
+
+// A program with the set, the records table in use (or not) and the history on (or off).
+void prepare(TestProgram& program, bool records, bool keep)
+{
+    program.writeSet(QStringLiteral("はじめて.ka1"), testing::readingProblems());
+    if (!keep)
+        program.writeBytes(QStringLiteral("mojipiyo-options.txt"), "history.keep=false\n");
+    program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
+        records ? QStringLiteral("True") : QStringLiteral("False"));
+    program.fake.clock.date = QDate(2027, 1, 12);
+    program.start();
+}
+
+void startRun(TestProgram& program, bool writing)
+{
+    QWidget* cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
+    if (writing)
+        QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
+    QVERIFY(testing::clickRow(testing::control<QListView>(cover, "File1"), 0));
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdok"), Qt::LeftButton);
+    TestProgram::settle();
+}
+
+// Answers the ten reading questions on the keyboard, right where kRight says; returns the
+// slots in the order asked.
+QList<int> runReading(TestProgram& program)
+{
+    const QList<int> asked = testing::answerReading(program, kRight);
+    TestProgram::settle();
+    return asked;
+}
+
+void strokeOn(ui::DrawingPad* pad, QPoint from, QPoint to)
+{
+    const auto send
+        = [pad](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+              QMouseEvent event(
+                  type, QPointF(at), pad->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+              QCoreApplication::sendEvent(pad, &event);
+          };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Writes a line for each of the ten writing questions, checks it and grades it as kRight says;
+// the fourth is traced over the model first, and the seventh is passed over unchecked.
+QList<int> runWriting(TestProgram& program)
+{
+    QList<int> asked;
+    auto* quiz = program.screen<writing::frmkanjik>(ui::screenNames::frmkanjik);
+    const auto click = [quiz](const char* name) {
+        QTest::mouseClick(testing::control<QPushButton>(quiz, name), Qt::LeftButton);
+    };
+    for (int place = 0; place < 10; ++place) {
+        asked << quiz->questionOrder()[size_t(place)];
+        if (place == 3)
+            click("cmdrensyu");
+        auto* pad = testing::control<ui::DrawingPad>(quiz, "pickotae");
+        strokeOn(pad, QPoint(20, 40 + 10 * place), QPoint(pad->width() - 20, 60 + 10 * place));
+        if (place != 6) {
+            click("cmdtasikame");
+            click(kRight[place] ? "cmdmaru" : "cmdbatu");
+        }
+        click("cmdtugi");
+    }
+    TestProgram::settle();
+    return asked;
+}
+
+// The program's files that are not the history's, with their bytes.
+QMap<QString, QByteArray> otherFiles(const TestProgram& program)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(program.dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(program.dir.path()).relativeFilePath(path);
+        if (!name.contains(QLatin1String(".rireki"))
+            && name != QLatin1String("mojipiyo-options.txt"))
+            files.insert(name, program.readBytes(name));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestAnswerHistory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void otherFilesAsWithout_data();
+    void otherFilesAsWithout();
+    void readingAnswersKept();
+    void writingAnswersKeptWithDrawings();
+    void damagedHistoryKeptAsideAndTold();
+};
+
+void TestAnswerHistory::otherFilesAsWithout_data()
+{
+    QTest::addColumn<bool>("writing");
+    QTest::newRow("reading") << false;
+    QTest::newRow("writing") << true;
+}
+
+void TestAnswerHistory::otherFilesAsWithout()
+{
+    QFETCH(bool, writing);
+    // One program after the other, each with the same set, clock and chance.
+    QMap<QString, QByteArray> files[2];
+    for (const bool keep : { true, false }) {
+        TestProgram program;
+        prepare(program, true, keep);
+        startRun(program, writing);
+        if (writing)
+            runWriting(program);
+        else
+            runReading(program);
+        // The score screen stores the run once it is on display.
+        QVERIFY(testing::afterFirstPaint(
+            program.fake.screens.find(ui::screenNames::frmtokuten)->widget()));
+        program.recorder.waitForDone();
+        const QString history = program.path(history::HistoryFile::fileName(false, QString()));
+        QCOMPARE(QFileInfo::exists(history), keep);
+        files[keep] = otherFiles(program);
+    }
+    QVERIFY(files[true].contains(QStringLiteral("piyokiroku.dat")));
+    QCOMPARE(files[true].keys().join(u' '), files[false].keys().join(u' '));
+    QCOMPARE(files[true], files[false]);
+}
+
+void TestAnswerHistory::readingAnswersKept()
+{
+    TestProgram program;
+    prepare(program, true, true);
+    startRun(program, false);
+    const QList<int> asked = runReading(program);
+    program.recorder.waitForDone();
+    const history::HistoryRead read
+        = history::readHistory(program.path(QStringLiteral("piyokiroku.rireki")));
+    QCOMPARE(read.state, history::HistoryState::Read);
+    const QList<history::Answer>& answers = read.history.answers;
+    QCOMPARE(answers.size(), 10);
+    for (int place = 0; place < 10; ++place) {
+        const history::Answer& a = answers[place];
+        const testing::Reading& q = kReadingSet[asked[place]];
+        QCOMPARE(a.right, kRight[place]);
+        QCOMPARE(a.answer, q.problem.answer);
+        QCOMPARE(a.sentence, q.problem.sentence);
+        QCOMPARE(a.given, kRight[place] ? q.reading : QStringLiteral("ん"));
+        QCOMPARE(a.set, QStringLiteral("はじめて"));
+        QCOMPARE(a.mode, history::Mode::Reading);
+        QCOMPARE(a.kind, history::AnswerKind::Run);
+        QCOMPARE(a.when.date(), QDate(2027, 1, 12));
+    }
+    // The misses are in box 1 of reading practice.
+    const history::StatesRead states
+        = history::readStates(program.path(QStringLiteral("piyokiroku.rireki")));
+    for (int place = 0; place < 10; ++place)
+        QCOMPARE(states.states.reading.value(kReadingSet[asked[place]].problem.answer).box,
+            kRight[place] ? 0 : 1);
+
+    // Without the records table nothing is kept.
+    TestProgram off;
+    prepare(off, false, true);
+    startRun(off, false);
+    runReading(off);
+    off.recorder.waitForDone();
+    QVERIFY(!QFileInfo::exists(off.path(QStringLiteral("piyokiroku.rireki"))));
+}
+
+void TestAnswerHistory::writingAnswersKeptWithDrawings()
+{
+    TestProgram program;
+    prepare(program, true, true);
+    startRun(program, true);
+    const QList<int> asked = runWriting(program);
+    program.recorder.waitForDone();
+    const QList<history::Answer> answers
+        = history::readHistory(program.path(QStringLiteral("piyokiroku.rireki"))).history.answers;
+    QCOMPARE(answers.size(), 9); // the seventh was never checked
+    for (int i = 0; i < answers.size(); ++i) {
+        const int place = i < 6 ? i : i + 1;
+        const history::Answer& a = answers[i];
+        QCOMPARE(a.answer, kReadingSet[asked[place]].problem.answer);
+        QCOMPARE(a.right, kRight[place]);
+        QCOMPARE(a.mode, history::Mode::Writing);
+        // A ○ after tracing the model never moves the kanji.
+        QCOMPARE(a.kind, place == 3 ? history::AnswerKind::Retry : history::AnswerKind::Run);
+        QVERIFY(a.hint.isEmpty() || a.hint == QLatin1String("matches")
+            || a.hint == QLatin1String("count") || a.hint.contains(QLatin1Char(':')));
+        const QImage drawing = QImage::fromData(a.drawing, "PNG");
+        QVERIFY(!drawing.isNull());
+        QVERIFY(drawing.width() <= 96);
+        // The line drawn shows in the drawing: brighter pixels than the pad's green.
+        int bright = 0;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                bright += qGray(drawing.pixel(x, y)) > 200 ? 1 : 0;
+        QVERIFY2(bright > 10, qPrintable(QString::number(bright)));
+    }
+}
+
+void TestAnswerHistory::damagedHistoryKeptAsideAndTold()
+{
+    TestProgram program;
+    const QByteArray damaged("mojipiyo-rireki\t1\nnot a line of it\n");
+    program.writeBytes(QStringLiteral("piyokiroku.rireki"), damaged);
+    prepare(program, true, true);
+    startRun(program, false);
+    runReading(program);
+    program.recorder.waitForDone();
+    QCoreApplication::processEvents(); // the recorder's word comes through the event loop
+    const QStringList aside
+        = QDir(program.dir.path()).entryList({ QStringLiteral("piyokiroku.rireki.broken-*") });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(program.readBytes(aside.first()), damaged);
+    QCOMPARE(program.fake.messages.shown.size(), 1);
+    QVERIFY(program.fake.messages.shown.first().prompt.contains(aside.first()));
+    QCOMPARE(
+        program.fake.messages.shown.first().title, QStringLiteral("まちがえたもんだいのきろく"));
+    QCOMPARE(history::readHistory(program.path(QStringLiteral("piyokiroku.rireki")))
+                 .history.answers.size(),
+        10);
+}
+
+MOJIPIYO_TEST_MAIN(TestAnswerHistory)
+#include "tst_answerhistory.moc"
