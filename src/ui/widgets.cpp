@@ -10,6 +10,9 @@
 #include <QStyleOptionButton>
 #include <cmath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ui
 {
 
@@ -37,9 +40,9 @@ void setFaceColour(QAbstractButton* button, const QColor& face)
 namespace
 {
 
-// Paints a button of one face colour instead of the style: the face, a two-tone or solid edge
-// and the centred caption. (A style sheet gave the same pixels, at a price on every screen:
-// its rules parsed for each button and consulted on every paint.)
+// Paints a button of one face colour instead of the style: the face, a two-tone or solid edge,
+// the button's picture and the centred caption. (A style sheet gave the same pixels, at a price on
+// every screen: its rules parsed for each button and consulted on every paint.)
 class ButtonFace : public QObject
 {
 public:
@@ -144,11 +147,41 @@ void ButtonFace::paint(QAbstractButton* button) const
         palette.setColor(
             palette.currentColorGroup(), QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     const int inset = width + 2;
-    const QRect textRect = rect.adjusted(inset, inset, -inset, -inset);
+    QRect textRect = rect.adjusted(inset, inset, -inset, -inset);
     QStyle* style = button->style();
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style->styleHint(QStyle::SH_UnderlineShortcut, &option, button))
         flags |= Qt::TextHideMnemonic;
+
+    // The picture, centred (left of the caption when there is one), rendered for the pixels it
+    // lands on: at the device's pixel ratio and on whole device pixels, so it stays sharp at
+    // any scale. Dimmed while the button is disabled.
+    const QIcon icon = button->icon();
+    if (!icon.isNull()) {
+        // (A widget rendered into an image of another pixel ratio keeps its own ratio; the
+        // painter's scale to the device tells the one painted at.)
+        const qreal ratio
+            = std::max(painter.device()->devicePixelRatioF(), painter.deviceTransform().m11());
+        const QPixmap picture = icon.pixmap(button->iconSize().boundedTo(textRect.size()), ratio,
+            (option.state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled,
+            on ? QIcon::On : QIcon::Off);
+        const QSizeF size = picture.deviceIndependentSize();
+        const int gap = button->text().isEmpty() ? 0 : 4;
+        const qreal textWidth = button->text().isEmpty()
+            ? 0
+            : button->fontMetrics().horizontalAdvance(button->text());
+        const qreal left = textRect.center().x() + 1 - (size.width() + gap + textWidth) / 2;
+        const qreal top = textRect.center().y() + 1 - size.height() / 2;
+        const QTransform toDevice = painter.deviceTransform();
+        const QPointF onDevice = toDevice.map(QPointF(left, top));
+        const QPointF at
+            = toDevice.inverted().map(QPointF(std::round(onDevice.x()), std::round(onDevice.y())));
+        painter.drawPixmap(at, picture);
+        if (!button->text().isEmpty()) {
+            textRect.setLeft(int(std::ceil(at.x() + size.width())) + gap);
+            flags = (flags & ~Qt::AlignHCenter) | Qt::AlignLeft;
+        }
+    }
     style->drawItemText(&painter, textRect, flags, palette, option.state & QStyle::State_Enabled,
         button->text(), QPalette::ButtonText);
 }

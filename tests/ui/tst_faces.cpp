@@ -4,13 +4,17 @@
 
 #include "fakeplatform.h"
 #include "problemtext.h"
+#include "services/screennames.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
+#include "widgettesting.h"
 
 #include <QButtonGroup>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 using testing::TestProgram;
 
@@ -69,6 +73,61 @@ QImage paintAt(QWidget* button, qreal ratio)
     return image;
 }
 
+// Where the button's picture, as its icon renders it for the button's state at `ratio`, stands
+// in the button's own paint: every opaque pixel of it exactly, near the button's centre (it
+// may sit a pixel or two off). Empty when it is there, else what is wrong.
+QString pictureMissing(QAbstractButton* button, qreal ratio)
+{
+    const QImage shot = paintAt(button, ratio).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = button->icon()
+                               .pixmap(button->iconSize(), ratio,
+                                   button->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    QList<QPoint> opaque;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                opaque << QPoint(x, y);
+    if (opaque.size() < 20)
+        return QStringLiteral("%1 has no picture to look for").arg(button->objectName());
+    const QPoint centred(
+        (shot.width() - picture.width()) / 2, (shot.height() - picture.height()) / 2);
+    const int slack = int(2 * ratio);
+    for (int dy = -slack; dy <= slack; ++dy) {
+        for (int dx = -slack; dx <= slack; ++dx) {
+            const QPoint at = centred + QPoint(dx, dy);
+            const bool found = std::all_of(opaque.cbegin(), opaque.cend(), [&](QPoint p) {
+                const QPoint q = at + p;
+                return shot.rect().contains(q) && shot.pixel(q) == picture.pixel(p);
+            });
+            if (found)
+                return QString();
+        }
+    }
+    return QStringLiteral("the picture of %1 (%2 x %3 pixels) is not painted at ratio %4")
+        .arg(button->objectName())
+        .arg(picture.width())
+        .arg(picture.height())
+        .arg(ratio);
+}
+
+// How many pixels of the button's paint are within 8 of `colour` in each channel.
+int pixelsNear(QAbstractButton* button, const QColor& colour, const QRect& area = QRect())
+{
+    const QImage shot = button->grab().toImage();
+    const QRect inside = area.isNull() ? shot.rect() : area;
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            count += std::abs(c.red() - colour.red()) <= 8
+                && std::abs(c.green() - colour.green()) <= 8
+                && std::abs(c.blue() - colour.blue()) <= 8;
+        }
+    return count;
+}
+
 } // namespace
 
 class TestFaces : public QObject
@@ -81,6 +140,9 @@ private slots:
     void screensPaintTheirFaces();
     void samePixelsAsTheStyleSheet_data();
     void samePixelsAsTheStyleSheet();
+    void picturesOfEveryScreen_data();
+    void picturesOfEveryScreen();
+    void gradingPicturesInTheirColours();
 };
 
 void TestFaces::flatAndExact_data()
@@ -288,6 +350,85 @@ void TestFaces::samePixelsAsTheStyleSheet()
     reference->setFocus();
     reference->setChecked(true);
     QCOMPARE(selectedOurs, paintAt(reference, ratio));
+}
+
+void TestFaces::picturesOfEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<QStringList>("pictured");
+    namespace n = ui::screenNames;
+    QTest::newRow("cover") << n::frmhyosi << false << QStringList();
+    QTest::newRow("editor") << n::frmmondai << false << QStringList();
+    QTest::newRow("reading quiz") << n::frmkanjiy1 << false << QStringList();
+    QTest::newRow("writing quiz") << n::frmkanjik << false
+                                  << QStringList { QStringLiteral("cmdmaru"),
+                                         QStringLiteral("cmdbatu") };
+    QTest::newRow("score") << n::frmtokuten << false << QStringList();
+    QTest::newRow("pen thickness") << n::frmfutosa << true << QStringList();
+    QTest::newRow("learners") << n::frmsiyousya << true << QStringList();
+    QTest::newRow("save location") << n::frmfile << true << QStringList();
+    QTest::newRow("records") << n::frmkekka << true << QStringList();
+}
+
+void TestFaces::picturesOfEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, modal);
+    QFETCH(QStringList, pictured);
+    TestProgram program;
+    program.state.use_records = true;
+    problems::putTenCopies(program.state, QStringLiteral("かわであそぶ"), QStringLiteral("川"), 2);
+    program.state.write_mode = screen == ui::screenNames::frmkanjik;
+    const auto look = [&](QWidget* shown) {
+        QVERIFY(shown);
+        // Every button with a picture is one the table names, and each shows its picture.
+        QStringList found;
+        for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+            if (button->icon().isNull() || !button->isVisibleTo(shown))
+                continue;
+            found << button->objectName();
+            for (qreal ratio : { 1.0, 2.0 }) {
+                const QString missing = pictureMissing(button, ratio);
+                QVERIFY2(missing.isEmpty(), qPrintable(missing));
+            }
+        }
+        found.sort();
+        pictured.sort();
+        QCOMPARE(found, pictured);
+    };
+    if (modal) {
+        testing::whileShown<QWidget>(
+            program, screen, [&] { program.fake.screens.showModal(screen); }, look);
+    } else {
+        program.fake.screens.show(screen);
+        look(program.screen<QWidget>(screen));
+    }
+}
+
+void TestFaces::gradingPicturesInTheirColours()
+{
+    TestProgram program;
+    problems::putTenCopies(program.state, QStringLiteral("かわであそぶ"), QStringLiteral("川"), 2);
+    program.state.write_mode = true;
+    program.fake.screens.show(ui::screenNames::frmkanjik);
+    auto* quiz = program.screen<QWidget>(ui::screenNames::frmkanjik);
+    quiz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(quiz));
+    auto* maru = testing::control<QPushButton>(quiz, "cmdmaru");
+    auto* batu = testing::control<QPushButton>(quiz, "cmdbatu");
+    QTest::mouseClick(testing::control<QPushButton>(quiz, "cmdtasikame"), Qt::LeftButton);
+    QVERIFY(maru->isEnabled() && batu->isEnabled());
+    // ○: a smiling face, darker yellow than the button, with black eyes and pink cheeks.
+    const QRect middle(maru->width() / 2 - 16, maru->height() / 2 - 16, 32, 32);
+    QVERIFY(pixelsNear(maru, QColor(0xFF, 0xE0, 0x00), middle) > 200);
+    QVERIFY(pixelsNear(maru, QColor(0xFF, 0x9A, 0x9A), middle) > 6);
+    QVERIFY(pixelsNear(maru, Qt::black, middle) > 40);
+    // ×: black strokes crossing in the middle of the button, and none near its edges.
+    const QPoint centre = batu->rect().center();
+    QVERIFY(pixelsNear(batu, Qt::black, QRect(centre - QPoint(3, 3), QSize(6, 6))) > 30);
+    QVERIFY(pixelsNear(batu, Qt::black, batu->rect()) > 150);
+    QCOMPARE(pixelsNear(batu, Qt::black, QRect(6, 6, 8, 8)), 0);
 }
 
 MOJIPIYO_TEST_MAIN(TestFaces)
