@@ -12,6 +12,10 @@ namespace ui
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
+// The installed families the writing quiz and the worksheets use when they are there: the
+// textbook face of the model answers and the face that shows a kanji's stroke order.
+inline const QString kTextbookFamily = QStringLiteral("Klee One");
+inline const QString kStrokeOrderFamily = QStringLiteral("KanjiStrokeOrders");
 
 // The family under which Qt lists the installed font that has `name` among its family names
 // in any language: under a Japanese locale Qt lists "クレー One" for Klee One and

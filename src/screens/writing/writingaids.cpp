@@ -13,8 +13,8 @@ WritingAids installedWritingAids()
 {
     // By the faces' names in any language (a Japanese locale lists Klee One as クレー One).
     WritingAids aids;
-    aids.textbookFace = ui::listedFamily(QStringLiteral("Klee One"));
-    aids.strokeOrderFace = ui::listedFamily(QStringLiteral("KanjiStrokeOrders"));
+    aids.textbookFace = ui::listedFamily(ui::kTextbookFamily);
+    aids.strokeOrderFace = ui::listedFamily(ui::kStrokeOrderFamily);
     if (QFileInfo(strokes::kKanjidrawData).isReadable())
         aids.strokeDataFile = strokes::kKanjidrawData;
     return aids;

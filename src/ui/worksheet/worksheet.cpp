@@ -268,7 +268,7 @@ SheetFaces installedFaces()
 {
     SheetFaces faces;
     // By the face's name in any language (a Japanese locale lists Klee One as クレー One).
-    const QString textbook = ui::listedFamily(QStringLiteral("Klee One"));
+    const QString textbook = ui::listedFamily(ui::kTextbookFamily);
     faces.text = textbook.isEmpty() ? ui::installedFamily(ui::kMincho) : textbook;
     if (auto data = strokes::StrokeData::load(strokes::kKanjidrawData))
         faces.strokes = std::make_shared<const strokes::StrokeData>(std::move(*data));

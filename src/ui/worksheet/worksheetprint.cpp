@@ -1,17 +1,15 @@
 #include "ui/worksheet/worksheetprint.h"
 
-#include "services/dialogs.h"
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/plugins.h"
+#include "services/savefile.h"
 #include "ui/widgets.h"
 #include "ui/worksheet/printjob.h"
 #include "ui/worksheet/worksheet.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
-#include <QStandardPaths>
 
 namespace worksheet
 {
@@ -60,18 +58,11 @@ void printWorksheet(ui::Platform& ui, QWidget* parent, const Worksheet& sheet)
 
 void saveWorksheetPdf(ui::Platform& ui, const Worksheet& sheet, const QString& baseName)
 {
-    ui::FileRequest request;
-    request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (request.folder.isEmpty() || !QDir(request.folder).exists())
-        request.folder = QDir::homePath();
-    request.filter = QStringLiteral("PDFファイル|*.pdf");
-    request.fileName = baseName + answersMark(sheet) + QStringLiteral(".pdf");
-    request.defaultExtension = QStringLiteral("pdf");
-    request.confirmOverwrite = true;
-    const auto path = ui.dialogs.saveFile(request);
-    if (path && !writeWorksheetPdf(*path, sheet))
-        ui.messages.ok(
-            QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント"));
+    const ui::SaveRequest request { QStringLiteral("PDFファイル|*.pdf"),
+        baseName + answersMark(sheet) + QStringLiteral(".pdf"), QStringLiteral("pdf"),
+        QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント") };
+    ui::saveWithDialog(ui.dialogs, ui.messages, request,
+        [&sheet](const QString& path) { return writeWorksheetPdf(path, sheet); });
 }
 
 QAction* addAnswerPageEntry(QMenu* menu, const char* name)
