@@ -47,8 +47,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-translations-l10n")
+# Recommended: the better faces, and the speech engine, its dictionary and its voice (the voice
+# is in Debian's contrib area), without which the program simply says nothing aloud.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fonts-morisawa-bizud-gothic, fonts-morisawa-bizud-mincho, fonts-klee, fonts-kanjistrokeorders, python3-kanjidraw, qt6-wayland")
+  "fonts-morisawa-bizud-gothic, fonts-morisawa-bizud-mincho, fonts-klee, fonts-kanjistrokeorders, python3-kanjidraw, qt6-wayland, open-jtalk, open-jtalk-mecab-naist-jdic, hts-voice-nitech-jp-atr503-m001")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

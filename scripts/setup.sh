@@ -24,6 +24,9 @@ packages=(
   # The installed faces looked up by their names in every language (under ja_JP Qt lists
   # them by their Japanese names).
   libfontconfig-dev
+  # Sentences read aloud: the speech engine, its dictionary and a voice. The voice is in
+  # Debian's contrib area, which is enabled for that one package when the system lacks it.
+  open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001
   # The worksheets use the same textbook-style and stroke-order faces.
   # pdftotext and pdftoppm: the worksheet test reads the text of a made PDF.
   poppler-utils
@@ -70,6 +73,24 @@ else
   echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   [[ $need_locale == true ]] && echo "setup: the locale ja_JP.UTF-8 is missing too" >&2
   exit 1
+fi
+voice=hts-voice-nitech-jp-atr503-m001
+has_contrib() {
+  grep -qsE '^[[:space:]]*(Components:.*[[:space:]]contrib([[:space:]]|$)|deb[[:space:]].*[[:space:]]contrib([[:space:]]|$))' \
+    /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources
+}
+if [[ " ${missing[*]} " == *" $voice "* ]] && ! has_contrib; then
+  # Only the voice is taken from contrib: every other package there keeps priority -1.
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  echo "setup: the voice $voice is in Debian's contrib area, which this system does not use;" \
+    "enabling contrib ($codename) for that one package" \
+    "(/etc/apt/sources.list.d/mojipiyo-contrib.sources, /etc/apt/preferences.d/mojipiyo-contrib)"
+  printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' "Suites: $codename" \
+    'Components: contrib' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+    | "${as_root[@]}" tee /etc/apt/sources.list.d/mojipiyo-contrib.sources >/dev/null
+  printf '%s\n' 'Package: *' 'Pin: release c=contrib' 'Pin-Priority: -1' '' \
+    "Package: $voice" 'Pin: release c=contrib' 'Pin-Priority: 500' \
+    | "${as_root[@]}" tee /etc/apt/preferences.d/mojipiyo-contrib >/dev/null
 fi
 if [[ ${#missing[@]} -gt 0 ]]; then
   echo "setup: installing ${missing[*]}"

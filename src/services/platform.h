@@ -13,6 +13,7 @@ class RandomSource;
 class Display;
 class Volumes;
 class Plugins;
+class Speech;
 
 // Everything the screens use of the platform, each replaceable in tests.
 struct Platform {
@@ -26,6 +27,7 @@ struct Platform {
     Display& display;
     Volumes& volumes;
     Plugins& plugins;
+    Speech& speech;
 };
 
 } // namespace ui

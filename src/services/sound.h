@@ -15,6 +15,8 @@ public:
     virtual void play(const QString& wavPath) = 0;
     // Gets the sounds ready, so that their first play starts at once; nothing is heard.
     virtual void prepare(const QStringList& wavPaths) { Q_UNUSED(wavPaths) }
+    // Stops the file if it is playing; nothing otherwise.
+    virtual void stop(const QString& wavPath) { Q_UNUSED(wavPath) }
 };
 
 } // namespace ui

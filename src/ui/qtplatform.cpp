@@ -4,8 +4,9 @@ namespace ui
 {
 
 QtPlatform::QtPlatform()
-    : platform_ { screens_, messages_, dialogs_, settings_, sound_, clock_, random_, display_,
-        volumes_, plugins_ }
+    : speaker_(commands_, sound_, clock_, speech::installedVoice())
+    , platform_ { screens_, messages_, dialogs_, settings_, speaker_.effects(), clock_, random_,
+        display_, volumes_, plugins_, speaker_ }
 {
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "logic/speech/speaker.h"
 #include "services/clock.h"
+#include "services/commandrunner.h"
 #include "services/platform.h"
 #include "services/plugins.h"
 #include "services/random.h"
@@ -15,8 +17,8 @@
 namespace ui
 {
 
-// The real platform: Qt's windows, dialogs, QSettings, QSoundEffect, the system clock and the
-// program's plug-ins.
+// The real platform: Qt's windows, dialogs, QSettings, QSoundEffect, the system clock, the
+// program's plug-ins and the installed speech engine.
 class QtPlatform
 {
 public:
@@ -35,6 +37,9 @@ private:
     QtDisplay display_;
     QtVolumes volumes_;
     LibraryPlugins plugins_;
+    ProcessRunner commands_;
+    // Speech through the installed voice; the sound effects pass through it.
+    speech::Speaker speaker_;
     Platform platform_;
 };
 

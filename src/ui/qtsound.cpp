@@ -85,6 +85,13 @@ void QtSoundPlayer::prepare(const QStringList& wavPaths)
         player->prepare(files);
 }
 
+void QtSoundPlayer::stop(const QString& wavPath)
+{
+    // Nothing plays before the plug-in is loaded.
+    if (backend_)
+        backend_->stop(QFileInfo(wavPath).absoluteFilePath());
+}
+
 void QtSoundPlayer::prepareAfterFirstPaint(const QStringList& wavPaths)
 {
     to_prepare_ = wavPaths;

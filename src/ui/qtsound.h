@@ -26,6 +26,7 @@ public:
     ~QtSoundPlayer() override;
     void play(const QString& wavPath) override;
     void prepare(const QStringList& wavPaths) override;
+    void stop(const QString& wavPath) override;
 
     // Once the first window has been painted and the program has then been idle for half a
     // second, loads the plug-in in a background thread and prepares `wavPaths`, so that

@@ -60,8 +60,9 @@ void failOnUnknownScreenName(
 } // namespace
 
 FakePlatform::FakePlatform()
-    : platform_ { screens, messages, dialogs, settings, sound, clock, random, display, volumes,
-        plugins }
+    : speaker(commands, sound, clock, {}, QString())
+    , platform_ { screens, messages, dialogs, settings, speaker.effects(), clock, random, display,
+        volumes, plugins, speaker }
 {
     if (failingPlatforms++ == 0)
         previousHandler = qInstallMessageHandler(failOnUnknownScreenName);

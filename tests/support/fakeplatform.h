@@ -5,6 +5,7 @@
 #include "logic/app/sharedstate.h"
 #include "logic/history/recording.h"
 #include "logic/problems/problemset.h"
+#include "logic/speech/speaker.h"
 #include "servicedoubles.h"
 #include "services/dialogs.h"
 #include "services/platform.h"
@@ -68,6 +69,10 @@ public:
     FixedDisplay display;
     FakeVolumes volumes;
     MissablePlugins plugins;
+    // The speech engine never runs: its commands end when the test says so. Without a voice
+    // (the default, as on a computer without the speech packages) nothing is said.
+    FakeCommandRunner commands;
+    speech::Speaker speaker;
     int endCount = 0;
 
 private:

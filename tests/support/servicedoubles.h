@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/clock.h"
+#include "services/commandrunner.h"
 #include "services/dialogs.h"
 #include "services/display.h"
 #include "services/messageboxes.h"
@@ -139,9 +140,59 @@ class RecordingSoundPlayer : public ui::SoundPlayer
 {
 public:
     void play(const QString& wavPath) override { played << wavPath; }
+    void stop(const QString& wavPath) override { stopped << wavPath; }
     // The bare file names played, in order.
     QStringList names() const;
     QStringList played;
+    QStringList stopped;
+};
+
+// A 16-bit mono PCM WAV file of `ms` milliseconds at 16 kHz: a tone of `amplitude`, or silence
+// for 0.
+QByteArray toneWave(int ms, int amplitude = 8000);
+
+// One word of a speech engine's text analysis, as a trace (-ot) lists it.
+struct TraceWord {
+    QString surface;
+    QString partOfSpeech;
+    QString reading;
+    QString pronunciation;
+};
+// A trace of the speech engine that analyses a text into `words`.
+QByteArray engineTrace(const QList<TraceWord>& words);
+
+// Outside programs that never run: each command is recorded and ends when the test says so,
+// with the result that `respond` gives.
+class FakeCommandRunner : public ui::CommandRunner
+{
+public:
+    FakeCommandRunner();
+    void start(const ui::Command& command, QObject* context,
+        std::function<void(const ui::CommandResult&)> done) override;
+    // Ends the commands started so far, and those they start in turn, in order; returns how
+    // many ended.
+    int finishAll();
+    // Ends the first command that waits; false when none waits.
+    bool finishOne();
+    int waiting() const { return int(pending_.size()); }
+
+    // By default the speech engine as it reads a text written in kana: it writes a second of
+    // tone to the file after -ow and, to the file after -ot, a trace of one word whose reading
+    // is the standard input's first line in katakana (so a text with kanji is "misread").
+    std::function<ui::CommandResult(const ui::Command&)> respond;
+    static ui::CommandResult kanaEngine(const ui::Command& command);
+    // The value that follows `option` among the command's arguments.
+    static QString argument(const ui::Command& command, const QString& option);
+
+    QList<ui::Command> commands;
+
+private:
+    struct Pending {
+        ui::Command command;
+        QPointer<QObject> context;
+        std::function<void(const ui::CommandResult&)> done;
+    };
+    QList<Pending> pending_;
 };
 
 } // namespace testing

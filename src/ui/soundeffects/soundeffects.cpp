@@ -39,6 +39,12 @@ public:
             effectFor(path);
     }
 
+    void stop(const QString& wavPath) override
+    {
+        if (QSoundEffect* effect = effects_.value(wavPath))
+            effect->stop();
+    }
+
 private:
     QSoundEffect* effectFor(const QString& path)
     {

@@ -1,0 +1,129 @@
+#include "logic/speech/speechtext.h"
+
+#include <QCryptographicHash>
+
+namespace speech
+{
+
+namespace
+{
+
+bool isKatakana(char16_t c)
+{
+    return c >= 0x30A1 && c <= 0x30F6;
+}
+
+bool isHiragana(char16_t c)
+{
+    return c >= 0x3041 && c <= 0x3096;
+}
+
+bool isKana(char16_t c)
+{
+    return isHiragana(c) || isKatakana(c) || c == u'ー';
+}
+
+} // namespace
+
+QString withoutSpaces(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace())
+            out += c;
+    return out;
+}
+
+QString toHiragana(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (isKatakana(c.unicode()))
+            c = QChar(char16_t(c.unicode() - 0x60));
+    return out;
+}
+
+QString toKatakana(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (isHiragana(c.unicode()))
+            c = QChar(char16_t(c.unicode() + 0x60));
+    return out;
+}
+
+ui::Utterance sentenceUtterance(
+    const QString& sentence, int position, int length, const QString& kanji)
+{
+    if (position < 1 || length < 1 || position + length - 1 > sentence.size() || kanji.isEmpty())
+        return { sentence, sentence };
+    return { sentence.left(position - 1) + kanji + sentence.mid(position - 1 + length), sentence };
+}
+
+QStringList engineTexts(const ui::Utterance& utterance)
+{
+    const QString reading = withoutSpaces(utterance.reading);
+    QStringList texts;
+    for (const QString& text :
+        { withoutSpaces(utterance.text), toHiragana(reading), toKatakana(reading) })
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    return texts;
+}
+
+QList<Word> analysedWords(const QByteArray& trace)
+{
+    const QString text = QString::fromUtf8(trace);
+    const qsizetype start = text.indexOf(QLatin1String("[Text analysis result]"));
+    if (start < 0)
+        return {};
+    QList<Word> words;
+    const QStringList lines = text.mid(start).split(u'\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'['))
+            break;
+        const QStringList fields = line.split(u',');
+        if (fields.size() < 10)
+            continue;
+        words.append({ fields[0], fields[1], fields[8], fields[9] });
+    }
+    return words;
+}
+
+QString readingOf(const QList<Word>& words)
+{
+    QString out;
+    for (const Word& word : words)
+        for (const QChar c : word.reading)
+            if (isKana(c.unicode()))
+                out += c;
+    return toHiragana(out);
+}
+
+bool saysReading(const QList<Word>& words, const QString& reading)
+{
+    if (words.isEmpty())
+        return false;
+    QString expected;
+    for (const QChar c : toHiragana(reading))
+        if (isKana(c.unicode()))
+            expected += c;
+    if (readingOf(words) != expected)
+        return false;
+    const Word& first = words.first();
+    return first.partOfSpeech != QStringLiteral("助詞") || first.reading == first.pronunciation;
+}
+
+QString cacheName(const QString& voiceIdentity, const ui::Utterance& utterance)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("mojipiyo speech 1\n"));
+    hash.addData(voiceIdentity.toUtf8() + '\n');
+    hash.addData(utterance.text.toUtf8() + '\n');
+    hash.addData(utterance.reading.toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(40)) + QStringLiteral(".wav");
+}
+
+} // namespace speech

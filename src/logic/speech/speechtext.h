@@ -1,0 +1,52 @@
+#pragma once
+
+#include "services/speech.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace speech
+{
+
+// A text without its spaces (ASCII, ideographic, tabs, line breaks): a space makes the voice
+// read the words on each side of it apart and wrongly (目と read as モクと).
+QString withoutSpaces(const QString& text);
+QString toHiragana(const QString& text);
+QString toKatakana(const QString& text);
+
+// A problem's sentence as it is read aloud: the kana sentence with its target (`length` kana
+// from the 1-based `position`) written as `kanji`, and the sentence as its reading; the
+// sentence alone when the target does not lie within it or there is no kanji.
+ui::Utterance sentenceUtterance(
+    const QString& sentence, int position, int length, const QString& kanji);
+
+// The texts the voice is given for an utterance, in the order they are tried until one is
+// analysed with the utterance's reading: the text as written (its kanji give the words their
+// accents; kana alone lose them, あめがふる read with the accent of 飴), then the reading in
+// hiragana, then in katakana (which keeps a word apart that hiragana lets run into a particle:
+// はこの read as わこの). Spaces removed; no empty text and no text twice.
+QStringList engineTexts(const ui::Utterance& utterance);
+
+// One word of the voice's text analysis, as its trace (-ot) lists it.
+struct Word {
+    QString surface;
+    QString partOfSpeech;
+    QString reading; // katakana
+    QString pronunciation; // katakana, ー for long vowels, ワ for the particle は
+};
+// The words of the trace's "[Text analysis result]" part; none when it has no such part.
+QList<Word> analysedWords(const QByteArray& trace);
+
+// The words' readings, in hiragana, with everything that is not kana (punctuation) left out.
+QString readingOf(const QList<Word>& words);
+// Whether the analysed words say `reading`: their reading is the reading's kana, and the first
+// word is no particle pronounced otherwise than written (は as わ, へ as え), which no
+// sentence begins with.
+bool saysReading(const QList<Word>& words, const QString& reading);
+
+// The file name in the speech cache for an utterance spoken by the voice `voiceIdentity`.
+QString cacheName(const QString& voiceIdentity, const ui::Utterance& utterance);
+
+} // namespace speech
