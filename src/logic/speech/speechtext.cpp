@@ -1,5 +1,7 @@
 #include "logic/speech/speechtext.h"
 
+#include "logic/problems/target.h"
+
 #include <QCryptographicHash>
 
 namespace speech
