@@ -119,9 +119,11 @@ class MissablePlugins : public ui::Plugins
 public:
     QFunctionPointer resolve(const QString& name, const char* entry) override
     {
+        resolved << name;
         return missing.contains(name) ? nullptr : real.resolve(name, entry);
     }
     QStringList missing;
+    QStringList resolved; // the plug-ins asked for, in order
     ui::LibraryPlugins real;
 };
 

@@ -22,12 +22,14 @@ struct ChartLine {
     QColor colour;
 };
 
-// The chart's title and faces.
+// The chart's title and faces: the axes' numbers in `axisFont`; their titles, 回目 under the
+// bottom axis and 点 upright above the side one, in `unitFont`.
 struct ChartLook {
     QString title;
     QFont titleFont;
     QFont legendFont;
     QFont axisFont;
+    QFont unitFont;
 };
 
 // A chart drawn by the plug-in: the runs along the bottom (1 for the oldest), 0 to 100 points

@@ -361,6 +361,12 @@ void frmkekka::showEvent(QShowEvent* event)
         if (isVisible())
             Form_Activate();
     });
+    // The chart's plug-in (and Qt Charts with it) is opened while the table is read, so that
+    // グラフ opens the chart at once.
+    QTimer::singleShot(kChartsAheadMs, this, [this] {
+        if (isVisible())
+            chartsAvailable(env_.ui.plugins);
+    });
 }
 
 void frmkekka::cmdgurafu_Click()

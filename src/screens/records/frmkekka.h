@@ -41,6 +41,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
+public:
+    // How long after the table is shown the chart's plug-in is opened.
+    static constexpr int kChartsAheadMs = 300;
+
 private:
     // The grid's columns: alignment character and header text of each.
     static const QString kFormatString;

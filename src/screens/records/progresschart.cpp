@@ -25,6 +25,18 @@ bool chartsAvailable(ui::Plugins& plugins)
     return chartMaker(plugins) != nullptr;
 }
 
+ChartLook chartLook(PracticeKind kind)
+{
+    ChartLook look;
+    look.title = kind == PracticeKind::Reading ? QStringLiteral("かんじをよむ")
+                                               : QStringLiteral("かんじをかく");
+    look.titleFont = ui::makeFont(ui::kPGothic, 11, true);
+    look.legendFont = ui::makeFont(ui::kPGothic, 9);
+    look.axisFont = ui::makeFont(ui::kPGothic, 9);
+    look.unitFont = ui::makeFont(ui::kPGothic, 12, true);
+    return look;
+}
+
 ProgressChart::ProgressChart(PracticeKind kind, ui::Plugins& plugins, QWidget* parent)
     : QWidget(parent)
     , kind_(kind)
@@ -34,13 +46,7 @@ ProgressChart::ProgressChart(PracticeKind kind, ui::Plugins& plugins, QWidget* p
     const MakeChart make = chartMaker(plugins);
     if (!make)
         return;
-    ChartLook look;
-    look.title = kind == PracticeKind::Reading ? QStringLiteral("かんじをよむ")
-                                               : QStringLiteral("かんじをかく");
-    look.titleFont = ui::makeFont(ui::kPGothic, 11, true);
-    look.legendFont = ui::makeFont(ui::kPGothic, 9);
-    look.axisFont = ui::makeFont(ui::kPGothic, 8);
-    drawing_ = make(look, this);
+    drawing_ = make(chartLook(kind), this);
     layout->addWidget(drawing_->widget());
 }
 

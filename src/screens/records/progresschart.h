@@ -13,6 +13,10 @@ namespace records
 {
 
 class ChartDrawing;
+struct ChartLook;
+
+// The title and faces of the chart of `kind`.
+ChartLook chartLook(PracticeKind kind);
 
 // Whether the chart plug-in (mojipiyo_chart, which draws with Qt Charts) can be opened; it is
 // opened by this, once, on first use.

@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -31,6 +32,12 @@ public:
         chart_->legend()->setFont(look.legendFont);
         chart_->legend()->setAlignment(Qt::AlignRight);
         chart_->setMargins(QMargins(4, 4, 4, 4));
+        // The points' unit stands upright above the side axis, where it is read as a word
+        // (a rotated axis title is not, by a child).
+        unit_ = new QGraphicsSimpleTextItem(QStringLiteral("点"), chart_);
+        unit_->setFont(look.unitFont);
+        unit_->setBrush(chart_->titleBrush());
+        QObject::connect(chart_, &QChart::plotAreaChanged, this, [this] { placeUnit(); });
     }
 
     QWidget* widget() override { return this; }
@@ -58,10 +65,10 @@ public:
         y->setTickInterval(10);
         y->setLabelFormat(QStringLiteral("%d"));
         y->setTitleText(QStringLiteral("点"));
-        for (QValueAxis* axis : { x, y }) {
+        for (QValueAxis* axis : { x, y })
             axis->setLabelsFont(look_.axisFont);
-            axis->setTitleFont(look_.axisFont);
-        }
+        x->setTitleFont(look_.unitFont);
+        y->setTitleVisible(false);
         chart_->addAxis(x, Qt::AlignBottom);
         chart_->addAxis(y, Qt::AlignLeft);
         for (const records::ChartLine& line : lines) {
@@ -100,6 +107,15 @@ public:
     }
 
 private:
+    // Above the side axis's numbers, its right edge at the plot area's left edge.
+    void placeUnit()
+    {
+        const QRectF plot = chart_->plotArea();
+        const QRectF text = unit_->boundingRect();
+        unit_->setPos(
+            plot.left() - text.width() - 2, std::max(0.0, plot.top() - text.height() - 2));
+    }
+
     const QLineSeries* line(const QString& set) const
     {
         for (QAbstractSeries* series : chart_->series()) {
@@ -112,6 +128,7 @@ private:
     records::ChartLook look_;
     QChart* chart_;
     QChartView* view_;
+    QGraphicsSimpleTextItem* unit_;
 };
 
 } // namespace
