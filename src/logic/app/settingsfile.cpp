@@ -80,16 +80,15 @@ SettingsRead read_settings_file(SharedState& state, Folders& folders)
 
 QString damagedSettingsMessage(SettingsRead how)
 {
+    const QString unreadable
+        = QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName);
     switch (how) {
     case SettingsRead::Kept:
-        return ui::joinLines(
-            { QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
-                QStringLiteral("%1 という名前でのこし、はじめの設定でつづけます。")
-                    .arg(kDamagedSettingsFileName) });
+        return ui::joinLines({ unreadable,
+            QStringLiteral("%1 という名前でのこし、はじめの設定でつづけます。")
+                .arg(kDamagedSettingsFileName) });
     case SettingsRead::Damaged:
-        return ui::joinLines(
-            { QStringLiteral("設定ファイル（%1）が読めませんでした。").arg(kSettingsFileName),
-                QStringLiteral("はじめの設定でつづけます。") });
+        return ui::joinLines({ unreadable, QStringLiteral("はじめの設定でつづけます。") });
     case SettingsRead::Read:
     case SettingsRead::Defaults:
         break;

@@ -126,7 +126,12 @@ QString learnerUpdateProblem(const textfile::UpdateResult& result)
     if (result.status != textfile::UpdateStatus::Refused)
         return QStringLiteral("学習者のリストを保存できませんでした。") + QChar(13)
             + textfile::updateProblem(result);
-    switch (result.reason) {
+    return learnerRefusalMessage(LearnerRefusal(result.reason));
+}
+
+QString learnerRefusalMessage(LearnerRefusal reason)
+{
+    switch (reason) {
     case kListUnreadable:
         return QStringLiteral("学習者のリスト（k1siyou.dat）が読めないので、") + QChar(13)
             + QStringLiteral("学習者をふやしたり消したりできません。");

@@ -46,5 +46,8 @@ QString listProblem(const LearnersRead& read);
 // The message for a change that did not go through, as lines joined by a carriage return; an
 // empty text when it went through.
 QString learnerUpdateProblem(const textfile::UpdateResult& result);
+// The message of a refusal: the one text for it, also where the learner dialog sees the case
+// before trying a change.
+QString learnerRefusalMessage(LearnerRefusal reason);
 
 } // namespace learners

@@ -87,7 +87,12 @@ QString resultsUpdateProblem(const textfile::UpdateResult& result)
     if (result.status != textfile::UpdateStatus::Refused)
         return QStringLiteral("成績を保存できませんでした。") + QChar(13)
             + textfile::updateProblem(result);
-    switch (result.reason) {
+    return resultsRefusalMessage(ResultsRefusal(result.reason));
+}
+
+QString resultsRefusalMessage(ResultsRefusal reason)
+{
+    switch (reason) {
     case kResultsUnreadable:
         return QStringLiteral("成績のファイルが読めないので、") + QChar(13)
             + QStringLiteral("成績を保存できません。");

@@ -37,5 +37,8 @@ textfile::UpdateResult eraseResults(const QString& path);
 // The message for a change that did not go through, as lines joined by a carriage return; an
 // empty text when it went through.
 QString resultsUpdateProblem(const textfile::UpdateResult& result);
+// The message of a refusal (CR-joined lines): the one text for it, also where the records
+// screen sees the case before trying a change.
+QString resultsRefusalMessage(ResultsRefusal reason);
 
 } // namespace records

@@ -269,22 +269,19 @@ void frmhyosi::show_learner()
 void frmhyosi::fill_problem_list()
 {
     const QString savePath = env_.state.save_path;
-    if (!env_.folders.enterSaveLocation(savePath)) {
-        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("問題の保存場所が見つかりません。"),
-                                env_.folders.saveFolder(savePath),
+    // The program's own folder is listed instead of a save location it cannot list.
+    const auto listProgramFolder = [&](const QString& why) {
+        env_.ui.messages.ok(ui::joinLines({ why, env_.folders.saveFolder(savePath),
                                 QStringLiteral("いまは、もじぴよのフォルダの問題を出します。"),
                                 QStringLiteral("保存場所は「オプション」で変えられます。") }),
             QStringLiteral("問題の保存場所"));
         env_.folders.enterProgram();
-    } else if (!app::canListFolder(env_.folders.working())) {
+    };
+    if (!env_.folders.enterSaveLocation(savePath))
+        listProgramFolder(QStringLiteral("問題の保存場所が見つかりません。"));
+    else if (!app::canListFolder(env_.folders.working()))
         // A folder without read permission lists nothing: it must not pass for an empty one.
-        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("問題の保存場所の中を読めません。"),
-                                env_.folders.saveFolder(savePath),
-                                QStringLiteral("いまは、もじぴよのフォルダの問題を出します。"),
-                                QStringLiteral("保存場所は「オプション」で変えられます。") }),
-            QStringLiteral("問題の保存場所"));
-        env_.folders.enterProgram();
-    }
+        listProgramFolder(QStringLiteral("問題の保存場所の中を読めません。"));
     file1_folder_ = env_.folders.working();
 
     // A set that cannot be read is listed all the same: choosing it says so. Nothing is chosen.

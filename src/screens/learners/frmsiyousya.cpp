@@ -253,6 +253,14 @@ void frmsiyousya::Command2_Click()
     }
 }
 
+void frmsiyousya::refuse_taken_name()
+{
+    env_.ui.messages.ok(learnerRefusalMessage(kNameTaken), kRenameTitle);
+    Text1->clear();
+    Text1->setFocus();
+    Command2->setEnabled(false);
+}
+
 void frmsiyousya::decide_new_learner()
 {
     app::SharedState& s = env_.state;
@@ -261,10 +269,7 @@ void frmsiyousya::decide_new_learner()
         return;
     s.learner_name = name;
     if (names_->contains(name)) {
-        env_.ui.messages.ok(QStringLiteral("同じ名前はだめです。"), kRenameTitle);
-        Text1->clear();
-        Text1->setFocus();
-        Command2->setEnabled(false);
+        refuse_taken_name();
         s.learner_name.clear();
         return;
     }
@@ -297,10 +302,7 @@ void frmsiyousya::decide_new_learner()
             && added.list.reason == kNameTaken) {
             // Another computer added the same name a moment ago.
             names_->setNames(added.names);
-            env_.ui.messages.ok(QStringLiteral("同じ名前はだめです。"), kRenameTitle);
-            Text1->clear();
-            Text1->setFocus();
-            Command2->setEnabled(false);
+            refuse_taken_name();
             return;
         }
         report(added.list);

@@ -63,6 +63,8 @@ private:
     void select_option(QPushButton* option);
     void select_row(int row);
     QString selected_name() const;
+    // Says that the name is taken and empties the name box for another.
+    void refuse_taken_name();
     void decide_new_learner();
     // Tells why the learner list could not be changed.
     void report(const textfile::UpdateResult& result);

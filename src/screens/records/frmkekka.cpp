@@ -34,6 +34,8 @@ const QString& kScreenName = ui::screenNames::frmkekka;
 const QString kGrades[6] = { QStringLiteral("１年"), QStringLiteral("２年"), QStringLiteral("３年"),
     QStringLiteral("４年"), QStringLiteral("５年"), QStringLiteral("６年") };
 const QColor kMagenta(0xFF, 0x00, 0xFF);
+// The title of the message that the table is full.
+const QString kFullTitle = QStringLiteral("いっぱいだよ");
 
 // Lets the window's Ctrl shortcuts through while the name box has the focus (the box would
 // otherwise take Ctrl+X as "cut").
@@ -246,8 +248,7 @@ bool frmkekka::report(const textfile::UpdateResult& result)
         return true;
     const bool full
         = result.status == textfile::UpdateStatus::Refused && result.reason == kResultsFull;
-    env_.ui.messages.ok(resultsUpdateProblem(result),
-        full ? QStringLiteral("いっぱいだよ") : QStringLiteral("エラー"));
+    env_.ui.messages.ok(resultsUpdateProblem(result), full ? kFullTitle : QStringLiteral("エラー"));
     return false;
 }
 
@@ -258,9 +259,7 @@ void frmkekka::save_results()
         return;
     const auto path = results_path();
     if (!path || file_state_ == ResultsState::Unreadable) {
-        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("成績のファイルが読めないので、"),
-                                QStringLiteral("成績を保存できません。") }),
-            QStringLiteral("エラー"));
+        env_.ui.messages.ok(resultsRefusalMessage(kResultsUnreadable), QStringLiteral("エラー"));
         return;
     }
     // Only this screen's own change goes into the file as it is now, under its lock: the
@@ -346,9 +345,7 @@ void frmkekka::mnuhelp_Click()
 void frmkekka::Form_Activate()
 {
     if (table_full())
-        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("これ以上成績を保存できません。"),
-                                QStringLiteral("今までの成績を消してね。") }),
-            QStringLiteral("いっぱいだよ"));
+        env_.ui.messages.ok(resultsRefusalMessage(kResultsFull), kFullTitle);
 }
 
 void frmkekka::showEvent(QShowEvent* event)
