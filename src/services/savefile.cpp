@@ -10,7 +10,7 @@ namespace ui
 {
 
 bool saveWithDialog(Dialogs& dialogs, MessageBoxes& messages, const SaveRequest& request,
-    const std::function<bool(const QString& path)>& write)
+    const std::function<QString(const QString& path)>& write)
 {
     FileRequest asked;
     asked.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -23,8 +23,8 @@ bool saveWithDialog(Dialogs& dialogs, MessageBoxes& messages, const SaveRequest&
     const auto path = dialogs.saveFile(asked);
     if (!path)
         return false;
-    if (!write(*path)) {
-        messages.ok(request.failure, request.title);
+    if (const QString why = write(*path); !why.isEmpty()) {
+        messages.ok(request.failure + QChar(13) + why, request.title);
         return false;
     }
     return true;

@@ -20,10 +20,11 @@ struct SaveRequest {
 
 // Asks with the save dialog (in the documents folder, the home folder where there is none,
 // asking before replacing a file) and writes the file there with `write`, which must replace
-// any earlier file whole or leave it as it was and says whether it wrote. A file that cannot
-// be written is reported with the request's message. Nothing is written when the dialog is
-// cancelled. True when the file was written.
+// any earlier file whole or leave it as it was, and gives why it could not write (an empty
+// text when it wrote). A file that cannot be written is reported with the request's message
+// and, on the next line, that reason. Nothing is written when the dialog is cancelled. True
+// when the file was written.
 bool saveWithDialog(Dialogs& dialogs, MessageBoxes& messages, const SaveRequest& request,
-    const std::function<bool(const QString& path)>& write);
+    const std::function<QString(const QString& path)>& write);
 
 } // namespace ui

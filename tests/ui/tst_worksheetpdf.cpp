@@ -1,8 +1,10 @@
+#include "filesizelimit.h"
 #include "logic/worksheet/setsheet.h"
 #include "logic/worksheet/worksheetlayout.h"
 #include "testmain.h"
 #include "ui/worksheet/worksheet.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
@@ -124,6 +126,8 @@ private slots:
     void strokeNumbersStandThreeMillimetres();
     void answerPageOnlyWhenAsked_data();
     void answerPageOnlyWhenAsked();
+    void fullDiskKeepsTheEarlierFile_data();
+    void fullDiskKeepsTheEarlierFile();
 };
 
 void TestWorksheetPdf::initTestCase()
@@ -138,7 +142,7 @@ void TestWorksheetPdf::shippedSetMakesTwoPages()
     QCOMPARE(sheet.problems.size(), 10);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("しぜん.pdf"));
-    QVERIFY(worksheet::writeWorksheetPdf(path, sheet));
+    QVERIFY(worksheet::writeWorksheetPdf(path, sheet).ok());
 
     const QStringList pages = pdfPages(path);
     QCOMPARE(pages.size(), 2);
@@ -183,7 +187,7 @@ void TestWorksheetPdf::learnerAndDateAtTheTop()
     sheet.date = QDate(2026, 12, 20);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("たろう.pdf"));
-    QVERIFY(worksheet::writeWorksheetPdf(path, sheet));
+    QVERIFY(worksheet::writeWorksheetPdf(path, sheet).ok());
     const QStringList pages = pdfPages(path);
     QCOMPARE(pages.size(), 2);
     for (const QString& page : pages) {
@@ -210,7 +214,7 @@ void TestWorksheetPdf::withoutTheOptionalFaces()
     // order, where the stroke data is installed, adds its square.
     QCOMPARE(pages[0].count(u'天'), 3);
     const QString full = dir.filePath(QStringLiteral("full.pdf"));
-    QVERIFY(worksheet::writeWorksheetPdf(full, shippedSet()));
+    QVERIFY(worksheet::writeWorksheetPdf(full, shippedSet()).ok());
     if (worksheet::installedFaces().strokes)
         QCOMPARE(pdfPages(full)[0].count(u'天'), 4);
 }
@@ -218,8 +222,64 @@ void TestWorksheetPdf::withoutTheOptionalFaces()
 void TestWorksheetPdf::unwritableFileFails()
 {
     QTemporaryDir dir;
-    QVERIFY(!worksheet::writeWorksheetPdf(
-        dir.filePath(QStringLiteral("no/such/folder/a.pdf")), shippedSet()));
+    const auto result = worksheet::writeWorksheetPdf(
+        dir.filePath(QStringLiteral("no/such/folder/a.pdf")), shippedSet());
+    QCOMPARE(result.status, textfile::SaveStatus::WriteFailed);
+    QVERIFY(!textfile::saveProblem(result).isEmpty());
+}
+
+void TestWorksheetPdf::fullDiskKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QByteArray>("earlier"); // null: a new name
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    QTest::newRow("over an earlier file, cut off mid-way")
+        << QByteArray("%PDF-1.4 earlier\n") << 20480;
+    QTest::newRow("over an earlier file, no room at all") << QByteArray("%PDF-1.4 earlier\n") << 0;
+    QTest::newRow("a new name, cut off mid-way") << QByteArray() << 20480;
+    QTest::newRow("a new name, one byte short") << QByteArray() << -1;
+}
+
+// The disk fills up while the PDF is written: the earlier file stays byte for byte, no
+// temporary file is left, and the failure is reported; with room again the same call writes
+// a whole PDF.
+void TestWorksheetPdf::fullDiskKeepsTheEarlierFile()
+{
+    QFETCH(QByteArray, earlier);
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("しぜん.pdf"));
+    if (!earlier.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    const Worksheet sheet = shippedSet();
+    const auto whole = worksheet::worksheetPdf(sheet);
+    QVERIFY(whole);
+    QVERIFY2(whole->size() > 20480, "the PDF is bigger than the room the test leaves");
+    textfile::SaveResult result;
+    {
+        testing::FileSizeLimit full(room < 0 ? rlim_t(whole->size() - 1) : rlim_t(room));
+        QVERIFY(full.active());
+        result = worksheet::writeWorksheetPdf(path, sheet);
+    }
+    QCOMPARE(result.status, textfile::SaveStatus::WriteFailed);
+    const QString told = textfile::saveProblem(result);
+    QVERIFY2(told.contains(u"前からあったファイルはそのまま"_qs), qPrintable(told));
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    if (earlier.isNull()) {
+        QCOMPARE(left, QStringList());
+    } else {
+        QCOMPARE(left, QStringList { QStringLiteral("しぜん.pdf") });
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
+
+    QVERIFY(worksheet::writeWorksheetPdf(path, sheet).ok());
+    QCOMPARE(pdfPages(path).size(), 2);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("しぜん.pdf") });
 }
 
 void TestWorksheetPdf::traceCopiesTheWholeAnswer()
@@ -227,7 +287,7 @@ void TestWorksheetPdf::traceCopiesTheWholeAnswer()
     // 先生 is traced as the word three times over, not each kanji three times.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sensei.pdf"));
-    QVERIFY(worksheet::writeWorksheetPdf(path, teacherSheet()));
+    QVERIFY(worksheet::writeWorksheetPdf(path, teacherSheet()).ok());
     const QStringList pages = pdfPages(path);
     QCOMPARE(pages.size(), 2);
     QVERIFY2(pages[0].contains(u"先生先生先生"_qs), qPrintable(pages[0]));
@@ -285,7 +345,7 @@ void TestWorksheetPdf::answerPageOnlyWhenAsked()
     sheet.answers = answers;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("answers.pdf"));
-    QVERIFY(worksheet::writeWorksheetPdf(path, sheet));
+    QVERIFY(worksheet::writeWorksheetPdf(path, sheet).ok());
     const QStringList pages = pdfPages(path);
     QCOMPARE(pages.size(), answers ? 3 : 2);
     // The readings are on no page the children get.

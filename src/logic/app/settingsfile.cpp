@@ -153,6 +153,9 @@ QString settingsProblem(const textfile::UpdateResult& result)
 
 QString settingsValueProblem(const QString& value)
 {
+    static_assert(textfile::kMaxItemLength == 4096, "the message names the limit");
+    if (value.size() > textfile::kMaxItemLength)
+        return QStringLiteral("名前が長すぎます（４０９６文字まで）。");
     const textfile::FieldProblem problem = textfile::quotedFieldProblem(value, true);
     switch (problem.kind) {
     case textfile::FieldProblem::None:

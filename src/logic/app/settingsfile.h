@@ -69,7 +69,8 @@ textfile::UpdateResult store_font(const SharedState& state, Folders& folders);
 QString settingsProblem(const textfile::UpdateResult& result);
 
 // A save location or font face that the settings file cannot hold (a double quote, a line
-// break, a character outside code page 932): the message that says so, or an empty text.
+// break, a character outside code page 932, more characters than its reader takes back):
+// the message that says so, or an empty text.
 QString settingsValueProblem(const QString& value);
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "logic/textfile/codepage.h"
 #include "logic/textfile/reader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -14,10 +15,22 @@ QString learnerResultsFileName(const QString& name)
     return QStringLiteral("k1") + name + QStringLiteral(".dat");
 }
 
+bool learnerNameFits(const QString& name)
+{
+    // The longest name made from it is the temporary file of a save of the results file.
+    // Counted in characters first: a name pasted from elsewhere may be a megabyte long.
+    if (name.size() > kMaxFileNameBytes)
+        return false;
+    const QString longest = learnerResultsFileName(name) + QStringLiteral(".XXXXXX");
+    return QFile::encodeName(longest).size() <= kMaxFileNameBytes;
+}
+
 QString learnerNameProblem(const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("名前を書いてください。");
+    if (!learnerNameFits(name))
+        return QStringLiteral("名前が長すぎます。もっとみじかい名前にしてください。");
     if (name.front().isSpace() || name.back().isSpace())
         return QStringLiteral("名前の前やうしろに空白を入れないでください。");
     // Path separators, the drive colon, wildcards and the other characters that file names

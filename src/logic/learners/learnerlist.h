@@ -14,9 +14,18 @@ inline const QString kLearnerListFile = QStringLiteral("k1siyou.dat");
 // The results file of one learner: "k1" + name + ".dat" in the program's folder.
 QString learnerResultsFileName(const QString& name);
 
+// The longest file name that folders take (in bytes of the system's file-name encoding,
+// UTF-8), on the program's own disk and on the usual file servers alike.
+inline constexpr int kMaxFileNameBytes = 255;
+
+// Whether the files named after the learner fit in a file name: the results file and the
+// temporary file of its save ("k1" + name + ".dat.XXXXXX") within kMaxFileNameBytes.
+bool learnerNameFits(const QString& name);
+
 // Why a learner's name cannot be used, as a message for the user, or an empty text when it
 // can. A name must stand, as it is, in a plain file name in the program's folder and read
-// back whole from the learner list: it is refused when it is empty, holds a path separator,
+// back whole from the learner list: it is refused when it is empty, is too long for the file
+// names made from it (learnerNameFits), holds a path separator,
 // a colon, a wildcard or another character that file names cannot hold, a control
 // character, a comma or a double quote, begins or ends with a blank, holds a character that
 // code page 932 cannot hold or that a file gives back as another one (the wave dash 〜 comes

@@ -133,6 +133,9 @@ textfile::SaveResult ResultsFile::save(const QString& path, const QList<ResultRe
 
 QString recordNameProblem(const QString& name)
 {
+    static_assert(textfile::kMaxItemLength == 4096, "the message names the limit");
+    if (name.size() > textfile::kMaxItemLength)
+        return QStringLiteral("名前が長すぎます。名前は４０９６文字までです。");
     const textfile::FieldProblem problem = textfile::quotedFieldProblem(name, false);
     switch (problem.kind) {
     case textfile::FieldProblem::None:

@@ -81,7 +81,9 @@ public:
 };
 
 // Why a name typed into the records screen's name box cannot be stored, as a message for
-// the user, or an empty text when it can.
+// the user, or an empty text when it can: a double quote, a line break, a character that
+// code page 932 cannot hold, or more characters than the file's reader takes back
+// (textfile::kMaxItemLength).
 QString recordNameProblem(const QString& name);
 
 } // namespace records

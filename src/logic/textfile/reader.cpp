@@ -149,7 +149,7 @@ bool FieldReader::readInteger(int& out)
     }
     bool ok = false;
     const long long parsed = isPlainInteger(value) ? value.toLongLong(&ok) : 0;
-    if (!ok || parsed < -32768 || parsed > 32767) {
+    if (!ok || parsed < kMinInteger || parsed > kMaxInteger) {
         pos_ = saved;
         return false;
     }

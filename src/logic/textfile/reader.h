@@ -11,6 +11,9 @@ inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 // No item of the program's files is longer than this (a folder path of a few thousand
 // characters is the longest); reading a longer one fails, so such a file counts as unreadable.
 inline constexpr qsizetype kMaxItemLength = 4096;
+// The integers of the program's files are 16-bit.
+inline constexpr int kMinInteger = -32768;
+inline constexpr int kMaxInteger = 32767;
 
 // A whole file's bytes; nothing when it is missing, unreadable, not a plain file or bigger
 // than kMaxFileBytes.

@@ -110,9 +110,9 @@ QString updateProblem(const UpdateResult& result)
         return QStringLiteral("ファイルのある場所に書きこめません。") + QChar(13)
             + QStringLiteral("ネットワークとフォルダ、ディスクのあきを見てください。");
     case UpdateStatus::SaveFailed:
-        if (result.save.status == SaveStatus::LinkRefused)
-            return QStringLiteral(
-                "ファイルがもじぴよのフォルダの外を指しているので、書きませんでした。");
+        if (result.save.status == SaveStatus::LinkRefused
+            || result.save.status == SaveStatus::OverLimit)
+            return saveProblem(result.save);
         return QStringLiteral("ファイルを書けませんでした（ディスクがいっぱいかもしれません）。");
     }
     return QString();

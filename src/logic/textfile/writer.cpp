@@ -29,8 +29,10 @@ void Writer::writeQuoted(const QList<Item>& items)
             if (const FieldProblem problem = quotedFieldProblem(*text, false);
                 problem.kind != FieldProblem::BadCharacter)
                 refuse(problem.character);
+            refuseText(*text);
             fields << QLatin1Char('"') + *text + QLatin1Char('"');
         } else if (const auto* number = std::get_if<int>(&item)) {
+            refuseInteger(*number);
             fields << QString::number(*number);
         } else {
             fields << (std::get<bool>(item) ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"));
@@ -41,21 +43,46 @@ void Writer::writeQuoted(const QList<Item>& items)
 
 void Writer::refuse(const QString& character)
 {
-    if (character.isEmpty() || unquotable_)
-        return;
-    unquotable_ = true;
-    unquotableDetail_ = character;
+    if (!character.isEmpty())
+        refuseWith(SaveStatus::Unquotable, character);
+}
+
+void Writer::refuseText(const QString& text)
+{
+    if (text.size() > kMaxItemLength)
+        refuseWith(SaveStatus::OverLimit,
+            QStringLiteral("%1文字の項目は書けません（%2文字まで）。")
+                .arg(text.size())
+                .arg(kMaxItemLength));
+}
+
+void Writer::refuseInteger(int value)
+{
+    if (value < kMinInteger || value > kMaxInteger)
+        refuseWith(SaveStatus::OverLimit,
+            QStringLiteral("%1という数は書けません（%2から%3まで）。")
+                .arg(value)
+                .arg(kMinInteger)
+                .arg(kMaxInteger));
+}
+
+void Writer::refuseWith(SaveStatus status, const QString& detail)
+{
+    if (refusal_.ok())
+        refusal_ = { status, detail };
 }
 
 void Writer::writePlainText(const QString& text)
 {
     // A line break would split the item into two lines and so into two items.
     refuse(lineBreakIn(text));
+    refuseText(text);
     lines_ << text;
 }
 
 void Writer::writePlainInteger(int value)
 {
+    refuseInteger(value);
     lines_ << plainIntegerText(value);
 }
 
@@ -69,12 +96,17 @@ QString Writer::content() const
 
 SaveResult Writer::save(const QString& path) const
 {
-    if (unquotable_)
-        return { SaveStatus::Unquotable, unquotableDetail_ };
+    if (!refusal_.ok())
+        return refusal_;
     const QString text = content();
     const auto bytes = encode(text);
     if (!bytes)
         return { SaveStatus::Unrepresentable, firstUnrepresentable(text) };
+    if (bytes->size() > kMaxFileBytes)
+        return { SaveStatus::OverLimit,
+            QStringLiteral("%1バイトのファイルは書けません（%2バイトまで）。")
+                .arg(bytes->size())
+                .arg(kMaxFileBytes) };
     return writeAtomically(path, *bytes);
 }
 
@@ -105,7 +137,10 @@ SaveResult writeAtomically(const QString& path, const QByteArray& bytes)
     // the short temporary file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return { SaveStatus::WriteFailed, file.errorString() };
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+    // The temporary file's size on disk is asked of the system as well: a write that the
+    // system counted but did not keep (a network share that ran out of room) shows there.
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.flush()
+        || file.size() != bytes.size()) {
         const QString reason = file.error() != QFileDevice::NoError
             ? file.errorString()
             : QStringLiteral("ディスクがいっぱいで、ファイルを最後まで書けませんでした。");
@@ -115,6 +150,28 @@ SaveResult writeAtomically(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return { SaveStatus::WriteFailed, file.errorString() };
     return {};
+}
+
+QString saveProblem(const SaveResult& result)
+{
+    switch (result.status) {
+    case SaveStatus::Saved:
+        return QString();
+    case SaveStatus::WriteFailed:
+        return QStringLiteral("ディスクがいっぱいか、書きこめない場所です（前からあったファイルは"
+                              "そのままです）。");
+    case SaveStatus::OverLimit:
+        return QStringLiteral("中身が長すぎて、ファイルに入りません。") + result.detail;
+    case SaveStatus::Unrepresentable:
+        return QStringLiteral("「%1」はファイルに書けない文字です。").arg(result.detail);
+    case SaveStatus::Unquotable:
+        return QStringLiteral(
+            "ダブルクォーテーションか改行が入っているので、ファイルに書けません。");
+    case SaveStatus::LinkRefused:
+        return QStringLiteral(
+            "ファイルがもじぴよのフォルダの外を指しているので、書きませんでした。");
+    }
+    return QString();
 }
 
 } // namespace textfile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/textfile/reader.h"
+
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -19,6 +21,9 @@ enum class SaveStatus {
     WriteFailed, // the folder or disk refused the file; the old file is untouched
     LinkRefused, // the name is a symbolic link that leads out of its folder, or to
                  // nothing; nothing was written
+    OverLimit, // more than the program's readers take back: a text item longer than
+               // kMaxItemLength, an integer outside kMinInteger to kMaxInteger, or a whole
+               // file bigger than kMaxFileBytes; nothing was written
 };
 
 struct SaveResult {
@@ -51,17 +56,27 @@ public:
 private:
     // Refuses the save for `character` (the first refusal stands); an empty text refuses nothing.
     void refuse(const QString& character);
+    // Refuses the save for a text or number the readers would not take back.
+    void refuseText(const QString& text);
+    void refuseInteger(int value);
+    void refuseWith(SaveStatus status, const QString& detail);
 
     QStringList lines_;
-    bool unquotable_ = false;
-    QString unquotableDetail_;
+    SaveResult refusal_; // Saved: nothing refused yet
 };
 
+// What a failed save means for the user, in one line: the file's folder or disk refused it
+// (the earlier file, if any, is as it was), the content was more than the file holds, or a
+// character or link was refused; an empty text for a save that went through.
+QString saveProblem(const SaveResult& result);
+
 // Writes `bytes` to `path` through a temporary file in the same folder that is renamed over
-// the old file only when everything was written. When `path` is a symbolic link, the file it
-// leads to is written only when that file exists and lies inside the folder that holds the
-// link (or a folder below it); a link that leads elsewhere, or to nothing, is refused, so a
-// save never writes or creates a file outside its folder.
+// the old file only when everything was written: every byte written (unbuffered, so a full
+// disk shows in the count) and the temporary file as long as `bytes` on disk. Otherwise the
+// temporary file is removed and any earlier file stays byte for byte as it was. When `path` is a
+// symbolic link, the file it leads to is written only when that file exists and lies inside the
+// folder that holds the link (or a folder below it); a link that leads elsewhere, or to nothing, is
+// refused, so a save never writes or creates a file outside its folder.
 SaveResult writeAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace textfile

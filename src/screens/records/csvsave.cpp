@@ -16,7 +16,7 @@ bool saveCsvWithDialog(
         QStringLiteral("csv"), QStringLiteral("CSVファイルを書き出せませんでした。"),
         QStringLiteral("CSV") };
     return ui::saveWithDialog(env.ui.dialogs, env.ui.messages, request, [&](const QString& path) {
-        return textfile::writeAtomically(path, recordsCsv(tables)).ok();
+        return textfile::saveProblem(textfile::writeAtomically(path, recordsCsv(tables)));
     });
 }
 

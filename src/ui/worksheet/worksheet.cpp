@@ -5,12 +5,12 @@
 #include "logic/worksheet/worksheetlayout.h"
 #include "ui/fonts.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -296,23 +296,30 @@ bool paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const She
     return painter.end();
 }
 
-bool writeWorksheetPdf(const QString& path, const Worksheet& sheet)
+std::optional<QByteArray> worksheetPdf(const Worksheet& sheet)
 {
-    // Through a temporary file renamed over any earlier one only when the PDF is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setTitle(sheet.setName);
         writer.setCreator(QStringLiteral("もじぴよ"));
-        if (!paintWorksheet(writer, sheet, installedFaces())) {
-            file.cancelWriting();
-            return false;
-        }
+        if (!paintWorksheet(writer, sheet, installedFaces()))
+            return std::nullopt;
     }
-    return file.commit();
+    // The writer ends a complete file with its trailer and the end-of-file mark.
+    if (!buffer.data().startsWith("%PDF-") || !buffer.data().trimmed().endsWith("%%EOF"))
+        return std::nullopt;
+    return buffer.data();
+}
+
+textfile::SaveResult writeWorksheetPdf(const QString& path, const Worksheet& sheet)
+{
+    const auto pdf = worksheetPdf(sheet);
+    if (!pdf)
+        return { textfile::SaveStatus::WriteFailed, QStringLiteral("PDFを作れませんでした。") };
+    return textfile::writeAtomically(path, *pdf);
 }
 
 } // namespace worksheet

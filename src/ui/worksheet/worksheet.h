@@ -1,10 +1,14 @@
 #pragma once
 
 #include "logic/strokes/strokedata.h"
+#include "logic/textfile/writer.h"
 #include "logic/worksheet/sheet.h"
+
+#include <QByteArray>
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -25,8 +29,13 @@ SheetFaces installedFaces();
 // (a file that cannot be written).
 bool paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const SheetFaces& faces);
 
-// Writes the worksheet as an A4 PDF file, replacing an earlier file only once the new one is
-// complete; false when the file could not be written.
-bool writeWorksheetPdf(const QString& path, const Worksheet& sheet);
+// The worksheet as the bytes of an A4 PDF file; nothing when it could not be painted.
+std::optional<QByteArray> worksheetPdf(const Worksheet& sheet);
+
+// Writes the worksheet as an A4 PDF file: made whole in memory first, then written through a
+// temporary file beside `path` that replaces an earlier file only once every byte of it is
+// on disk (textfile::writeAtomically). When that fails (a full disk) the earlier file stays
+// as it was and no temporary file is left.
+textfile::SaveResult writeWorksheetPdf(const QString& path, const Worksheet& sheet);
 
 } // namespace worksheet

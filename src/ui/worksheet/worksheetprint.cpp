@@ -1,5 +1,6 @@
 #include "ui/worksheet/worksheetprint.h"
 
+#include "logic/textfile/writer.h"
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/plugins.h"
@@ -61,8 +62,9 @@ void saveWorksheetPdf(ui::Platform& ui, const Worksheet& sheet, const QString& b
     const ui::SaveRequest request { QStringLiteral("PDFファイル|*.pdf"),
         baseName + answersMark(sheet) + QStringLiteral(".pdf"), QStringLiteral("pdf"),
         QStringLiteral("PDFファイルを書き出せませんでした。"), QStringLiteral("プリント") };
-    ui::saveWithDialog(ui.dialogs, ui.messages, request,
-        [&sheet](const QString& path) { return writeWorksheetPdf(path, sheet); });
+    ui::saveWithDialog(ui.dialogs, ui.messages, request, [&sheet](const QString& path) {
+        return textfile::saveProblem(writeWorksheetPdf(path, sheet));
+    });
 }
 
 QAction* addAnswerPageEntry(QMenu* menu, const char* name)

@@ -119,6 +119,12 @@ void TestLearnerList::nameRules_data()
     QTest::newRow("emoji") << QStringLiteral("😀") << false;
     QTest::newRow("siyou") << QStringLiteral("siyou") << false;
     QTest::newRow("SIYOU") << QStringLiteral("SIYOU") << false;
+    // "k1" + name + ".dat" and a save's temporary ".XXXXXX" within 255 bytes of UTF-8.
+    QTest::newRow("80 kana") << QString(80, QChar(u'あ')) << true;
+    QTest::newRow("81 kana") << QString(81, QChar(u'あ')) << false;
+    QTest::newRow("242 letters") << QString(242, QChar(u'a')) << true;
+    QTest::newRow("243 letters") << QString(243, QChar(u'a')) << false;
+    QTest::newRow("a megabyte") << QString(1 << 20, QChar(u'あ')) << false;
 }
 
 void TestLearnerList::nameRules()
@@ -127,6 +133,19 @@ void TestLearnerList::nameRules()
     QFETCH(bool, accepted);
     const QString problem = learners::learnerNameProblem(name);
     QCOMPARE(problem.isEmpty(), accepted);
+    // A name too long says so, whatever else it holds.
+    if (name.size() > 80 && !accepted)
+        QCOMPARE(problem, u"名前が長すぎます。もっとみじかい名前にしてください。"_qs);
+    if (!accepted)
+        return;
+    // Every file the program makes for an accepted name can be made in a folder: the
+    // results file, its lock and the temporary file of its save.
+    QTemporaryDir dir;
+    const QString results = QDir(dir.path()).filePath(learners::learnerResultsFileName(name));
+    for (const QString& made : { results, results + u".lock"_qs, results + u".Ab3dE9"_qs }) {
+        QFile file(made);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    }
 }
 
 MOJIPIYO_TEST_MAIN(TestLearnerList)

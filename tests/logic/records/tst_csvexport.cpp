@@ -25,6 +25,35 @@ const QList<LearnerResults> kClass = {
             u"た\r\nろう"_qs, u"きのう"_qs, u"１年"_qs, u"よむ,a,b"_qs, u"0点"_qs } } },
 };
 
+// The rows of a CSV file as Python's csv module reads them, as a spreadsheet would; false
+// when the file does not begin with the UTF-8 byte-order mark or does not read.
+bool readWithPython(const QByteArray& csv, QList<QStringList>& rows)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return false;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("class.csv"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        return false;
+    file.close();
+    const char* script = "import csv, json, sys\n"
+                         "data = open(sys.argv[1], 'rb').read()\n"
+                         "assert data.startswith(b'\\xef\\xbb\\xbf')\n"
+                         "text = data.decode('utf-8-sig')\n"
+                         "rows = list(csv.reader(text.splitlines(keepends=True), strict=True))\n"
+                         "sys.stdout.write(json.dumps(rows))\n";
+    QProcess process;
+    process.start(python, { QStringLiteral("-c"), QString::fromLatin1(script), path });
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return false;
+    const QJsonArray read = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+    for (const auto& row : read)
+        rows << row.toVariant().toStringList();
+    return true;
+}
+
 } // namespace
 
 class TestCsvExport : public QObject
@@ -33,6 +62,7 @@ class TestCsvExport : public QObject
 private slots:
     void bytesOfASmallTable();
     void readByAnIndependentReader();
+    void formulasStayTexts();
     void emptyClassIsTheHeaderOnly();
 };
 
@@ -54,34 +84,8 @@ void TestCsvExport::bytesOfASmallTable()
 
 void TestCsvExport::readByAnIndependentReader()
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        QSKIP("python3 is not installed");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("class.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(records::recordsCsv(kClass));
-    file.close();
-
-    // Python's csv module reads the file as a spreadsheet would; the script fails unless the
-    // file begins with the UTF-8 byte-order mark.
-    const char* script = "import csv, json, sys\n"
-                         "data = open(sys.argv[1], 'rb').read()\n"
-                         "assert data.startswith(b'\\xef\\xbb\\xbf')\n"
-                         "text = data.decode('utf-8-sig')\n"
-                         "rows = list(csv.reader(text.splitlines(keepends=True), strict=True))\n"
-                         "sys.stdout.write(json.dumps(rows))\n";
-    QProcess process;
-    process.start(python, { QStringLiteral("-c"), QString::fromLatin1(script), path });
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
-    const QJsonArray rows = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
-
     QList<QStringList> read;
-    for (const auto& row : rows)
-        read << row.toVariant().toStringList();
+    QVERIFY(readWithPython(records::recordsCsv(kClass), read));
     const QList<QStringList> expected = {
         { u"成績表"_qs, u"回"_qs, u"名前"_qs, u"学習した日"_qs, u"日付"_qs, u"学年"_qs,
             u"学習した内容"_qs, u"得点"_qs, u"点数"_qs },
@@ -93,6 +97,21 @@ void TestCsvExport::readByAnIndependentReader()
             u"よむ,a,b"_qs, u"0点"_qs, u"0"_qs },
     };
     QCOMPARE(read, expected);
+}
+
+// Names a spreadsheet would run as formulas come out as texts behind an apostrophe, in the
+// table's name, the record's name and every other field.
+void TestCsvExport::formulasStayTexts()
+{
+    const QList<LearnerResults> tables = { { u"=HYPERLINK(1)"_qs,
+        { ResultRecord {
+            u"@SUM(A1)"_qs, u"+26/12/20"_qs, u"-１年"_qs, u"\tよむ,=1"_qs, u"\r=2"_qs } } } };
+    QList<QStringList> read;
+    QVERIFY(readWithPython(records::recordsCsv(tables), read));
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[1],
+        QStringList({ u"'=HYPERLINK(1)"_qs, u"1"_qs, u"'@SUM(A1)"_qs, u"'+26/12/20"_qs, QString(),
+            u"'-１年"_qs, u"'\tよむ,=1"_qs, u"'\r=2"_qs, QString() }));
 }
 
 void TestCsvExport::emptyClassIsTheHeaderOnly()

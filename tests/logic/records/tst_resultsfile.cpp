@@ -193,6 +193,10 @@ void TestResultsFile::recordNameRules_data()
     QTest::newRow("comma and spaces") << QStringLiteral(" a, b ") << true;
     QTest::newRow("double quote") << QStringLiteral("a\"b") << false;
     QTest::newRow("not in code page 932") << QStringLiteral("한") << false;
+    // The reader takes back an item of at most 4096 characters.
+    QTest::newRow("4096 characters") << QString(4096, QChar(u'か')) << true;
+    QTest::newRow("4097 characters") << QString(4097, QChar(u'か')) << false;
+    QTest::newRow("a megabyte") << QString(1 << 20, QChar(u'か')) << false;
 }
 
 void TestResultsFile::recordNameRules()

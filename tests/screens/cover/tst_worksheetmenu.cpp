@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "filesizelimit.h"
 #include "menuclick.h"
 #include "services/screennames.h"
 #include "widgettesting.h"
@@ -21,6 +22,10 @@ using testing::TestProgram;
 
 namespace
 {
+
+const QString kPdfNotWritten = u"PDFファイルを書き出せませんでした。\r"
+                               u"ディスクがいっぱいか、書きこめない場所です（前からあったファイルは"
+                               u"そのままです）。"_qs;
 
 QList<TestProgram::Problem> tenProblems()
 {
@@ -79,6 +84,7 @@ private slots:
     void pdfNeedsAChosenSet();
     void pdfCancelledWritesNothing();
     void pdfUnwritableIsTold();
+    void pdfOnAFullDiskKeepsTheEarlierFile();
     void printShowsThePreview();
     void printWithoutItsPluginIsTold();
     void answerPageWhenTheTeacherAsks_data();
@@ -187,8 +193,29 @@ void TestWorksheetMenu::pdfUnwritableIsTold()
     c.chooseSet();
     c.p.fake.dialogs.saveResults.enqueue(c.p.path(QStringLiteral("nofolder/abc.pdf")));
     c.child<QAction>("mnupdf")->trigger();
-    QCOMPARE(
-        c.p.fake.messages.prompts(), QStringList({ u"PDFファイルを書き出せませんでした。"_qs }));
+    QCOMPARE(c.p.fake.messages.prompts(), QStringList({ kPdfNotWritten }));
+}
+
+// The disk fills up while the PDF is written over an earlier one: the earlier file stays as
+// it was, no temporary file is left beside it, and the teacher is told.
+void TestWorksheetMenu::pdfOnAFullDiskKeepsTheEarlierFile()
+{
+    Cover c;
+    c.start();
+    c.chooseSet();
+    const QString pdf = c.p.path(QStringLiteral("abc.pdf"));
+    c.p.writeBytes(QStringLiteral("abc.pdf"), QByteArray("%PDF-1.4 the earlier sheet\n"));
+    const QStringList before = QDir(c.p.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    c.p.fake.dialogs.saveResults.enqueue(pdf);
+    {
+        testing::FileSizeLimit full(20480);
+        QVERIFY(full.active());
+        c.child<QAction>("mnupdf")->trigger();
+    }
+    QCOMPARE(c.p.fake.messages.prompts(), QStringList({ kPdfNotWritten }));
+    QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
+    QCOMPARE(c.p.readBytes(pdf), QByteArray("%PDF-1.4 the earlier sheet\n"));
+    QCOMPARE(QDir(c.p.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void TestWorksheetMenu::printShowsThePreview()

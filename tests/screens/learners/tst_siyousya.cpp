@@ -439,36 +439,48 @@ void TestSiyousya::widthAndCaseMakeDifferentNames()
 void TestSiyousya::refusedNamesCreateNothing_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("slash") << QStringLiteral("たろう/はなこ");
-    QTest::newRow("parent folder") << QStringLiteral("../たろう");
-    QTest::newRow("backslash") << QStringLiteral("a\\b");
-    QTest::newRow("colon") << QStringLiteral("c:たろう");
-    QTest::newRow("star") << QStringLiteral("*");
-    QTest::newRow("question mark") << QStringLiteral("たろう?");
-    QTest::newRow("control character")
-        << QStringLiteral("た") + QChar(0x07) + QStringLiteral("ろう");
-    QTest::newRow("comma") << QStringLiteral("たろう,はなこ");
-    QTest::newRow("double quote") << QStringLiteral("\"たろう\"");
-    QTest::newRow("leading blank") << QStringLiteral(" たろう");
-    QTest::newRow("trailing blank") << QStringLiteral("たろう ");
-    QTest::newRow("trailing ideographic space") << QStringLiteral("たろう　");
-    QTest::newRow("not in code page 932") << QStringLiteral("철수");
-    QTest::newRow("siyou") << QStringLiteral("siyou");
+    QTest::addColumn<QString>("said"); // a part of the message
+    QTest::newRow("slash") << QStringLiteral("たろう/はなこ") << QStringLiteral("「/」");
+    QTest::newRow("parent folder") << QStringLiteral("../たろう") << QStringLiteral("「/」");
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("「\\」");
+    QTest::newRow("colon") << QStringLiteral("c:たろう") << QStringLiteral("「:」");
+    QTest::newRow("star") << QStringLiteral("*") << QStringLiteral("「*」");
+    QTest::newRow("question mark") << QStringLiteral("たろう?") << QStringLiteral("「?」");
+    QTest::newRow("control character") << QStringLiteral("た") + QChar(0x07)
+            + QStringLiteral("ろう") << QStringLiteral("見えない文字");
+    QTest::newRow("comma") << QStringLiteral("たろう,はなこ") << QStringLiteral("「,」");
+    QTest::newRow("double quote") << QStringLiteral("\"たろう\"") << QStringLiteral("「\"」");
+    QTest::newRow("leading blank") << QStringLiteral(" たろう") << QStringLiteral("空白");
+    QTest::newRow("trailing blank") << QStringLiteral("たろう ") << QStringLiteral("空白");
+    QTest::newRow("trailing ideographic space")
+        << QStringLiteral("たろう　") << QStringLiteral("空白");
+    QTest::newRow("not in code page 932") << QStringLiteral("철수") << QStringLiteral("「철」");
+    QTest::newRow("siyou") << QStringLiteral("siyou") << QStringLiteral("「siyou」");
+    // Too long for the learner's file names: said so, not as a fault of the network or disk.
+    QTest::newRow("81 kana") << QString(
+        81, QChar(u'あ')) << QStringLiteral("名前が長すぎます。もっとみじかい名前にしてください。");
+    // A megabyte pasted in: the box keeps what it holds (32767 characters).
+    QTest::newRow("a megabyte") << QString(1 << 20,
+        QChar(u'あ')) << QStringLiteral("名前が長すぎます。もっとみじかい名前にしてください。");
 }
 
 void TestSiyousya::refusedNamesCreateNothing()
 {
     QFETCH(QString, name);
+    QFETCH(QString, said);
     Fixture f;
     f.learners({ QStringLiteral("じろう") });
     const auto before = folderContents(f.p);
-    f.whileShown([&f, name](frmsiyousya* d) {
+    f.whileShown([&f, name, said](frmsiyousya* d) {
         click(Option3(d));
         testing::typeInto(Text1(d), name);
         click(Command2(d));
         QVERIFY(d->isVisible());
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
-        QVERIFY(!f.p.fake.messages.prompts().first().isEmpty());
+        QCOMPARE(f.p.fake.messages.prompts().size(), 1);
+        QVERIFY2(f.p.fake.messages.prompts().first().contains(said),
+            qPrintable(f.p.fake.messages.prompts().first()));
+        QCOMPARE(Text1(d)->window()->focusWidget(), Text1(d));
         QCOMPARE(rows(d), 1);
         QCOMPARE(f.p.state.learner_name, QString());
         d->close();

@@ -407,22 +407,29 @@ void TestKekka::okStoresNameAndYearInTheLatestRecord()
 void TestKekka::okRefusesNamesTheFileCannotHold_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("double quote") << QStringLiteral("\"はなこ\"");
-    QTest::newRow("not in code page 932") << QStringLiteral("영희");
+    QTest::addColumn<QString>("said"); // a part of the message
+    QTest::newRow("double quote") << QStringLiteral("\"はなこ\"") << QStringLiteral("「\"」");
+    QTest::newRow("not in code page 932") << QStringLiteral("영희") << QStringLiteral("「영」");
+    // The results file's reader takes back names of up to 4096 characters.
+    QTest::newRow("longer than the file holds")
+        << QString(4097, QChar(u'か')) << QStringLiteral("名前が長すぎます。");
 }
 
 void TestKekka::okRefusesNamesTheFileCannotHold()
 {
     QFETCH(QString, name);
+    QFETCH(QString, said);
     Fixture f;
     f.p.writeFile(kShared, fileLines(someRecords(1)));
     const QByteArray before = f.p.readBytes(kShared);
-    f.whileShown([&f, name](frmkekka* k) {
+    f.whileShown([&f, name, said](frmkekka* k) {
         typeName(k, name);
         QTest::mouseClick(button(k, QStringLiteral("cmdok")), Qt::LeftButton);
         QVERIFY(k->isVisible());
         QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
-        QVERIFY(!f.p.fake.messages.prompts().first().isEmpty());
+        QVERIFY2(f.p.fake.messages.prompts().first().contains(said),
+            qPrintable(f.p.fake.messages.prompts().first()));
+        QCOMPARE(nameBox(k)->window()->focusWidget(), nameBox(k));
     });
     QCOMPARE(f.p.readBytes(kShared), before);
 }

@@ -1,9 +1,11 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "filesizelimit.h"
 #include "services/screennames.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -62,6 +64,8 @@ private slots:
     void buttonsBesideThePartsOnes();
     void csvOfTheTableShown();
     void csvOfTheWholeClass();
+    void csvKeepsFormulasAsTexts();
+    void csvOnAFullDiskKeepsTheEarlierFile();
     void chartAndOverviewOpen_data();
     void chartAndOverviewOpen();
     void chartWithoutItsPluginIsTold();
@@ -108,6 +112,47 @@ void TestKekkaTools::csvOfTheWholeClass()
     QCOMPARE(rows.size(), 5); // header, one shared run, two of たろう, empty after the last
     QVERIFY(rows[1].startsWith("\"みんな\",\"1\",\"はなこ\""));
     QVERIFY(rows[3].startsWith("\"たろう\",\"2\",\"たろう\""));
+}
+
+// A learner whose name a spreadsheet would run as a formula: every such field of the file
+// begins with an apostrophe, so the spreadsheet shows it as a text.
+void TestKekkaTools::csvKeepsFormulasAsTexts()
+{
+    Records r;
+    const QString name = u"=HYPERLINK(1)"_qs;
+    r.p.writeFile(QStringLiteral("k1siyou.dat"), { u" 1 "_qs, name });
+    r.p.writeFile(u"k1"_qs + name + u".dat"_qs,
+        { u"1"_qs, u"\"@SUM(1)\""_qs, u"\"26/12/19\""_qs, u"\"１年\""_qs, u"\"よむ,1かず\""_qs,
+            u"\"60点\""_qs });
+    r.p.state.learner_name = name;
+    const QString csv = r.p.path(QStringLiteral("formula.csv"));
+    r.p.fake.dialogs.saveResults.enqueue(csv);
+    r.withScreen([&] { QTest::mouseClick(r.button("cmdcsv"), Qt::LeftButton); });
+    QCOMPARE(r.p.readBytes(QStringLiteral("formula.csv")),
+        kHeader
+            + "\"'=HYPERLINK(1)\",\"1\",\"'@SUM(1)\",\"26/12/19\",\"2026-12-19\",\"１年\","
+              "\"よむ,1かず\",\"60点\",\"60\"\r\n");
+}
+
+// The disk fills up while the CSV file is written over an earlier one: it stays as it was,
+// no temporary file is left, and the teacher is told why.
+void TestKekkaTools::csvOnAFullDiskKeepsTheEarlierFile()
+{
+    Records r;
+    r.p.writeBytes(QStringLiteral("taro.csv"), QByteArray("earlier"));
+    const QStringList before = QDir(r.p.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    r.p.fake.dialogs.saveResults.enqueue(r.p.path(QStringLiteral("taro.csv")));
+    r.withScreen([&] {
+        testing::FileSizeLimit full(100);
+        QVERIFY(full.active());
+        QTest::mouseClick(r.button("cmdcsv"), Qt::LeftButton);
+    });
+    QCOMPARE(r.p.fake.messages.prompts(),
+        QStringList({ u"CSVファイルを書き出せませんでした。\r"
+                      u"ディスクがいっぱいか、書きこめない場所です（前からあったファイルは"
+                      u"そのままです）。"_qs }));
+    QCOMPARE(r.p.readBytes(QStringLiteral("taro.csv")), QByteArray("earlier"));
+    QCOMPARE(QDir(r.p.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void TestKekkaTools::chartAndOverviewOpen_data()
