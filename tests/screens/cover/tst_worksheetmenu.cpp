@@ -208,7 +208,8 @@ void TestWorksheetMenu::pdfOnAFullDiskKeepsTheEarlierFile()
     const QStringList before = QDir(c.p.dir.path()).entryList(QDir::Files | QDir::Hidden);
     c.p.fake.dialogs.saveResults.enqueue(pdf);
     {
-        testing::FileSizeLimit full(20480);
+        // Far less than a worksheet of two pages with its faces takes.
+        testing::FileSizeLimit full(4096);
         QVERIFY(full.active());
         c.child<QAction>("mnupdf")->trigger();
     }
