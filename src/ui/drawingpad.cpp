@@ -145,12 +145,16 @@ void DrawingPad::strokeTo(QPointF at, qreal width)
 
 void DrawingPad::endStroke()
 {
+    const bool ended = drawing_;
+    const bool drawn = drawing_ && !erasing_;
     if (drawing_ && erasing_)
         forgetErased();
     drawing_ = false;
     erasing_ = false;
     eraser_end_ = false;
     coverage_.clear(); // whatever is drawn next blends over the finished stroke
+    if (ended)
+        emit strokeEnded(drawn);
 }
 
 void DrawingPad::forgetErased()

@@ -59,6 +59,12 @@ public:
     // The strokes on the pad, in the order they were drawn.
     const QList<QList<QPointF>>& strokes() const { return strokes_; }
 
+signals:
+    // A stroke has ended (the button, the pen or the finger lifted); `drawn` when it was a
+    // stroke of the drawing, not of the eraser.
+    void strokeEnded(bool drawn);
+
+public:
     // Guides: `count` squares of `side` pixels side by side from the top left corner.
     void setGuides(int count, int side);
     void setGuidesShown(bool shown);

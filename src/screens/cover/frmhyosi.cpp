@@ -3,6 +3,7 @@
 #include "logic/app/folderaccess.h"
 #include "logic/app/folders.h"
 #include "logic/app/listingahead.h"
+#include "logic/app/options.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
 #include "logic/app/storedoptions.h"
@@ -11,6 +12,7 @@
 #include "logic/problems/problemset.h"
 #include "logic/problems/setfolder.h"
 #include "logic/worksheet/setsheet.h"
+#include "logic/writing/coachoptions.h"
 #include "services/clock.h"
 #include "services/dialogs.h"
 #include "services/messageboxes.h"
@@ -23,6 +25,7 @@
 #include "ui/worksheet/worksheet.h"
 #include "ui/worksheet/worksheetprint.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -165,6 +168,7 @@ void frmhyosi::build()
     ui::addMenuSeparator(mnuoption, "mnubar4");
     mnufont = ui::addMenuEntry(
         mnuoption, "mnufont", QStringLiteral("フォントの変更"), this, &frmhyosi::mnufont_Click);
+    add_coaching_entries();
 
     mnupurinto = menuBar()->addMenu(QStringLiteral("プリント"));
     mnupurinto->setObjectName(QStringLiteral("mnupurinto"));
@@ -541,6 +545,84 @@ void frmhyosi::mnupdf_Click()
 {
     if (const auto sheet = chosen_worksheet())
         worksheet::saveWorksheetPdf(env_.ui, *sheet, sheet->setName);
+}
+
+} // namespace cover
+
+namespace cover
+{
+
+void frmhyosi::add_coaching_entries()
+{
+    ui::addMenuSeparator(mnuoption, "mnubar5");
+    mnuhitofude = ui::addMenuEntry(mnuoption, "mnuhitofude",
+        QStringLiteral("かくれんしゅうで ひとふでずつ みる"), this, &frmhyosi::mnuhitofude_Click);
+    mnuhitofude->setToolTip(
+        QStringLiteral("かんじをかくとき、せんを一本かくたびに、書きじゅんをしらせます。"));
+    auto* strictness = new QActionGroup(this);
+    const std::tuple<QAction**, const char*, const char*, void (frmhyosi::*)()> levels[] = {
+        { &mnuyasasii, "mnuyasasii", "ひとふでずつ：やさしい", &frmhyosi::mnuyasasii_Click },
+        { &mnufutuu, "mnufutuu", "ひとふでずつ：ふつう", &frmhyosi::mnufutuu_Click },
+        { &mnukibisii, "mnukibisii", "ひとふでずつ：きびしい", &frmhyosi::mnukibisii_Click },
+    };
+    for (const auto& [entry, name, text, handler] : levels) {
+        *entry = ui::addMenuEntry(mnuoption, name, QString::fromUtf8(text), this, handler);
+        strictness->addAction(*entry);
+    }
+    mnuhinto = ui::addMenuEntry(mnuoption, "mnuhinto",
+        QStringLiteral("たしかめのあとに 書きじゅんの ヒントを出す"), this,
+        &frmhyosi::mnuhinto_Click);
+    for (QAction* entry : { mnuhitofude, mnuyasasii, mnufutuu, mnukibisii, mnuhinto })
+        entry->setCheckable(true);
+    show_coaching();
+    // Another computer that shares the program folder may change them meanwhile.
+    connect(mnuoption, &QMenu::aboutToShow, this, &frmhyosi::show_coaching);
+}
+
+void frmhyosi::show_coaching()
+{
+    const writing::CoachOptions coach = writing::coachOptions(env_.state.options);
+    mnuhitofude->setChecked(coach.strokeByStroke);
+    mnuyasasii->setChecked(coach.strictness == strokes::Strictness::Gentle);
+    mnufutuu->setChecked(coach.strictness == strokes::Strictness::Normal);
+    mnukibisii->setChecked(coach.strictness == strokes::Strictness::Strict);
+    mnuhinto->setChecked(coach.hintAfterCheck);
+}
+
+void frmhyosi::store_coaching(const QString& key, const QString& value)
+{
+    const textfile::UpdateResult result
+        = app::store_option(env_.state, env_.folders.program(), key, value);
+    if (!result.ok())
+        env_.ui.messages.ok(ui::joinLines({ QStringLiteral("オプションを保存できませんでした。"),
+                                textfile::updateProblem(result) }),
+            QStringLiteral("オプション"));
+    show_coaching();
+}
+
+void frmhyosi::mnuhitofude_Click()
+{
+    store_coaching(writing::kStrokeByStrokeKey, app::Options::flagText(mnuhitofude->isChecked()));
+}
+
+void frmhyosi::mnuyasasii_Click()
+{
+    store_coaching(writing::kStrictnessKey, writing::strictnessValue(strokes::Strictness::Gentle));
+}
+
+void frmhyosi::mnufutuu_Click()
+{
+    store_coaching(writing::kStrictnessKey, writing::strictnessValue(strokes::Strictness::Normal));
+}
+
+void frmhyosi::mnukibisii_Click()
+{
+    store_coaching(writing::kStrictnessKey, writing::strictnessValue(strokes::Strictness::Strict));
+}
+
+void frmhyosi::mnuhinto_Click()
+{
+    store_coaching(writing::kHintAfterCheckKey, app::Options::flagText(mnuhinto->isChecked()));
 }
 
 } // namespace cover

@@ -66,6 +66,11 @@ private:
     void mnunosiyou_Click();
     void mnumondaihozon_Click();
     void mnufont_Click();
+    void mnuhitofude_Click();
+    void mnuyasasii_Click();
+    void mnufutuu_Click();
+    void mnukibisii_Click();
+    void mnuhinto_Click();
     // The worksheet of the chosen set: print preview and printing, or a PDF file.
     void mnuinsatu_Click();
     void mnupdf_Click();
@@ -105,6 +110,11 @@ private:
     QMenu* mnuoption;
     QAction* mnumondaihozon;
     QAction* mnufont;
+    QAction* mnuhitofude;
+    QAction* mnuyasasii;
+    QAction* mnufutuu;
+    QAction* mnukibisii;
+    QAction* mnuhinto;
     QMenu* mnupurinto;
     QAction* mnuinsatu;
     QAction* mnupdf;
@@ -112,6 +122,10 @@ private:
 
     void build();
     void layOut();
+    // The teacher's options of the writing quiz's stroke coaching, in the オプション menu.
+    void add_coaching_entries();
+    void show_coaching();
+    void store_coaching(const QString& key, const QString& value);
     // Enters the save location and lists its sets; a location that cannot be entered is
     // reported and the program's own folder is listed instead (the setting is kept).
     void fill_problem_list();

@@ -1,7 +1,10 @@
 #include "screens/writing/frmkanjik.h"
 
+#include "screens/writing/strokehints.h"
+
 #include "logic/app/folders.h"
 #include "logic/app/sharedstate.h"
+#include "logic/strokes/schoolstrokes.h"
 #include "logic/strokes/strokecheck.h"
 #include "logic/writing/writinglayout.h"
 #include "services/clock.h"
@@ -275,6 +278,11 @@ void frmkanjik::Form_Load()
     if (!aids_.strokeDataFile.isEmpty())
         stroke_data_reading_ = std::async(std::launch::async,
             [file = aids_.strokeDataFile] { return strokes::StrokeData::load(file); });
+    coach_options_ = coachOptions(env_.state.options);
+    if (coach_options_.strokeByStroke && lblhinto) {
+        pichitofude = new StrokeHints(env_.ui.clock, pickotae);
+        connect(pickotae, &ui::DrawingPad::strokeEnded, this, &frmkanjik::pickotae_StrokeEnded);
+    }
 }
 
 void frmkanjik::set_cont(
@@ -411,7 +419,8 @@ void frmkanjik::answer_fonts(int k)
     ui::setPointSize(pickotae, sizes.pad);
     // One square of the notebook for each character, as large as the printed model's.
     const int characters = std::max<int>(1, int(env_.state.answer[k].toUcs4().size()));
-    pickotae->setGuides(characters, qRound(sizes.pad * pickotae->logicalDpiY() / 72.0));
+    guide_side_ = qRound(sizes.pad * pickotae->logicalDpiY() / 72.0);
+    pickotae->setGuides(characters, guide_side_);
 }
 
 void frmkanjik::setGrading(bool enabled)
@@ -491,6 +500,7 @@ void frmkanjik::cmdrensyu_Click()
     pickotae->setPenColour(kWhite);
     practice_used = true;
     offerStrokeOrder(true);
+    coachAgain();
 }
 
 void frmkanjik::cmdtugi_Click()
@@ -503,6 +513,7 @@ void frmkanjik::cmdtugi_Click()
             lblhinto->hide();
         practice_used = false;
         ++current_place;
+        coachAgain();
         const int k = currentProblem();
         answer_fonts(k);
         lblkai->setText(questionCaption(current_place));
@@ -538,11 +549,13 @@ void frmkanjik::cmdkesu_Click()
 void frmkanjik::cmdyarinaosi_Click()
 {
     pickotae->undo();
+    coachAgain();
 }
 
 void frmkanjik::cmdclear_Click()
 {
     pickotae->clear();
+    coachAgain();
 }
 
 void frmkanjik::cmdfutosa_Click()
@@ -616,7 +629,8 @@ QList<strokes::Model> frmkanjik::answerStrokes(const QString& answer)
     QList<strokes::Model> models;
     const strokes::StrokeData* data = strokeData();
     for (const char32_t c : answer.toUcs4()) {
-        const auto model = data ? data->strokesOf(QString::fromUcs4(&c, 1)) : std::nullopt;
+        const auto model
+            = data ? strokes::schoolStrokesOf(*data, QString::fromUcs4(&c, 1)) : std::nullopt;
         models.append(model.value_or(strokes::Model()));
     }
     return models;
@@ -677,10 +691,18 @@ void frmkanjik::showHint()
         ? strokes::Comparison()
         : strokes::compareStrokes(pickotae->strokes(), models.first());
     const QString hint = strokes::hintText(checked_question.strokes);
+    // The teacher may have switched the hint after the check off; the comparison is still kept.
+    showLine(coach_options_.hintAfterCheck ? hint : QString());
+}
+
+void frmkanjik::showLine(const QString& line)
+{
+    if (!lblhinto)
+        return;
     // Broken into lines at its spaces, never inside a word.
     const QFontMetrics metrics(lblhinto->font());
     QStringList lines;
-    for (const QString& word : hint.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
         if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= lblhinto->width())
             lines.last() = longer;
@@ -688,9 +710,82 @@ void frmkanjik::showHint()
             lines.append(word);
     }
     lblhinto->setText(lines.join(QLatin1Char('\n')));
-    lblhinto->setVisible(!hint.isEmpty());
+    lblhinto->setVisible(!line.isEmpty());
     if (pichozon->isVisible())
         pichozon->raise();
+}
+
+void frmkanjik::makeCoach()
+{
+    if (coached_place_ == current_place)
+        return;
+    coached_place_ = current_place;
+    const QString answer = env_.state.answer[currentProblem()];
+    const QList<strokes::Model> models = answerStrokes(answer);
+    const QList<uint> characters = answer.toUcs4();
+    QList<strokes::CoachedCharacter> coached;
+    glyphs_.clear();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        // An answer with a character the data does not know is not coached.
+        if (models[i].isEmpty()) {
+            coached.clear();
+            glyphs_.clear();
+            break;
+        }
+        const char32_t code = characters[i];
+        const QString character = QString::fromUcs4(&code, 1);
+        coached.append({ models[i], QRectF(i * guide_side_, 0, guide_side_, guide_side_),
+            strokes::lengthRules(character) });
+        glyphs_.append(ui::StrokeGlyph(character, pickotae->font().family(), models[i]));
+    }
+    coach_ = strokes::StrokeCoach(coached, coach_options_.strictness);
+}
+
+void frmkanjik::pickotae_StrokeEnded(bool drawn)
+{
+    makeCoach();
+    if (coach_.isEmpty())
+        return;
+    if (!drawn || pickotae->strokes().isEmpty()) {
+        // The eraser: the strokes left on the pad are taken again.
+        coach_.restart(pickotae->strokes());
+        showCoachHint();
+        return;
+    }
+    const QList<QPointF> stroke = pickotae->strokes().last();
+    const strokes::Judgement judgement = coach_.judge(stroke);
+    if (judgement.verdict == strokes::Verdict::Right) {
+        pichitofude->setMissed({}, 0);
+    } else {
+        // Not the child's ink any more: shown lighter until the stroke is drawn again.
+        pickotae->undo();
+        pichitofude->setMissed(stroke, pickotae->lineWidth());
+    }
+    showLine(strokes::coachLine(judgement));
+    showCoachHint();
+}
+
+void frmkanjik::coachAgain()
+{
+    if (!pichitofude)
+        return;
+    pichitofude->clearAll();
+    showLine(QString());
+    if (coached_place_ == current_place)
+        coach_.restart(pickotae->strokes());
+}
+
+void frmkanjik::showCoachHint()
+{
+    const int character = coach_.currentCharacter();
+    if (coach_.complete() || character >= glyphs_.size()) {
+        pichitofude->setHint(strokes::HintStep::None, {}, 0, {}, 0);
+        return;
+    }
+    const QPointF offset = coach_.toPad(QPointF(0, 0));
+    const double scale = coach_.padScale();
+    pichitofude->setHint(coach_.hint(), glyphs_[character], coach_.nextStroke(),
+        QTransform(scale, 0, 0, scale, offset.x(), offset.y()), pickotae->lineWidth());
 }
 
 } // namespace writing

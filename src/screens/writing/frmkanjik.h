@@ -2,10 +2,13 @@
 
 #include "logic/app/environment.h"
 #include "logic/problems/questionorder.h"
+#include "logic/strokes/strokecoach.h"
 #include "logic/strokes/strokedata.h"
+#include "logic/writing/coachoptions.h"
 #include "screens/writing/writingaids.h"
 #include "ui/answerrecording.h"
 #include "ui/mainscreen.h"
+#include "ui/strokeglyph.h"
 
 #include <future>
 #include <optional>
@@ -25,6 +28,8 @@ class StrokeOrderView;
 
 namespace writing
 {
+
+class StrokeHints;
 
 // The writing quiz: the ten problems of the loaded set in a shuffled order. For each one the
 // sentence is shown with its target marked in red; the child writes the kanji on the pad,
@@ -68,6 +73,14 @@ private:
     void showHint();
     // Hands the checked question, graded `right`, to the learner's history.
     void recordChecked(bool right, bool moves);
+    // Shows a line for the child in lblhinto, broken at its spaces; hides it when empty.
+    void showLine(const QString& line);
+    // Stroke by stroke (when the teacher has switched it on): each stroke judged as the pen
+    // lifts, a wrong one taken off the image and shown lighter, the hints in steps.
+    void pickotae_StrokeEnded(bool drawn);
+    void makeCoach();
+    void coachAgain();
+    void showCoachHint();
 
     void cmdtasikame_Click();
     void cmdmaru_Click();
@@ -94,6 +107,13 @@ private:
     // first question is on screen, and taken at its first use.
     std::future<std::optional<strokes::StrokeData>> stroke_data_reading_;
     std::optional<strokes::StrokeData> stroke_data_;
+
+    CoachOptions coach_options_;
+    strokes::StrokeCoach coach_;
+    QList<ui::StrokeGlyph> glyphs_; // the answer's characters in the textbook face
+    int coached_place_ = -1; // the place the coach was made for
+    int guide_side_ = 0; // the side of the pad's square for each character, in pixels
+    StrokeHints* pichitofude = nullptr; // only stroke by stroke, with stroke data
 
     float layout_unit = 1.0f;
     problems::QuestionOrder question_order {};
