@@ -11,6 +11,8 @@
 //                                    display number default 97, or MOJIPIYO_BENCH_DISPLAY)
 
 #include "machine.h"
+#include "xvfb.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -70,15 +72,6 @@ Environment environmentWith(const std::vector<std::string>& changes)
     return env;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& strings)
-{
-    std::vector<char*> p;
-    for (std::string& s : strings)
-        p.push_back(s.data());
-    p.push_back(nullptr);
-    return p;
-}
-
 // Launches `exe` and waits for its first-paint line and its end (at most 30 s).
 std::optional<Run> launch(const std::string& exe, Environment env)
 {
@@ -132,52 +125,6 @@ std::optional<Run> launch(const std::string& exe, Environment env)
     return Run { double(painted - start) / 1e6, double(end - start) / 1e6,
         double(usage.ru_maxrss) / 1024.0 };
 }
-
-// An Xvfb server of the given screen size on the display number given; ended by the
-// destructor. display() is empty when it did not start (for example when that display number
-// is in use).
-class Xvfb
-{
-public:
-    Xvfb(int number, const std::string& size)
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args { "Xvfb", ":" + std::to_string(number), "-displayfd", fd,
-            "-screen", "0", size + "x24", "-nolisten", "tcp" };
-        auto argv = pointers(args);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
-            pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string reported;
-        char c = 0;
-        pollfd p { fds[0], POLLIN, 0 };
-        while (pid_ && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            reported += c;
-        close(fds[0]);
-        if (!reported.empty())
-            display_ = ":" + reported;
-    }
-    ~Xvfb()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
 
 double median(std::vector<double> v)
 {

@@ -12,10 +12,11 @@
 namespace ui
 {
 
-MainScreen::MainScreen(Platform& platform, const QString& name)
-    : QWidget(platform.screens.mainWindow().pageArea())
+MainScreen::MainScreen(Platform& platform, const QString& name, Window window)
+    : QWidget(platform.screens.mainWindow(window).pageArea())
     , platform_(platform)
     , name_(name)
+    , kept_(platform.screens.mainWindow(window))
     , inner_(new QWidget(this))
 {
     setObjectName(name);
@@ -24,7 +25,7 @@ MainScreen::MainScreen(Platform& platform, const QString& name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(inner_);
-    platform.screens.mainWindow().adopt(this);
+    kept_.adopt(this);
 }
 
 QMenuBar* MainScreen::menuBar()
@@ -60,7 +61,7 @@ QSize MainScreen::placeFrame(const QRect& frame)
     const QSize client = frame.marginsRemoved(place_.margins).size();
     const QSize innerSize(client.width(), client.height() - menuHeight());
     inner_->resize(innerSize);
-    platform_.screens.mainWindow().placeChanged(this);
+    kept_.placeChanged(this);
     return innerSize;
 }
 
@@ -72,7 +73,7 @@ QSize MainScreen::centreWithClientSize(int width, int height)
     place_ = Place { frame, QMargins(), frame.size(), false, true, true, &platform_.display };
     const QSize innerSize(width, height - menuHeight());
     inner_->resize(innerSize);
-    platform_.screens.mainWindow().placeChanged(this);
+    kept_.placeChanged(this);
     return innerSize;
 }
 

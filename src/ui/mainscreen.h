@@ -12,16 +12,27 @@ namespace ui
 {
 
 class Display;
+class MainWindow;
 struct Platform;
 
-// A main screen: a page of the program's one kept window (ui::MainWindow). While it is on
-// display the window has this screen's title (setWindowTitle), border hints, menu bar, size
-// and place, as a window of its own would; the window's close box ends the program.
+// A main screen: a page of the program's kept window (ui::MainWindow). While it is on display
+// the window has this screen's title (setWindowTitle), border hints, menu bar, size and place,
+// as a window of its own would; the window's close box ends the program.
 class MainScreen : public QWidget, public Screen
 {
     Q_OBJECT
 public:
-    MainScreen(Platform& platform, const QString& name);
+    // Which kept window the screen is a page of.
+    enum class Window {
+        // The one of the screens that fill the screen.
+        Shared,
+        // One of its own, for the one screen of a much smaller fixed size (the editor): a
+        // window made now small and now large again would get a fresh backing store each time
+        // it grows back (33 MB and 26-37 ms at 3840 x 2160 under X11, with Qt 6.4's xcb
+        // backing store), while a hidden window keeps its own.
+        OwnSize,
+    };
+    MainScreen(Platform& platform, const QString& name, Window window = Window::Shared);
 
     QWidget* widget() override { return this; }
     bool isModal() const override { return false; }
@@ -48,6 +59,8 @@ public:
     Qt::WindowFlags borderHints() const { return border_hints_; }
     // The inner area below the menu bar that holds the controls.
     QWidget* inner() const { return inner_; }
+    // The kept window this screen is a page of.
+    MainWindow& keptWindow() const { return kept_; }
 
     // Shows `next` and unloads this screen, unless showing `next` ended the program; false
     // when it did (the caller then does nothing more).
@@ -79,6 +92,7 @@ private:
     int menuHeight();
 
     QString name_;
+    MainWindow& kept_;
     QWidget* inner_;
     QMenuBar* menu_bar_ = nullptr;
     bool fixed_border_ = false;

@@ -29,14 +29,16 @@ Screens::~Screens()
 {
     for (auto& entry : loaded_)
         delete entry.widget.data();
+    delete own_size_window_;
     delete main_window_;
 }
 
-MainWindow& Screens::mainWindow()
+MainWindow& Screens::mainWindow(MainScreen::Window window)
 {
-    if (!main_window_)
-        main_window_ = new MainWindow(*this);
-    return *main_window_;
+    MainWindow*& kept = window == MainScreen::Window::OwnSize ? own_size_window_ : main_window_;
+    if (!kept)
+        kept = new MainWindow(*this);
+    return *kept;
 }
 
 void Screens::define(const QString& name, Factory factory)
@@ -112,7 +114,7 @@ void Screens::show(const QString& name)
     if (!screen)
         return;
     if (MainScreen* page = mainScreen(screen)) {
-        mainWindow().showPage(page);
+        page->keptWindow().showPage(page);
         return;
     }
     QWidget* w = screen->widget();
@@ -139,7 +141,7 @@ void Screens::hide(const QString& name)
 {
     Screen* screen = find(name);
     if (MainScreen* page = mainScreen(screen))
-        mainWindow().hidePage(page);
+        page->keptWindow().hidePage(page);
     else if (screen)
         screen->widget()->hide();
 }
@@ -173,7 +175,7 @@ void Screens::unload(const QString& name)
 void Screens::takeOff(const Entry& entry)
 {
     if (MainScreen* page = mainScreen(entry.screen))
-        mainWindow().removePage(page);
+        page->keptWindow().removePage(page);
     entry.widget->hide();
     entry.widget->deleteLater();
 }
@@ -188,8 +190,9 @@ void Screens::endProgram()
     for (const Entry& entry : entries)
         if (!entry.widget.isNull())
             takeOff(entry);
-    if (main_window_)
-        main_window_->hide();
+    for (MainWindow* kept : { main_window_, own_size_window_ })
+        if (kept)
+            kept->hide();
     if (endHandler_)
         endHandler_();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/screen.h"
+#include "ui/mainscreen.h"
 
 #include <QHash>
 #include <QPointer>
@@ -46,8 +47,9 @@ public:
     // Closes every screen at once, without Form_Unload, and leaves every event loop.
     void endProgram();
 
-    // The one kept window whose pages are the main screens (made on first use).
-    MainWindow& mainWindow();
+    // The kept window whose pages are the main screens (made on first use); the editor, of
+    // another size, has one of its own (MainScreen::Window).
+    MainWindow& mainWindow(MainScreen::Window window = MainScreen::Window::Shared);
 
     bool isLoaded(const QString& name) const;
     bool isVisible(const QString& name) const;
@@ -75,6 +77,7 @@ private:
     QHash<QString, Factory> factories_;
     QHash<QString, Entry> loaded_;
     MainWindow* main_window_ = nullptr;
+    MainWindow* own_size_window_ = nullptr;
     std::function<void()> endHandler_;
     bool ended_ = false;
 };

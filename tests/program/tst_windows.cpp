@@ -86,6 +86,7 @@ private slots:
     void dialogsBelongToTheScreenTheyAreShownOver();
     void eachScreenTakesOnTheKeptWindow_data();
     void eachScreenTakesOnTheKeptWindow();
+    void keptWindowsComeBack();
     void realFrameCorrectsTheEstimate();
 };
 
@@ -179,6 +180,7 @@ void TestWindows::eachScreenTakesOnTheKeptWindow_data()
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("sameWindow"); // the editor's window is another kept one
     const QRect area(0, 30, 1280, 770);
     const QString cover = QStringLiteral("もじぴよ。　１ねん Ver " MOJIPIYO_VERSION);
     const QStringList coverMenus { u"えらぶ(&F)"_qs, u"成績表の使用について"_qs, u"オプション"_qs,
@@ -194,25 +196,26 @@ void TestWindows::eachScreenTakesOnTheKeptWindow_data()
         479 + kFrame.left() + kFrame.right(), editorHeight + kFrame.top() + kFrame.bottom());
     QTest::newRow("cover to reading quiz")
         << u"frmhyosi"_qs << u"frmkanjiy1"_qs << u"ぴよほん　１ねん"_qs
-        << QStringList { u"えらぶ"_qs } << area << false;
+        << QStringList { u"えらぶ"_qs } << area << false << true;
     QTest::newRow("reading quiz to score")
         << u"frmkanjiy1"_qs << u"frmtokuten"_qs << u"もじぴよ　１ねん　とくてん"_qs << QStringList()
-        << area << true;
+        << area << true << true;
     QTest::newRow("score to cover")
-        << u"frmtokuten"_qs << u"frmhyosi"_qs << cover << coverMenus << area << true;
-    QTest::newRow("cover to editor") << u"frmhyosi"_qs << u"frmmondai"_qs
-                                     << u"もんだいを作ります。"_qs << editorMenus << editor << true;
+        << u"frmtokuten"_qs << u"frmhyosi"_qs << cover << coverMenus << area << true << true;
+    QTest::newRow("cover to editor")
+        << u"frmhyosi"_qs << u"frmmondai"_qs << u"もんだいを作ります。"_qs << editorMenus << editor
+        << true << false;
     QTest::newRow("editor to cover")
-        << u"frmmondai"_qs << u"frmhyosi"_qs << cover << coverMenus << area << true;
+        << u"frmmondai"_qs << u"frmhyosi"_qs << cover << coverMenus << area << true << false;
     QTest::newRow("cover to writing quiz")
         << u"frmhyosi"_qs << u"frmkanjik"_qs << u"ぴよふで　１ねん"_qs << writingMenus << area
-        << true;
+        << true << true;
     QTest::newRow("writing quiz to score")
         << u"frmkanjik"_qs << u"frmtokuten"_qs << u"もじぴよ　１ねん　とくてん"_qs << QStringList()
-        << area << true;
+        << area << true << true;
     QTest::newRow("score to reading quiz")
         << u"frmtokuten"_qs << u"frmkanjiy1"_qs << u"ぴよほん　１ねん"_qs
-        << QStringList { u"えらぶ"_qs } << area << false;
+        << QStringList { u"えらぶ"_qs } << area << false << true;
 }
 
 void TestWindows::eachScreenTakesOnTheKeptWindow()
@@ -225,6 +228,7 @@ void TestWindows::eachScreenTakesOnTheKeptWindow()
     QFETCH(QStringList, menus);
     QFETCH(QRect, frame);
     QFETCH(bool, fixed);
+    QFETCH(bool, sameWindow);
     TestProgram program;
     prepareFor(program, to);
     program.fake.screens.show(from);
@@ -233,7 +237,10 @@ void TestWindows::eachScreenTakesOnTheKeptWindow()
     TestProgram::settle();
     QCOMPARE(program.fake.screens.loadedNames(), QStringList { to });
     auto* page = program.screen<ui::MainScreen>(to);
-    QCOMPARE(page->window(), window);
+    QCOMPARE(page->window() == window, sameWindow);
+    // The window of the screen before has gone from the display when it was another one.
+    QCOMPARE(window->isVisible(), sameWindow);
+    window = page->window();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(QRect(window->pos(), window->size().grownBy(kFrame)), frame);
@@ -257,6 +264,33 @@ void TestWindows::eachScreenTakesOnTheKeptWindow()
     QCOMPARE(page->inner()->width(), window->width());
     QCOMPARE(
         page->inner()->mapTo(window, QPoint(0, 0)).y() + page->inner()->height(), window->height());
+}
+
+void TestWindows::keptWindowsComeBack()
+{
+    // The cover and the editor go back and forth: each time the same two windows, one on
+    // display at a time; no other window is made.
+    TestProgram program;
+    auto& screens = program.fake.screens;
+    screens.show(ui::screenNames::frmhyosi);
+    QWidget* shared = program.screen<QWidget>(ui::screenNames::frmhyosi)->window();
+    QWidget* editor = nullptr;
+    const auto before = QApplication::topLevelWidgets().size();
+    for (int visit = 0; visit < 2; ++visit) {
+        QVERIFY(screens.switchTo(ui::screenNames::frmmondai, ui::screenNames::frmhyosi));
+        QWidget* now = program.screen<QWidget>(ui::screenNames::frmmondai)->window();
+        QVERIFY(now != shared);
+        if (editor)
+            QCOMPARE(now, editor);
+        editor = now;
+        QVERIFY(editor->isVisible() && !shared->isVisible());
+        QVERIFY(screens.switchTo(ui::screenNames::frmhyosi, ui::screenNames::frmmondai));
+        QCOMPARE(program.screen<QWidget>(ui::screenNames::frmhyosi)->window(), shared);
+        QVERIFY(shared->isVisible() && !editor->isVisible());
+        TestProgram::settle();
+    }
+    // Besides the two kept windows, only the editor's preview was ever a window.
+    QVERIFY(QApplication::topLevelWidgets().size() <= before + 2);
 }
 
 void TestWindows::realFrameCorrectsTheEstimate()

@@ -52,7 +52,7 @@ bool isEnter(QEvent* event)
 } // namespace
 
 frmmondai::frmmondai(app::Environment& env)
-    : ui::MainScreen(env.ui, ui::screenNames::frmmondai)
+    : ui::MainScreen(env.ui, ui::screenNames::frmmondai, Window::OwnSize)
     , env_(env)
 {
     build();
