@@ -5,6 +5,7 @@
 
 #include "fakeplatform.h"
 #include "logic/history/historyfile.h"
+#include "logic/records/resultsfile.h"
 #include "readingrun.h"
 #include "screens/reading/frmkanjiy1.h"
 #include "screens/writing/frmkanjik.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -123,6 +125,9 @@ private slots:
     void readingAnswersKept();
     void writingAnswersKeptWithDrawings();
     void damagedHistoryKeptAsideAndTold();
+    void retryAsksExactlyTheMisses();
+    void writingRetryShowsTheModelFirst();
+    void missesComeBackInAReviewRun();
 };
 
 void TestAnswerHistory::otherFilesAsWithout_data()
@@ -251,6 +256,147 @@ void TestAnswerHistory::damagedHistoryKeptAsideAndTold()
     QCOMPARE(history::readHistory(program.path(QStringLiteral("piyokiroku.rireki")))
                  .history.answers.size(),
         10);
+}
+
+void TestAnswerHistory::retryAsksExactlyTheMisses()
+{
+    TestProgram program;
+    prepare(program, true, true);
+    startRun(program, false);
+    const QList<int> asked = runReading(program);
+    QList<int> missed;
+    for (int place = 0; place < 10; ++place)
+        if (!kRight[place])
+            missed << asked[place];
+    QWidget* score = program.fake.screens.find(ui::screenNames::frmtokuten)->widget();
+    QVERIFY(testing::afterFirstPaint(score));
+    auto* retry = testing::control<QPushButton>(score, "cmdmatigai");
+    QVERIFY(retry->isVisible());
+    QCOMPARE(retry->text(), QStringLiteral("まちがえたもんだいを もういちど"));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    TestProgram::settle();
+
+    // The four missed questions, in the order they were missed, and nothing else.
+    auto* quiz = program.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
+    QVERIFY(quiz);
+    QList<int> again;
+    for (int place = 0; place < missed.size(); ++place)
+        again << quiz->questionOrder()[size_t(place)];
+    QCOMPARE(again, missed);
+    testing::answerReading(program, QList<bool>(missed.size(), true));
+    TestProgram::settle();
+    score = program.fake.screens.find(ui::screenNames::frmtokuten)->widget();
+    QVERIFY(testing::afterFirstPaint(score));
+    QCOMPARE(testing::control<QLabel>(score, "Label2")->text(), QStringLiteral("40"));
+    // Nothing missed: no retry offered.
+    QVERIFY(!testing::control<QPushButton>(score, "cmdmatigai")->isVisible());
+    program.recorder.waitForDone();
+
+    // The records table holds the run once, not the retry; the history holds the retry's
+    // answers, which moved nothing: the misses are still in box 1.
+    const auto results = records::ResultsFile::read(program.path(QStringLiteral("piyokiroku.dat")));
+    QCOMPARE(results.records.size(), 1);
+    QCOMPARE(results.records.first().score, QStringLiteral("60点"));
+    const QString path = program.path(QStringLiteral("piyokiroku.rireki"));
+    const QList<history::Answer> answers = history::readHistory(path).history.answers;
+    QCOMPARE(answers.size(), 14);
+    for (int i = 10; i < 14; ++i) {
+        QCOMPARE(answers[i].kind, history::AnswerKind::Retry);
+        QVERIFY(answers[i].right);
+    }
+    for (const int k : missed)
+        QCOMPARE(
+            history::readStates(path).states.reading.value(kReadingSet[k].problem.answer).box, 1);
+
+    // もういちどする after the retry: the whole set again.
+    QTest::mouseClick(testing::control<QPushButton>(score, "Command1"), Qt::LeftButton);
+    TestProgram::settle();
+    quiz = program.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
+    QCOMPARE(testing::answerReading(program, QList<bool>(10, true)).size(), 10);
+    TestProgram::settle();
+    QVERIFY(program.fake.screens.isLoaded(ui::screenNames::frmtokuten));
+}
+
+void TestAnswerHistory::writingRetryShowsTheModelFirst()
+{
+    TestProgram program;
+    prepare(program, false, true);
+    startRun(program, true);
+    const QList<int> asked = runWriting(program);
+    QWidget* score = program.fake.screens.find(ui::screenNames::frmtokuten)->widget();
+    QTest::mouseClick(testing::control<QPushButton>(score, "cmdmatigai"), Qt::LeftButton);
+    TestProgram::settle();
+    auto* quiz = program.screen<writing::frmkanjik>(ui::screenNames::frmkanjik);
+    QVERIFY(quiz);
+    // The first miss (place 1), its model beside the pad before anything is written.
+    QCOMPARE(quiz->questionOrder()[0], asked[1]);
+    QCOMPARE(
+        testing::control<QLabel>(quiz, "lblkotae")->text(), kReadingSet[asked[1]].problem.answer);
+    QTest::mouseClick(testing::control<QPushButton>(quiz, "cmdtugi"), Qt::LeftButton);
+    QCOMPARE(quiz->questionOrder()[1], asked[4]);
+    QCOMPARE(
+        testing::control<QLabel>(quiz, "lblkotae")->text(), kReadingSet[asked[4]].problem.answer);
+}
+
+void TestAnswerHistory::missesComeBackInAReviewRun()
+{
+    TestProgram program;
+    prepare(program, true, true);
+    startRun(program, false);
+    const QList<int> asked = runReading(program);
+    QWidget* score = program.fake.screens.find(ui::screenNames::frmtokuten)->widget();
+    QVERIFY(testing::afterFirstPaint(score));
+    program.recorder.waitForDone();
+    QTest::mouseClick(testing::control<QPushButton>(score, "Command2"), Qt::LeftButton);
+    TestProgram::settle();
+    // Nothing is due the same day.
+    QWidget* cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
+    QVERIFY(!testing::control<QPushButton>(cover, "cmdmatigai")->isVisible());
+
+    // The next school day the cover offers the misses of reading practice, not of writing.
+    program.fake.clock.date = QDate(2027, 1, 13);
+    QTest::mouseClick(testing::control<QPushButton>(cover, "cmdmondai"), Qt::LeftButton);
+    TestProgram::settle();
+    program.fake.screens.show(ui::screenNames::frmhyosi);
+    program.fake.screens.unload(ui::screenNames::frmmondai);
+    TestProgram::settle();
+    cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
+    auto* review = testing::control<QPushButton>(cover, "cmdmatigai");
+    QVERIFY(review->isVisible());
+    QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);
+    QVERIFY(!review->isVisible());
+    QTest::mouseClick(testing::control<QPushButton>(cover, "opyomi"), Qt::LeftButton);
+    QVERIFY(review->isVisible());
+    QTest::mouseClick(review, Qt::LeftButton);
+    TestProgram::settle();
+
+    // The four missed kanji first (every kanji met counts as taught until the teacher says),
+    // then the rest, ten in all.
+    auto* quiz = program.screen<reading::frmkanjiy1>(ui::screenNames::frmkanjiy1);
+    QVERIFY(quiz);
+    QSet<QString> missed;
+    for (int place = 0; place < 10; ++place)
+        if (!kRight[place])
+            missed << kReadingSet[asked[place]].problem.answer;
+    QSet<QString> first;
+    for (int place = 0; place < 4; ++place)
+        first << program.state.answer_kanji[size_t(quiz->questionOrder()[size_t(place)])];
+    QCOMPARE(first, missed);
+    testing::answerReading(program, QList<bool>(10, true));
+    TestProgram::settle();
+    score = program.fake.screens.find(ui::screenNames::frmtokuten)->widget();
+    QVERIFY(testing::afterFirstPaint(score));
+    program.recorder.waitForDone();
+    const QString path = program.path(QStringLiteral("piyokiroku.rireki"));
+    const QList<history::Answer> answers = history::readHistory(path).history.answers;
+    QCOMPARE(answers.size(), 20);
+    QCOMPARE(answers.last().kind, history::AnswerKind::Review);
+    QCOMPARE(answers.last().set, QStringLiteral("はじめて"));
+    // Right on the day they were due: on into box 2.
+    for (const QString& kanji : missed)
+        QCOMPARE(history::readStates(path).states.reading.value(kanji).box, 2);
+    const auto results = records::ResultsFile::read(program.path(QStringLiteral("piyokiroku.dat")));
+    QCOMPARE(results.records.last().content, QStringLiteral("よむ,まちがえたもんだい"));
 }
 
 MOJIPIYO_TEST_MAIN(TestAnswerHistory)

@@ -37,9 +37,9 @@ inline QList<TestProgram::Problem> readingProblems()
     return problems;
 }
 
-// Answers the reading quiz on display (a run of kReadingSet) on the kana keys, each question
-// right where `right` says ("ん" otherwise), letting each one-second pause pass; returns the
-// slots in the order they were asked.
+// Answers the reading quiz on display on the kana keys, each question right (the reading the
+// quiz expects) where `right` says ("ん" otherwise), letting each one-second pause pass;
+// returns the slots in the order they were asked.
 inline QList<int> answerReading(TestProgram& program, const QList<bool>& right)
 {
     QList<int> asked;
@@ -47,7 +47,7 @@ inline QList<int> answerReading(TestProgram& program, const QList<bool>& right)
     for (int place = 0; place < right.size(); ++place) {
         const int k = quiz->questionOrder()[size_t(place)];
         asked << k;
-        const QString typed = right[place] ? kReadingSet[k].reading : QStringLiteral("ん");
+        const QString typed = right[place] ? program.state.answer[size_t(k)] : QStringLiteral("ん");
         for (QChar c : typed)
             for (QPushButton* key : controls<QPushButton>(quiz, "lbl1"))
                 if (key->accessibleName() == QString(c))

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace app
 {
@@ -34,6 +35,17 @@ struct SharedState {
     bool font_italic = false;
     bool use_records = false; // the records table is in use
     Options options; // the program's own options file (logic/app/options.h), read at start-up
+
+    // Runs beyond a set's run of ten, which leaves all of these empty or false. A review run
+    // of the missed kanji the schedule brings back asks the problems of `run_slots` in that
+    // order (at most ten, each from the set in `slot_set`); the retry of a run's misses asks
+    // `retry_slots` (the quizzes take it before `run_slots`). The quizzes note in
+    // `missed_slots` the slots answered wrong in the run on screen, in the order asked.
+    std::vector<qint16> run_slots;
+    std::vector<qint16> retry_slots;
+    std::vector<qint16> missed_slots;
+    std::array<QString, 10> slot_set;
+    bool reviewing = false; // the run on screen (or the one retried) is a review run
 };
 
 // The save location's sentinel for the program's own folder.

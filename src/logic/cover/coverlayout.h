@@ -21,7 +21,8 @@ enum class CoverControl {
     cmdsiyosya,
     opyomi,
     opkaki,
-    lblsiyousya
+    lblsiyousya,
+    cmdmatigai
 };
 
 struct CoverPlace {
@@ -45,6 +46,8 @@ inline constexpr std::array<CoverPlace, 9> kCoverPlaces { {
 
 // Who is practising, shown at the top right while the records table is in use.
 inline constexpr CoverPlace kLearnerLabelPlace { CoverControl::lblsiyousya, 450, 4, 340, 32, 16 };
+// The review run of missed kanji, offered beside the picture while kanji are due.
+inline constexpr CoverPlace kReviewButtonPlace { CoverControl::cmdmatigai, 665, 270, 130, 80, 16 };
 
 inline constexpr int kCoverWidth = 800;
 inline constexpr int kCoverHeight = 520;

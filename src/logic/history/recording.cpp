@@ -1,6 +1,7 @@
 #include "logic/history/recording.h"
 
 #include "logic/app/sharedstate.h"
+#include "logic/history/reviewpicker.h"
 
 #include <QDir>
 
@@ -15,6 +16,22 @@ bool keepsAnswers(const app::SharedState& state)
 SchoolCalendar calendarOf(const app::Options& options)
 {
     return SchoolCalendar::fromText(options.text(keys::kHolidays));
+}
+
+QStringList taughtOf(const app::Options& options, const States& states)
+{
+    if (options.contains(keys::kTaught))
+        return kanjiOf(options.text(keys::kTaught));
+    QStringList kanji = states.reading.keys();
+    for (const QString& k : states.writing.keys())
+        if (!kanji.contains(k))
+            kanji << k;
+    return kanji;
+}
+
+int reviewQuestionsOf(const app::Options& options)
+{
+    return options.number(keys::kReviewQuestions, kMaxReviewQuestions, 1, kMaxReviewQuestions);
 }
 
 QString historyPathOf(const QString& programFolder, const app::SharedState& state)
@@ -32,8 +49,12 @@ Answer answerOf(const app::SharedState& state, int slot, bool right, const QDate
     const auto k = size_t(slot);
     a.mode = state.write_mode ? Mode::Writing : Mode::Reading;
     a.right = right;
-    // After "よむ," or "かく,".
-    a.set = state.study_content.mid(3);
+    a.kind = !state.retry_slots.empty() ? AnswerKind::Retry
+        : state.reviewing               ? AnswerKind::Review
+                                        : AnswerKind::Run;
+    // A review run's problems come from several sets; a set's run names its set after "よむ,"
+    // or "かく,".
+    a.set = state.slot_set[k].isEmpty() ? state.study_content.mid(3) : state.slot_set[k];
     a.sentence = state.problem_text[k];
     a.position = state.position[k];
     a.length = state.reading_length[k];

@@ -32,14 +32,20 @@ inline const QString kReviewQuestions = QStringLiteral("history.review_questions
 // has not switched the history off.
 bool keepsAnswers(const app::SharedState& state);
 SchoolCalendar calendarOf(const app::Options& options);
+// The kanji taught, in the order taught; until the teacher has said, every kanji the states
+// hold (the teacher's list narrows the reviews down, it is not needed to start them).
+QStringList taughtOf(const app::Options& options, const States& states);
+// How many questions a review run may hold (1 to 10; 10 until the teacher says).
+int reviewQuestionsOf(const app::Options& options);
 
 // The history file of the learner the shared state names (everyone together when none), in
 // the program's folder.
 QString historyPathOf(const QString& programFolder, const app::SharedState& state);
 
 // Question `slot` of the practice run in the shared state, answered `right` at `when`: the
-// set from `study_content`, the problem from the problem arrays, the kanji from `answer`
-// (writing) or `answer_kanji` (reading). Nothing but `when` for a slot outside 0 to 9.
+// set from `slot_set` or `study_content`, the problem from the problem arrays, the kanji from
+// `answer` (writing) or `answer_kanji` (reading), the kind from `retry_slots` and `reviewing`.
+// Nothing but `when` for a slot outside 0 to 9.
 Answer answerOf(const app::SharedState& state, int slot, bool right, const QDateTime& when);
 
 // The stroke-order hint's verdict as the history file writes it (docs/history-file.md).

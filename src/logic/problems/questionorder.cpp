@@ -1,5 +1,7 @@
 #include "logic/problems/questionorder.h"
 
+#include "logic/app/sharedstate.h"
+
 #include "services/random.h"
 
 #include <cmath>
@@ -24,6 +26,19 @@ QuestionOrder ransu(ui::RandomSource& random, quint64 seed)
     order[0] = order[a];
     order[a] = 0;
     return order;
+}
+
+int takeRunSlots(const app::SharedState& state, QuestionOrder& order)
+{
+    const std::vector<qint16>& asked
+        = state.retry_slots.empty() ? state.run_slots : state.retry_slots;
+    if (asked.empty())
+        return int(order.size());
+    int count = 0;
+    for (const qint16 slot : asked)
+        if (slot >= 0 && slot < qint16(order.size()) && count < int(order.size()))
+            order[size_t(count++)] = slot;
+    return count > 0 ? count : int(order.size());
 }
 
 } // namespace problems

@@ -9,6 +9,7 @@
 #include "logic/app/storedoptions.h"
 #include "logic/app/version.h"
 #include "logic/cover/coverlayout.h"
+#include "logic/history/reviewrun.h"
 #include "logic/problems/problemset.h"
 #include "logic/problems/setfolder.h"
 #include "logic/worksheet/setsheet.h"
@@ -122,6 +123,9 @@ void frmhyosi::build()
         area, QStringLiteral("cmdseiseki"), QStringLiteral("せいせき"), QColor(0xFF, 0xFF, 0x00));
     cmdsiyosya->setVisible(false);
     cmdseiseki->setVisible(false);
+    cmdmatigai = ui::makeButton(area, QStringLiteral("cmdmatigai"),
+        QStringLiteral("まちがえた\nもんだい"), QColor(0xFF, 0xC0, 0xC0));
+    cmdmatigai->setVisible(false);
     lblsiyousya = new QLabel(area);
     lblsiyousya->setObjectName(QStringLiteral("lblsiyousya"));
     lblsiyousya->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -131,6 +135,7 @@ void frmhyosi::build()
     connect(cmdok, &QPushButton::clicked, this, &frmhyosi::cmdok_Click);
     connect(cmdmondai, &QPushButton::clicked, this, &frmhyosi::cmdmondai_Click);
     connect(cmdsiyosya, &QPushButton::clicked, this, &frmhyosi::cmdsiyosya_Click);
+    connect(cmdmatigai, &QPushButton::clicked, this, &frmhyosi::cmdmatigai_Click);
     connect(cmdseiseki, &QPushButton::clicked, this, &frmhyosi::cmdseiseki_Click);
 
     mnufile = menuBar()->addMenu(QStringLiteral("えらぶ(&F)"));
@@ -224,6 +229,9 @@ void frmhyosi::layOut()
     cmdmondai->setFont(ui::makeFont(ui::kGothic, 16.0 * cover_scale));
     empty_notice_->setFont(ui::makeFont(ui::kGothic, 12.0 * cover_scale));
     show_empty_notice();
+    const QRect review = coverRect(kReviewButtonPlace, cover_scale);
+    ui::placeControl(cmdmatigai, review.width(), review.height(), review.left(), review.top());
+    cmdmatigai->setFont(ui::makeFont(ui::kGothic, coverFontSize(kReviewButtonPlace, cover_scale)));
     const QRect learner = coverRect(kLearnerLabelPlace, cover_scale);
     ui::placeControl(lblsiyousya, learner.width(), learner.height(), learner.left(), learner.top());
     lblsiyousya->setFont(
@@ -246,6 +254,7 @@ void frmhyosi::Form_Load()
         s.problem_text[i].clear();
         s.answer[i].clear();
     }
+    history::clearRunSlots(s);
     show_records_use(s.use_records);
     key_buffer.clear();
 }
@@ -259,6 +268,28 @@ void frmhyosi::show_records_use(bool on)
     mnugakusyusya->setEnabled(on);
     mnuseiseki->setEnabled(on);
     show_learner();
+    review_states_ = history::reviewStatesOf(env_.folders.program(), env_.state);
+    show_review_offer();
+}
+
+void frmhyosi::show_review_offer()
+{
+    const bool offered = review_states_
+        && history::offersReview(*review_states_, env_.state, env_.ui.clock.today());
+    cmdmatigai->setVisible(offered);
+}
+
+void frmhyosi::cmdmatigai_Click()
+{
+    if (!review_states_)
+        return;
+    if (!history::prepareReviewRun(env_.state, *review_states_, file1_folder_, set_names_->names(),
+            env_.ui.clock.today())) {
+        env_.ui.messages.ok(QStringLiteral("まちがえたかんじの もんだいが みつかりません。"),
+            QStringLiteral("まちがえたもんだい"));
+        return;
+    }
+    open_quiz();
 }
 
 void frmhyosi::show_learner()
@@ -324,11 +355,13 @@ void frmhyosi::File1_DblClick()
 void frmhyosi::opyomi_Click()
 {
     env_.state.write_mode = false;
+    show_review_offer();
 }
 
 void frmhyosi::opkaki_Click()
 {
     env_.state.write_mode = true;
+    show_review_offer();
 }
 
 void frmhyosi::cmdok_Click()
@@ -348,6 +381,11 @@ void frmhyosi::cmdok_Click()
             problems::kCannotReadSetTitle);
         return;
     }
+    open_quiz();
+}
+
+void frmhyosi::open_quiz()
+{
     const bool writing = env_.state.write_mode;
     env_.ui.screens.show(writing ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
     if (env_.ui.screens.ended())
@@ -368,8 +406,12 @@ void frmhyosi::cmdmondai_Click()
 void frmhyosi::cmdsiyosya_Click()
 {
     env_.ui.screens.showModal(ui::screenNames::frmsiyousya);
-    if (!env_.ui.screens.ended() && env_.ui.screens.isLoaded(screenName()))
+    if (!env_.ui.screens.ended() && env_.ui.screens.isLoaded(screenName())) {
         show_learner();
+        // Another learner, another schedule.
+        review_states_ = history::reviewStatesOf(env_.folders.program(), env_.state);
+        show_review_offer();
+    }
 }
 
 void frmhyosi::cmdseiseki_Click()

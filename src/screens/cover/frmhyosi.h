@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/app/environment.h"
+#include "logic/history/schedule.h"
 #include "ui/mainscreen.h"
 
 #include <QString>
@@ -135,6 +136,13 @@ private:
     // Over an empty list: says that there are no sets and names the folder searched.
     void show_empty_notice();
     void show_learner();
+    // The review run of missed kanji: offered while the learner has kanji due in the practice
+    // chosen, and started through the quizzes.
+    void show_review_offer();
+    void cmdmatigai_Click();
+    // Shows the quiz of the practice chosen over the run in the shared state, names the
+    // practice in study_content and unloads the cover.
+    void open_quiz();
 
     // The name of the set chosen in File1, or nothing.
     QString chosen_name() const;
@@ -147,6 +155,9 @@ private:
     QString file1_folder_;
     problems::SetFileList* set_names_;
     QLabel* empty_notice_ = nullptr;
+    QPushButton* cmdmatigai;
+    // The schedule of the learner's missed kanji, read at load while answers are kept.
+    std::optional<history::States> review_states_;
 };
 
 } // namespace cover

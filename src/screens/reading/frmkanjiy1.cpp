@@ -198,6 +198,9 @@ void frmkanjiy1::Form_Load()
     env_.state.correct_count = 0;
     redoing = 0;
     ransu();
+    // A retry or a review run asks its own questions, in their order.
+    question_count = problems::takeRunSlots(env_.state, question_order);
+    env_.state.missed_slots.clear();
     show_question();
 
     for (QWidget* control : { static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblmondai),
@@ -371,7 +374,7 @@ void frmkanjiy1::next_question()
     if (env_.ui.screens.find(ui::screenNames::frmkanjiy1) != static_cast<ui::Screen*>(this))
         return;
     current_place = qint16(current_place + 1);
-    if (current_place >= 10) {
+    if (current_place >= question_count) {
         finish_run();
         return;
     }
@@ -405,6 +408,8 @@ void frmkanjiy1::judge_answer()
     const bool right = question_usable && txtkana->text() == s.answer[k];
     if (question_usable)
         ui::recordAnswer(env_, { k, right, true, txtkana->text(), {}, {} });
+    if (!right)
+        s.missed_slots.push_back(qint16(k));
     if (right) {
         lblmaru->setText(QStringLiteral("○"));
         if (s.correct_count >= 0 && s.correct_count < kMarkCount)

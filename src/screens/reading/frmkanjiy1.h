@@ -67,6 +67,7 @@ private:
 
     // Screen state.
     problems::QuestionOrder question_order {};
+    int question_count = 10; // fewer in a retry or a review run
     qint16 current_place = 0;
     bool judging = false;
     qint16 redoing = 0;

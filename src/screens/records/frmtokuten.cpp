@@ -76,12 +76,15 @@ frmtokuten::frmtokuten(app::Environment& env)
         QStringLiteral("Command2"), QStringLiteral("ちがうもんだいをする"), 0x00FF00, area);
     Command3
         = makeButton(QStringLiteral("Command3"), QStringLiteral("おわりにする"), 0xFF00FF, area);
+    cmdmatigai = makeButton(QStringLiteral("cmdmatigai"),
+        QStringLiteral("まちがえたもんだいを もういちど"), 0xFFC0C0, area);
     ui::setDefaultButton(this, cmdkekka);
 
     connect(cmdkekka, &QPushButton::clicked, this, [this] { cmdkekka_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(cmdmatigai, &QPushButton::clicked, this, [this] { cmdmatigai_Click(); });
 }
 
 void frmtokuten::Form_Load()
@@ -102,7 +105,14 @@ void frmtokuten::Form_Load()
     place(Command2, l.Command2);
     place(Command3, l.Command3);
 
-    for (QWidget* button : { Command1, Command2, Command3 })
+    // The retry of the misses, above the column of buttons and reaching further left, while
+    // the run had any.
+    const QRectF retry = l.Command1;
+    place(cmdmatigai,
+        QRectF(retry.right() - 1.5 * retry.width(), l.cmdkekka.top() - retry.height(),
+            1.5 * retry.width(), retry.height()));
+    cmdmatigai->setVisible(!env_.state.missed_slots.empty());
+    for (QWidget* button : { Command1, Command2, Command3, cmdmatigai })
         ui::setPointSize(button, l.buttonFont);
     ui::setPointSize(Label1, l.headingFont);
     ui::setPointSize(Label2, l.scoreFont);
@@ -117,6 +127,9 @@ void frmtokuten::Form_Load()
     if (!env_.state.use_records)
         return;
     cmdkekka->show();
+    // The retry of a run's misses is no run of its own: the table keeps the run it retried.
+    if (!env_.state.retry_slots.empty())
+        return;
     run_unrecorded_ = true;
     // Recorded once the window has been painted and put on the screen, after whatever else
     // waited for that paint; the watcher goes with the screen.
@@ -162,8 +175,17 @@ void frmtokuten::cmdkekka_Click()
     env_.ui.screens.showModal(ui::screenNames::frmkekka);
 }
 
+void frmtokuten::cmdmatigai_Click()
+{
+    record_run();
+    env_.state.retry_slots = env_.state.missed_slots;
+    leave_for(env_.state.write_mode ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
+}
+
 void frmtokuten::Command1_Click()
 {
+    // The whole run again, also after a retry of its misses.
+    env_.state.retry_slots.clear();
     leave_for(env_.state.write_mode ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
 }
 

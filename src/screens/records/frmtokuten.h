@@ -36,6 +36,8 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    // The questions missed in the run, again at once.
+    void cmdmatigai_Click();
     void leave_for(const QString& screen);
 
     QLabel* picture; // the decorative picture in the top left corner, behind the labels
@@ -46,6 +48,7 @@ private:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
+    QPushButton* cmdmatigai;
 
     app::Environment& env_;
     // The records table is in use and this run is not in it yet.

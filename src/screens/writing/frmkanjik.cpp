@@ -251,11 +251,15 @@ void frmkanjik::Form_Load()
     practice_used = false;
     answers_offered = false;
     ransu();
+    // A retry or a review run asks its own questions, in their order.
+    question_count = problems::takeRunSlots(env_.state, question_order);
+    env_.state.missed_slots.clear();
     jyunbi();
     answer_fonts(currentProblem());
     lblmondai->setText(env_.state.problem_text[currentProblem()]);
     env_.state.correct_count = 0;
     lblten->setText(QString());
+    show_model_first();
     for (QWidget* quizText :
         std::initializer_list<QWidget*> { lblkotae, pickotae, lblmondai, lblkana })
         ui::applyFontChoice(
@@ -490,6 +494,14 @@ void frmkanjik::cmdbatu_Click()
     const int k = currentProblem();
     if (!env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty())
         recordChecked(false, true);
+    env_.state.missed_slots.push_back(qint16(k));
+}
+
+void frmkanjik::show_model_first()
+{
+    // In the retry of a run's misses the child sees the model before writing it.
+    if (!env_.state.retry_slots.empty())
+        lblkotae->setText(env_.state.answer[currentProblem()]);
 }
 
 void frmkanjik::cmdrensyu_Click()
@@ -505,7 +517,7 @@ void frmkanjik::cmdrensyu_Click()
 
 void frmkanjik::cmdtugi_Click()
 {
-    if (current_place < 9) {
+    if (current_place < question_count - 1) {
         lblkotae->setText(QString());
         pickotae->clear();
         offerStrokeOrder(false);
@@ -523,6 +535,7 @@ void frmkanjik::cmdtugi_Click()
         cmdtasikame->setEnabled(true);
         mnutasikame->setEnabled(true);
         setGrading(false);
+        show_model_first();
         return;
     }
     if (!answers_offered

@@ -81,6 +81,8 @@ private:
     void makeCoach();
     void coachAgain();
     void showCoachHint();
+    // In a retry, the model answer beside the pad as the question comes up.
+    void show_model_first();
 
     void cmdtasikame_Click();
     void cmdmaru_Click();
@@ -117,6 +119,7 @@ private:
 
     float layout_unit = 1.0f;
     problems::QuestionOrder question_order {};
+    int question_count = 10; // fewer in a retry or a review run
     int current_place = 0;
     bool practice_used = false;
     bool answers_offered = false;
