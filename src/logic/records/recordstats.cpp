@@ -1,5 +1,7 @@
 #include "logic/records/recordstats.h"
 
+#include <QHash>
+
 namespace records
 {
 
@@ -59,12 +61,19 @@ ClassOverview classOverview(
 {
     ClassOverview overview;
     overview.sets = sets;
+    // Each set's column, found by name at once (a class may have a thousand sets).
+    QHash<QString, qsizetype> column;
+    column.reserve(sets.size());
+    for (qsizetype c = sets.size() - 1; c >= 0; --c)
+        column.insert(sets[c], c); // the first of two equal names keeps its place
     for (const LearnerResults& table : tables) {
         for (const ResultRecord& record : table.records) {
             const auto studied = studiedSet(record.content);
             if (studied && studied->kind == kind && scoreValue(record.score)
-                && !overview.sets.contains(studied->set))
+                && !column.contains(studied->set)) {
+                column.insert(studied->set, overview.sets.size());
                 overview.sets << studied->set;
+            }
         }
     }
     for (const LearnerResults& table : tables) {
@@ -75,7 +84,7 @@ ClassOverview classOverview(
             const auto score = scoreValue(record.score);
             if (!studied || studied->kind != kind || !score)
                 continue;
-            OverviewCell& cell = row[overview.sets.indexOf(studied->set)];
+            OverviewCell& cell = row[column.value(studied->set)];
             ++cell.runs;
             cell.last = *score;
             cell.best = std::max(cell.best, *score);

@@ -4,7 +4,9 @@
 #include "logic/app/sharedstate.h"
 #include "logic/records/classtables.h"
 #include "logic/records/csvexport.h"
+#include "logic/records/overviewtable.h"
 #include "screens/records/csvsave.h"
+#include "screens/records/overviewview.h"
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "ui/fonts.h"
@@ -12,9 +14,7 @@
 #include "ui/widgets.h"
 
 #include <QButtonGroup>
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 
 namespace records
 {
@@ -41,13 +41,10 @@ frmitiran::frmitiran(app::Environment& env)
     connect(opyomu, &QPushButton::clicked, this, &frmitiran::opyomu_Click);
     connect(opkaku, &QPushButton::clicked, this, &frmitiran::opkaku_Click);
 
-    grditiran = new QTableWidget(this);
+    table_ = new OverviewTable(this);
+    grditiran = new OverviewView(this);
     grditiran->setObjectName(QStringLiteral("grditiran"));
-    grditiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grditiran->setFont(ui::makeFont(ui::kGothic, 9));
-    grditiran->setWordWrap(true);
-    grditiran->horizontalHeader()->setDefaultSectionSize(86);
-    grditiran->verticalHeader()->setDefaultSectionSize(58);
 
     lblsetumei = new QLabel(this);
     lblsetumei->setObjectName(QStringLiteral("lblsetumei"));
@@ -61,21 +58,6 @@ frmitiran::frmitiran(app::Environment& env)
     cmdtojiru = ui::makeButton(
         this, QStringLiteral("cmdtojiru"), QStringLiteral("とじる"), QColor(0x00, 0xFF, 0x00));
     connect(cmdtojiru, &QPushButton::clicked, this, &frmitiran::cmdtojiru_Click);
-}
-
-QColor frmitiran::bandColour(ScoreBand band)
-{
-    switch (band) {
-    case ScoreBand::High:
-        return QColor(0xA8, 0xE6, 0xA0);
-    case ScoreBand::Middle:
-        return QColor(0xFF, 0xEE, 0x99);
-    case ScoreBand::Low:
-        return QColor(0xFF, 0xB8, 0xC0);
-    case ScoreBand::None:
-        break;
-    }
-    return QColor(0xFF, 0xFF, 0xFF);
 }
 
 void frmitiran::Form_Load()
@@ -94,34 +76,9 @@ void frmitiran::Form_Load()
 
 void frmitiran::draw()
 {
-    const ClassOverview overview = classOverview(tables_, sets_, kind_);
-    grditiran->clear();
-    grditiran->setRowCount(int(overview.learners.size()));
-    grditiran->setColumnCount(int(overview.sets.size()));
-    grditiran->setHorizontalHeaderLabels(overview.sets);
-    QStringList rows;
-    for (const QString& learner : overview.learners)
-        rows << (learner.isEmpty() ? kEveryoneName : learner);
-    grditiran->setVerticalHeaderLabels(rows);
-    for (int r = 0; r < overview.cells.size(); ++r) {
-        for (int c = 0; c < overview.cells[r].size(); ++c) {
-            const OverviewCell& cell = overview.cells[r][c];
-            const QString text = cell.runs == 0 ? QStringLiteral("－")
-                                                : QStringLiteral("%1点\n最高%2点\n%3回")
-                                                      .arg(cell.last)
-                                                      .arg(cell.best)
-                                                      .arg(cell.runs);
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(bandColour(scoreBand(cell.last)));
-            item->setForeground(QColor(0x00, 0x00, 0x00));
-            grditiran->setItem(r, c, item);
-        }
-    }
-    // Every set's name shows whole in its heading.
-    grditiran->resizeColumnsToContents();
-    for (int c = 0; c < grditiran->columnCount(); ++c)
-        grditiran->setColumnWidth(c, std::max(grditiran->columnWidth(c), 80));
+    table_->setOverview(classOverview(tables_, sets_, kind_), kEveryoneName);
+    if (grditiran->model() == nullptr)
+        grditiran->showTable(table_);
 }
 
 void frmitiran::opyomu_Click()

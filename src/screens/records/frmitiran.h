@@ -6,10 +6,12 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace records
 {
+
+class OverviewTable;
+class OverviewView;
 
 // The class overview: every learner (and everyone together) by every set of the save
 // location, with the last and the best score and the number of runs, coloured by the last
@@ -21,9 +23,6 @@ public:
     explicit frmitiran(app::Environment& env);
 
     void Form_Load() override;
-
-    // The colour of a cell whose last score falls in `band`.
-    static QColor bandColour(ScoreBand band);
 
 private:
     void opyomu_Click();
@@ -38,7 +37,8 @@ private:
     PracticeKind kind_ = PracticeKind::Reading;
     QPushButton* opyomu;
     QPushButton* opkaku;
-    QTableWidget* grditiran;
+    OverviewTable* table_;
+    OverviewView* grditiran;
     QLabel* lblsetumei;
     QPushButton* cmdcsv;
     QPushButton* cmdtojiru;

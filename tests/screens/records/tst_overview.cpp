@@ -5,8 +5,9 @@
 #include "services/screennames.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 using testing::TestProgram;
@@ -24,7 +25,7 @@ QStringList resultsLines(const QString& name, const QList<std::pair<QString, QSt
     return lines;
 }
 
-// A class of two learners and the shared table, and two sets in the save location.
+// A class of two learners and the shared table, and three sets in the save location.
 struct Class {
     TestProgram p;
     Class()
@@ -41,6 +42,8 @@ struct Class {
         const QList<TestProgram::Problem> none;
         p.writeSet(QStringLiteral("1かず.ka1"), none);
         p.writeSet(QStringLiteral("2ようび.ka1"), none);
+        // A name longer than any cell's text, not practised yet.
+        p.writeSet(QStringLiteral("9まちとかいものとのりものとどうぶつ.ka1"), none);
     }
     // Shows the screen `name` modally and runs `check` while it is open, then closes it.
     void whileOpen(const QString& name, const std::function<void(QWidget*)>& check)
@@ -60,16 +63,28 @@ struct Class {
     }
 };
 
-QStringList headers(QTableWidget* table, Qt::Orientation orientation)
+QStringList headers(QTableView* table, Qt::Orientation orientation)
 {
     QStringList texts;
-    const int n = orientation == Qt::Horizontal ? table->columnCount() : table->rowCount();
-    for (int i = 0; i < n; ++i) {
-        auto* item = orientation == Qt::Horizontal ? table->horizontalHeaderItem(i)
-                                                   : table->verticalHeaderItem(i);
-        texts << (item ? item->text() : QString());
-    }
+    const QAbstractItemModel* model = table->model();
+    const int n = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
+    for (int i = 0; i < n; ++i)
+        texts << model->headerData(i, orientation).toString();
     return texts;
+}
+
+QString cellText(QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+// The colour a cell is drawn in on the screen, a little inside its top left corner.
+QColor drawnColour(QTableView* table, int row, int column)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    const QImage shot = table->viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixelColor(QPoint(cell.left() + 4, cell.top() + 4) * ratio);
 }
 
 } // namespace
@@ -88,23 +103,32 @@ void TestOverview::overviewOfTheClass()
     Class c;
     c.whileOpen(ui::screenNames::frmitiran, [](QWidget* screen) {
         QCOMPARE(screen->windowTitle(), u"クラスのせいせき"_qs);
-        auto* grid = screen->findChild<QTableWidget*>(QStringLiteral("grditiran"));
+        auto* grid = screen->findChild<QTableView*>(QStringLiteral("grditiran"));
         QVERIFY(grid);
         QCOMPARE(
             headers(grid, Qt::Vertical), QStringList({ u"みんな"_qs, u"たろう"_qs, u"はなこ"_qs }));
-        QCOMPARE(headers(grid, Qt::Horizontal), QStringList({ u"1かず"_qs, u"2ようび"_qs }));
-        QCOMPARE(grid->item(1, 0)->text(), u"70点\n最高90点\n3回"_qs);
-        QCOMPARE(grid->item(0, 1)->text(), u"100点\n最高100点\n1回"_qs);
-        QCOMPARE(grid->item(2, 0)->text(), u"－"_qs);
-        // Coloured by the last score: 70 is the middle band, 100 the high one, none white.
-        QCOMPARE(grid->item(1, 0)->background().color(), QColor(0xFF, 0xEE, 0x99));
-        QCOMPARE(grid->item(0, 1)->background().color(), QColor(0xA8, 0xE6, 0xA0));
-        QCOMPARE(grid->item(2, 0)->background().color(), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(headers(grid, Qt::Horizontal),
+            QStringList({ u"1かず"_qs, u"2ようび"_qs, u"9まちとかいものとのりものとどうぶつ"_qs }));
+        QCOMPARE(cellText(grid, 1, 0), u"70点\n最高90点\n3回"_qs);
+        QCOMPARE(cellText(grid, 0, 1), u"100点\n最高100点\n1回"_qs);
+        QCOMPARE(cellText(grid, 2, 0), u"－"_qs);
+        // Every column holds its heading and its cells' widest line whole.
+        const QFontMetrics headings(grid->horizontalHeader()->font());
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString name = grid->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY(grid->columnWidth(c) > headings.horizontalAdvance(name));
+            QVERIFY(grid->columnWidth(c) > grid->fontMetrics().horizontalAdvance(u"最高100点"_qs));
+        }
+        // Drawn in the colour of the last score: 70 is the middle band, 100 the high one, none
+        // white.
+        QCOMPARE(drawnColour(grid, 1, 0), QColor(0xFF, 0xEE, 0x99));
+        QCOMPARE(drawnColour(grid, 0, 1), QColor(0xA8, 0xE6, 0xA0));
+        QCOMPARE(drawnColour(grid, 2, 0), QColor(0xFF, 0xFF, 0xFF));
         // Writing practice: only たろう's one run of 1かず.
         QTest::mouseClick(
             screen->findChild<QPushButton*>(QStringLiteral("opkaku")), Qt::LeftButton);
-        QCOMPARE(grid->item(1, 0)->text(), u"60点\n最高60点\n1回"_qs);
-        QCOMPARE(grid->item(0, 1)->text(), u"－"_qs);
+        QCOMPARE(cellText(grid, 1, 0), u"60点\n最高60点\n1回"_qs);
+        QCOMPARE(cellText(grid, 0, 1), u"－"_qs);
     });
 }
 
