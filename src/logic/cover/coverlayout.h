@@ -24,6 +24,7 @@ enum class CoverControl {
     lblsiyousya,
     cmdmatigai
 };
+inline constexpr size_t kCoverControls = size_t(CoverControl::lblsiyousya) + 1;
 
 struct CoverPlace {
     CoverControl control;

@@ -45,6 +45,7 @@ enum class WritingControl {
     pickakijyun,
     cmdjyuji
 };
+inline constexpr size_t kWritingControls = size_t(WritingControl::cmdjyuji) + 1;
 
 struct WritingPlace {
     WritingControl control;

@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <array>
 #include <optional>
 
 namespace cover
@@ -188,34 +189,12 @@ void frmhyosi::build()
 
 void frmhyosi::layOut()
 {
-    auto widgetFor = [this](CoverControl control) -> QWidget* {
-        switch (control) {
-        case CoverControl::lbl1:
-            return lbl1;
-        case CoverControl::File1:
-            return File1;
-        case CoverControl::cmdok:
-            return cmdok;
-        case CoverControl::cmdseiseki:
-            return cmdseiseki;
-        case CoverControl::cmdmondai:
-            return cmdmondai;
-        case CoverControl::imghyosi:
-            return imghyosi;
-        case CoverControl::cmdsiyosya:
-            return cmdsiyosya;
-        case CoverControl::opyomi:
-            return opyomi;
-        case CoverControl::opkaki:
-            return opkaki;
-        case CoverControl::lblsiyousya:
-            return lblsiyousya;
-        }
-        return nullptr;
-    };
+    // The controls in the order of CoverControl.
+    const std::array<QWidget*, kCoverControls> controls { lbl1, File1, cmdok, cmdseiseki, cmdmondai,
+        imghyosi, cmdsiyosya, opyomi, opkaki, lblsiyousya };
     for (const CoverPlace& place : kCoverPlaces) {
         const QRect r = coverRect(place, cover_scale);
-        ui::placeControl(widgetFor(place.control), r.width(), r.height(), r.left(), r.top());
+        ui::placeControl(controls[size_t(place.control)], r.width(), r.height(), r.left(), r.top());
     }
     // Font sizes in the order lbl1, File1, cmdok, cmdseiseki, cmdsiyosya, opyomi, opkaki,
     // cmdmondai; the faces are those of each control.

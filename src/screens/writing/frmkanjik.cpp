@@ -295,58 +295,19 @@ void frmkanjik::set_cont(
     ui::placeControl(cont, co_width, co_height, co_left, co_top);
 }
 
+std::array<QWidget*, kWritingControls> frmkanjik::placed_controls() const
+{
+    // In the order of WritingControl.
+    return { lblkai, lblten, lblmondai, lblkotae, picback, pickotae, pichozon, pictool, cmdtasikame,
+        cmdmaru, cmdbatu, cmdrensyu, cmdtugi, cmdsen, cmdkesu, cmdyarinaosi, cmdclear, cmdfutosa,
+        cmdcolor, lblkana, cmdkakijyun, lblhinto, pickakijyun, cmdjyuji };
+}
+
 void frmkanjik::set_form()
 {
-    auto widgetFor = [this](WritingControl control) -> QWidget* {
-        switch (control) {
-        case WritingControl::lblkai:
-            return lblkai;
-        case WritingControl::lblten:
-            return lblten;
-        case WritingControl::lblmondai:
-            return lblmondai;
-        case WritingControl::lblkana:
-            return lblkana;
-        case WritingControl::lblkotae:
-            return lblkotae;
-        case WritingControl::picback:
-            return picback;
-        case WritingControl::pickotae:
-            return pickotae;
-        case WritingControl::pichozon:
-            return pichozon;
-        case WritingControl::pictool:
-            return pictool;
-        case WritingControl::cmdtasikame:
-            return cmdtasikame;
-        case WritingControl::cmdmaru:
-            return cmdmaru;
-        case WritingControl::cmdbatu:
-            return cmdbatu;
-        case WritingControl::cmdrensyu:
-            return cmdrensyu;
-        case WritingControl::cmdtugi:
-            return cmdtugi;
-        case WritingControl::cmdsen:
-            return cmdsen;
-        case WritingControl::cmdkesu:
-            return cmdkesu;
-        case WritingControl::cmdyarinaosi:
-            return cmdyarinaosi;
-        case WritingControl::cmdclear:
-            return cmdclear;
-        case WritingControl::cmdfutosa:
-            return cmdfutosa;
-        case WritingControl::cmdcolor:
-            return cmdcolor;
-        case WritingControl::cmdkakijyun:
-        case WritingControl::pickakijyun:
-        case WritingControl::lblhinto:
-        case WritingControl::cmdjyuji:
-            return nullptr; // placed with the writing aids
-        }
-        return nullptr;
-    };
+    const auto controls = placed_controls();
+    const auto widgetFor
+        = [&controls](WritingControl control) { return controls[size_t(control)]; };
     const float u = layout_unit;
     for (const WritingPlace& place : kWritingPlaces) {
         const QRect r = placeRect(place, u);
@@ -367,20 +328,9 @@ void frmkanjik::set_form()
 
 void frmkanjik::placeAids()
 {
-    auto widgetFor = [this](WritingControl control) -> QWidget* {
-        switch (control) {
-        case WritingControl::cmdkakijyun:
-            return cmdkakijyun;
-        case WritingControl::pickakijyun:
-            return pickakijyun;
-        case WritingControl::lblhinto:
-            return lblhinto;
-        case WritingControl::cmdjyuji:
-            return cmdjyuji;
-        default:
-            return nullptr;
-        }
-    };
+    const auto controls = placed_controls();
+    const auto widgetFor
+        = [&controls](WritingControl control) { return controls[size_t(control)]; };
     for (const WritingPlace& place : kAidPlaces) {
         if (QWidget* aid = widgetFor(place.control)) {
             const QRect r = placeRect(place, layout_unit);

@@ -5,11 +5,13 @@
 #include "logic/strokes/strokecoach.h"
 #include "logic/strokes/strokedata.h"
 #include "logic/writing/coachoptions.h"
+#include "logic/writing/writinglayout.h"
 #include "screens/writing/writingaids.h"
 #include "ui/answerrecording.h"
 #include "ui/mainscreen.h"
 #include "ui/strokeglyph.h"
 
+#include <array>
 #include <future>
 #include <optional>
 
@@ -55,6 +57,8 @@ public:
 
 private:
     void build();
+    // The placed controls, indexed by their WritingControl (aids not built yet are null).
+    std::array<QWidget*, kWritingControls> placed_controls() const;
     void set_form();
     void set_cont(QWidget* cont, qint16 co_width, qint16 co_height, qint16 co_left, qint16 co_top);
     void ransu();

@@ -136,6 +136,14 @@ void TestFrmhyosi::layoutOnScreen()
     const QRect ok = testing::control<QPushButton>(cover, "cmdok")->geometry();
     QVERIFY(ok.bottom() < innerHeight);
     QCOMPARE(cover->windowTitle(), QStringLiteral("もじぴよ。　１ねん Ver 1.31"));
+    // Every control of the table at its own place (found by its name, which the table's
+    // control names).
+    const char* const names[cover::kCoverControls] = { "lbl1", "File1", "cmdok", "cmdseiseki",
+        "cmdmondai", "imghyosi", "cmdsiyosya", "opyomi", "opkaki", "lblsiyousya" };
+    const float scale = cover::coverScale(innerWidth, innerHeight);
+    for (const cover::CoverPlace& place : cover::kCoverPlaces)
+        QCOMPARE(testing::control(cover, names[size_t(place.control)])->geometry(),
+            cover::coverRect(place, scale));
 }
 
 void TestFrmhyosi::loadResetsStateAndListsSortedSets()

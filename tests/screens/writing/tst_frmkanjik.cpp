@@ -320,6 +320,20 @@ void TestFrmkanjik::loadShowsTheFirstQuestion()
     QCOMPARE(q.button("cmdyarinaosi")->font().pointSizeF(), 10.0);
     QCOMPARE(q.button("cmdsen")->parentWidget(), q.child<QWidget>("pictool"));
     QCOMPARE(q.button("cmdcolor")->geometry(), QRect(10, 210, 80, 30));
+    // Every control of the tables at its own place (found by its name, which the table's
+    // control names); the writing aids where they are built.
+    const char* const names[writing::kWritingControls] = { "lblkai", "lblten", "lblmondai",
+        "lblkotae", "picback", "pickotae", "pichozon", "pictool", "cmdtasikame", "cmdmaru",
+        "cmdbatu", "cmdrensyu", "cmdtugi", "cmdsen", "cmdkesu", "cmdyarinaosi", "cmdclear",
+        "cmdfutosa", "cmdcolor", "lblkana", "cmdkakijyun", "lblhinto", "pickakijyun", "cmdjyuji" };
+    for (const writing::WritingPlace& place : writing::kWritingPlaces)
+        QCOMPARE(q.child<QWidget>(names[size_t(place.control)])->geometry(),
+            writing::placeRect(place, 1.0f));
+    for (const writing::WritingPlace& place : writing::kAidPlaces) {
+        const char* name = names[size_t(place.control)];
+        if (auto* aid = q.quiz->findChild<QWidget*>(QString::fromLatin1(name)))
+            QCOMPARE(aid->geometry(), writing::placeRect(place, 1.0f));
+    }
 }
 
 void TestFrmkanjik::emptyFontNameKeepsTheScreenFace()
