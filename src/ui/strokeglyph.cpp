@@ -119,16 +119,21 @@ StrokeGlyph::StrokeGlyph(
                 bestInk = share;
             }
         }
-        // A corner only when it clearly runs over more of the ink than any sweep.
+        // A corner only when it clearly runs over more of the ink than any sweep; the knee
+        // is looked for near where the two legs would meet, as the shapes differ a little.
+        const double sweep = bestInk;
         for (const QPointF& knee : { QPointF(b.x(), a.y()), QPointF(a.x(), b.y()) }) {
             if (QLineF(a, knee).length() < 24 || QLineF(knee, b).length() < 24)
                 continue;
-            const QList<QPointF> cornered { a, knee, b };
-            const double share = onInk(ink, cornered);
-            if (share > bestInk + 0.15) {
-                best = cornered;
-                bestInk = share;
-            }
+            for (int dy = -40; dy <= 40; dy += 8)
+                for (int dx = -40; dx <= 40; dx += 8) {
+                    const QList<QPointF> cornered { a, knee + QPointF(dx, dy), b };
+                    const double share = onInk(ink, cornered);
+                    if (share > std::max(bestInk, sweep + 0.15)) {
+                        best = cornered;
+                        bestInk = share;
+                    }
+                }
         }
         ways_.append(best);
     }

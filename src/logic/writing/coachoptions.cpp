@@ -31,6 +31,7 @@ CoachOptions coachOptions(const app::Options& options)
     CoachOptions coach;
     coach.strokeByStroke = options.flag(kStrokeByStrokeKey, coach.strokeByStroke);
     coach.hintAfterCheck = options.flag(kHintAfterCheckKey, coach.hintAfterCheck);
+    coach.strokeOrderMs = options.number(kStrokeOrderMsKey, coach.strokeOrderMs, 300, 5000);
     // An unknown value keeps the default.
     const QString strictness = options.text(kStrictnessKey);
     for (const strokes::Strictness known : kStrictnesses)

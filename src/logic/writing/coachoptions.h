@@ -19,11 +19,14 @@ namespace writing
 inline const QString kStrokeByStrokeKey = QStringLiteral("coach.stroke_by_stroke");
 inline const QString kStrictnessKey = QStringLiteral("coach.strictness");
 inline const QString kHintAfterCheckKey = QStringLiteral("coach.hint_after_check");
+// How long the stroke-order view takes for one stroke, in milliseconds (300 to 5000; 1000).
+inline const QString kStrokeOrderMsKey = QStringLiteral("coach.stroke_order_ms");
 
 struct CoachOptions {
     bool strokeByStroke = false;
     strokes::Strictness strictness = strokes::Strictness::Normal;
     bool hintAfterCheck = true;
+    int strokeOrderMs = 1000;
 };
 
 CoachOptions coachOptions(const app::Options& options);

@@ -283,6 +283,8 @@ void frmkanjik::Form_Load()
         stroke_data_reading_ = std::async(std::launch::async,
             [file = aids_.strokeDataFile] { return strokes::StrokeData::load(file); });
     coach_options_ = coachOptions(env_.state.options);
+    if (pickakijyun)
+        pickakijyun->setStrokeMs(coach_options_.strokeOrderMs);
     if (coach_options_.strokeByStroke && lblhinto) {
         pichitofude = new StrokeHints(env_.ui.clock, pickotae);
         connect(pickotae, &ui::DrawingPad::strokeEnded, this, &frmkanjik::pickotae_StrokeEnded);

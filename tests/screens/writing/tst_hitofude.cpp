@@ -8,6 +8,7 @@
 #include "screens/writing/frmkanjik.h"
 #include "screens/writing/strokehints.h"
 #include "ui/drawingpad.h"
+#include "ui/strokeorderview.h"
 
 #include <QFile>
 #include <QLabel>
@@ -123,6 +124,8 @@ private slots:
     void nothingIsScoredByIt();
     void hintAfterTheCheckCanBeSwitchedOff();
     void withoutTheModeWrongStrokesStay();
+    void strokeOrderPaceFromTheOptions_data();
+    void strokeOrderPaceFromTheOptions();
 };
 
 void TestHitofude::initTestCase()
@@ -272,6 +275,32 @@ void TestHitofude::withoutTheModeWrongStrokesStay()
     QCOMPARE(q.shownLine(), QString());
     QCOMPARE(q.inImage(q.middle(2)), kWhite);
     QCOMPARE(q.pad()->strokes().size(), 1);
+}
+
+void TestHitofude::strokeOrderPaceFromTheOptions_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("nothing stored") << QString() << 1000;
+    QTest::newRow("slower") << QStringLiteral("2000") << 2000;
+    QTest::newRow("too fast to follow") << QStringLiteral("50") << 1000;
+}
+
+void TestHitofude::strokeOrderPaceFromTheOptions()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, ms);
+    QMap<QString, QString> options;
+    if (!stored.isEmpty())
+        options.insert(writing::kStrokeOrderMsKey, stored);
+    Coached q(QStringLiteral("右"), options);
+    q.click("cmdtasikame");
+    q.t.fake.clock.waits.clear();
+    q.click("cmdkakijyun");
+    auto* view = testing::control<ui::StrokeOrderView>(q.quiz, "pickakijyun");
+    QCOMPARE(view->strokeMs(), ms);
+    QVERIFY(!q.t.fake.clock.waits.isEmpty());
+    QCOMPARE(q.t.fake.clock.waits.first().ms * ui::StrokeOrderView::kStepsPerStroke, ms);
 }
 
 MOJIPIYO_TEST_MAIN(TestHitofude)
