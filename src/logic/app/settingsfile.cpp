@@ -34,6 +34,17 @@ std::optional<Settings> readSettings(const QString& path)
     return std::nullopt;
 }
 
+// Copies the file at `path` to `copy` (replacing an older copy only once the new one is
+// whole); false when it could not be copied, and then no copy is left.
+bool keepCopy(const QString& path, const QString& copy)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError && textfile::writeAtomically(copy, bytes).ok();
+}
+
 } // namespace
 
 QString savedLocation(const Folders& folders)
@@ -56,25 +67,32 @@ SettingsRead read_settings_file(SharedState& state, Folders& folders)
         return SettingsRead::Read;
 
     SettingsRead how = SettingsRead::Defaults;
+    QString copy;
     if (info.isFile() && info.size() > 0) {
-        // Something the teacher may want back: keep it aside before a fresh file is written.
-        const QString kept = folders.inProgram(kDamagedSettingsFileName);
-        if (QFileInfo(kept).isFile())
-            QFile::remove(kept);
-        if (!QFile::rename(path, kept))
+        // Something the teacher may want back: a copy is kept aside before a fresh file is
+        // written. The file itself stays until the fresh one replaces it whole: the settings
+        // file is what makes a portable folder the program's folder at the next start.
+        copy = folders.inProgram(kDamagedSettingsFileName);
+        if (!keepCopy(path, copy))
             return SettingsRead::Damaged;
         how = SettingsRead::Kept;
     }
     // Under the file's lock, and only when the file still holds no settings: another
     // computer sharing the folder may have written it a moment ago.
-    textfile::updateSharedFile(path, [&state](const textfile::Found& now) {
-        if (now.text && parseSettings(*now.text))
-            return textfile::Decision::keep();
-        textfile::Writer writer;
-        writer.writeQuoted(
-            { state.save_path, state.font_name, state.font_bold, state.font_italic });
-        return textfile::Decision::write(writer);
-    });
+    const textfile::UpdateResult fresh
+        = textfile::updateSharedFile(path, [&state](const textfile::Found& now) {
+              if (now.text && parseSettings(*now.text))
+                  return textfile::Decision::keep();
+              textfile::Writer writer;
+              writer.writeQuoted(
+                  { state.save_path, state.font_name, state.font_bold, state.font_italic });
+              return textfile::Decision::write(writer);
+          });
+    if (!fresh.ok() && !copy.isEmpty()) {
+        // The damaged file is still there as it was: the copy would only be a second one.
+        QFile::remove(copy);
+        return SettingsRead::Damaged;
+    }
     return how;
 }
 
@@ -88,7 +106,9 @@ QString damagedSettingsMessage(SettingsRead how)
             QStringLiteral("%1 という名前でのこし、はじめの設定でつづけます。")
                 .arg(kDamagedSettingsFileName) });
     case SettingsRead::Damaged:
-        return ui::joinLines({ unreadable, QStringLiteral("はじめの設定でつづけます。") });
+        return ui::joinLines(
+            { unreadable, QStringLiteral("ファイルはそのままにして、はじめの設定でつづけます。"),
+                QStringLiteral("（ディスクがいっぱいか、フォルダに書きこめません。）") });
     case SettingsRead::Read:
     case SettingsRead::Defaults:
         break;

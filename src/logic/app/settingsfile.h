@@ -33,14 +33,17 @@ enum class SettingsRead {
     Read, // read as it was
     Defaults, // missing or empty: the defaults, written as a fresh file
     Kept, // damaged: kept as yomisettei.dat.bad, the defaults written as a fresh file
-    Damaged, // damaged and it could not be kept aside: the defaults, the file left untouched
+    Damaged, // damaged, and either it could not be copied aside or the fresh file could not be
+             // written (a full disk, a folder that cannot be written): the defaults for this
+             // run, the file left untouched (and no copy of it left)
 };
 
 // Reads yomisettei.dat from the program's folder into the state. When the file is missing,
 // empty or cannot be read, the defaults ("app_path", "ＭＳ ゴシック", not bold, not italic)
 // are taken. A file that holds something but cannot be read is never written over: it is
-// renamed to yomisettei.dat.bad first (replacing an older one), and only then is a fresh
-// file written.
+// copied to yomisettei.dat.bad first (replacing an older one), and only then is a fresh
+// file written over it. The folder is never left without its settings file: when the fresh
+// one cannot be written, the damaged one stays where it was and the copy goes again.
 SettingsRead read_settings_file(SharedState& state, Folders& folders);
 
 // The save location that yomisettei.dat in the program's folder names, read without changing

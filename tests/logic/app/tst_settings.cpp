@@ -1,4 +1,5 @@
 #include "coretestmain.h"
+#include "filesizelimit.h"
 #include "servicedoubles.h"
 #include "testfiles.h"
 
@@ -35,6 +36,8 @@ private slots:
     void defaultsWhenTheFileCannotBeUsed();
     void damagedFileReplacesAnOlderKeptOne();
     void defaultsWhenTheFileCannotBeWritten();
+    void damagedFileOnAFullDiskStaysInPlace_data();
+    void damagedFileOnAFullDiskStaysInPlace();
     void appPathMeansTheProgramFolder();
     void enteringAMissingFolderStaysPut();
 
@@ -184,6 +187,50 @@ void TestSettings::defaultsWhenTheFileCannotBeWritten()
     QCOMPARE(state.save_path, QStringLiteral("app_path"));
     QCOMPARE(state.font_name, QStringLiteral("ＭＳ ゴシック"));
     QVERIFY(QFileInfo(file).isDir());
+}
+
+void TestSettings::damagedFileOnAFullDiskStaysInPlace_data()
+{
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    // The damaged file is 20 bytes, the lock file about a hundred, the fresh file 45.
+    QTest::newRow("no room at all: not even the copy") << 0;
+    QTest::newRow("room for the copy, not for the fresh file") << 30;
+}
+
+// A portable folder's settings file is damaged and the disk is full: the folder keeps the
+// damaged file where it was, byte for byte, with no copy beside it and nothing else, says
+// so, and is still the program's folder at the next start.
+void TestSettings::damagedFileOnAFullDiskStaysInPlace()
+{
+    QFETCH(int, room);
+    QTemporaryDir root;
+    const QString portable = root.filePath(QStringLiteral("portable"));
+    QVERIFY(QDir().mkpath(portable));
+    const QString file = QDir(portable).filePath(QStringLiteral("yomisettei.dat"));
+    const QByteArray damaged("\"/media/usb\",\"IPAG\r\n");
+    QCOMPARE(damaged.size(), 20);
+    putBytes(file, damaged);
+    app::Folders folders(portable);
+    app::SharedState state;
+    app::SettingsRead how;
+    {
+        testing::FileSizeLimit full { rlim_t(room) };
+        QVERIFY(full.active());
+        how = app::read_settings_file(state, folders);
+    }
+    QCOMPARE(how, app::SettingsRead::Damaged);
+    QCOMPARE(state.save_path, QStringLiteral("app_path"));
+    QCOMPARE(testing::filesIn(portable), QStringList { QStringLiteral("yomisettei.dat") });
+    QCOMPARE(fileBytes(file), damaged);
+    const QString told = app::damagedSettingsMessage(how);
+    QVERIFY2(told.contains(QStringLiteral("そのまま")), qPrintable(told));
+    QCOMPARE(
+        app::chooseProgramFolder(portable, root.filePath(QStringLiteral("user")), {}), portable);
+
+    // With room again the next start keeps the damaged file aside and writes a fresh one.
+    QCOMPARE(app::read_settings_file(state, folders), app::SettingsRead::Kept);
+    QCOMPARE(fileBytes(file), kDefaultFile);
+    QCOMPARE(fileBytes(QDir(portable).filePath(QStringLiteral("yomisettei.dat.bad"))), damaged);
 }
 
 void TestSettings::appPathMeansTheProgramFolder()
