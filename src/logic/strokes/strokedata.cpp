@@ -5,6 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace strokes
 {
 
@@ -36,10 +43,69 @@ std::optional<Model> readStrokes(const QJsonValue& value, int count)
 
 std::optional<StrokeData> StrokeData::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Without blocking: opening a named pipe for reading would wait for a writer for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    return parse(file.readAll());
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxStrokeFileBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(kMaxStrokeFileBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return parse(bytes);
+}
+
+struct StrokeDataReading::Shared {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::optional<StrokeData> data;
+};
+
+StrokeDataReading::StrokeDataReading(const QString& path)
+    : StrokeDataReading([path] { return StrokeData::load(path); })
+{
+}
+
+StrokeDataReading::StrokeDataReading(std::function<std::optional<StrokeData>()> read)
+    : shared_(std::make_shared<Shared>())
+{
+    // Detached: the thread holds the shared state, so neither this object going away nor
+    // the program's end waits for a reading that does not finish.
+    std::thread([shared = shared_, read = std::move(read)] {
+        std::optional<StrokeData> data = read();
+        const std::lock_guard lock(shared->mutex);
+        shared->data = std::move(data);
+        shared->finished = true;
+        shared->done.notify_all();
+    }).detach();
+}
+
+StrokeDataReading::~StrokeDataReading() = default;
+
+const StrokeData* StrokeDataReading::data(int waitMs)
+{
+    if (!taken_) {
+        std::unique_lock lock(shared_->mutex);
+        const int wait = waitedOut_ ? 0 : waitMs;
+        if (shared_->done.wait_for(
+                lock, std::chrono::milliseconds(wait), [this] { return shared_->finished; })) {
+            data_ = std::move(shared_->data);
+            taken_ = true;
+        } else {
+            waitedOut_ = true;
+        }
+    }
+    return data_ ? &*data_ : nullptr;
 }
 
 std::optional<StrokeData> StrokeData::parse(const QByteArray& json)

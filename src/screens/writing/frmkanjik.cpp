@@ -280,8 +280,7 @@ void frmkanjik::Form_Load()
         pickakijyun->setFaces(aids_.strokeOrderFace, lblkotae->font().family());
     lblkana->adjustSize();
     if (!aids_.strokeDataFile.isEmpty())
-        stroke_data_reading_ = std::async(std::launch::async,
-            [file = aids_.strokeDataFile] { return strokes::StrokeData::load(file); });
+        stroke_data_reading_ = std::make_unique<strokes::StrokeDataReading>(aids_.strokeDataFile);
     coach_options_ = coachOptions(env_.state.options);
     if (pickakijyun)
         pickakijyun->setStrokeMs(coach_options_.strokeOrderMs);
@@ -583,10 +582,8 @@ void frmkanjik::cmdjyuji_Click()
 
 const strokes::StrokeData* frmkanjik::strokeData()
 {
-    // Once for the screen: a missing or broken file gives no hint.
-    if (stroke_data_reading_.valid())
-        stroke_data_ = stroke_data_reading_.get();
-    return stroke_data_ ? &*stroke_data_ : nullptr;
+    // A missing or broken file, or one still not read after the short wait, gives no hint.
+    return stroke_data_reading_ ? stroke_data_reading_->data() : nullptr;
 }
 
 QList<strokes::Model> frmkanjik::answerStrokes(const QString& answer)

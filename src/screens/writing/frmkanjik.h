@@ -12,7 +12,7 @@
 #include "ui/strokeglyph.h"
 
 #include <array>
-#include <future>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -110,9 +110,9 @@ private:
     app::Environment& env_;
     WritingAids aids_;
     // The stroke data is read (about a tenth of a second) on a thread of its own while the
-    // first question is on screen, and taken at its first use.
-    std::future<std::optional<strokes::StrokeData>> stroke_data_reading_;
-    std::optional<strokes::StrokeData> stroke_data_;
+    // first question is on screen, and taken at its first use, which waits for it only a
+    // short while.
+    std::unique_ptr<strokes::StrokeDataReading> stroke_data_reading_;
 
     CoachOptions coach_options_;
     strokes::StrokeCoach coach_;

@@ -5,6 +5,7 @@
 #include "fakeplatform.h"
 #include "logic/strokes/strokedata.h"
 #include "logic/writing/writinglayout.h"
+#include "pipewatchdog.h"
 #include "screens/writing/frmfutosa.h"
 #include "screens/writing/frmkanjik.h"
 #include "services/layout.h"
@@ -237,6 +238,7 @@ private slots:
     void hintAfterTheCheck_data();
     void hintAfterTheCheck();
     void strokeOrderOncePressed();
+    void strokeDataThatNeverOpens();
     void noStrokeOrderForAnAnswerWithout();
 };
 
@@ -1225,6 +1227,30 @@ void TestFrmkanjik::strokeOrderOncePressed()
     QVERIFY(!button->isEnabled());
     q.click("cmdrensyu");
     QVERIFY(button->isEnabled());
+}
+
+// A named pipe stands where the stroke data should be (a file that never finishes opening):
+// the quiz never waits on it, goes on without hints or stroke order, and ends as usual.
+void TestFrmkanjik::strokeDataThatNeverOpens()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("data.json"));
+    testing::PipeWatchdog watchdog(pipe);
+    QVERIFY(watchdog.made());
+    {
+        Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
+            QStringLiteral("ＭＳ ゴシック"), writing::WritingAids { QString(), QString(), pipe });
+        q.stroke(QPoint(20, 50), QPoint(480, 50));
+        q.click("cmdtasikame");
+        QCOMPARE(q.state(), QStringLiteral("checked"));
+        QVERIFY(!q.button("cmdkakijyun")->isEnabled());
+        QVERIFY(!q.child<QLabel>("lblhinto")->isVisibleTo(q.quiz));
+        q.click("cmdmaru");
+        QCOMPARE(q.t.state.correct_count, qint16(1));
+        q.click("cmdtugi");
+        QCOMPARE(q.state(), QStringLiteral("writing"));
+    }
+    QVERIFY2(!watchdog.freedAReader(), "the quiz waited on the pipe");
 }
 
 void TestFrmkanjik::noStrokeOrderForAnAnswerWithout()
