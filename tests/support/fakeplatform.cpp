@@ -142,6 +142,13 @@ void TestProgram::start()
     app::startUp(env);
 }
 
+void TestProgram::enableSpeech()
+{
+    fake.speaker.configure({ path(QStringLiteral("bin/open_jtalk")), path(QStringLiteral("dic")),
+                               path(QStringLiteral("voice.htsvoice")) },
+        speechCache());
+}
+
 void TestProgram::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -100,6 +100,12 @@ public:
 
     // Start-up as the program runs it (settings file, stored option, cover screen).
     void start();
+    // Gives the speech a voice (files that the fake engine never opens) and a cache folder
+    // in the program's temporary folder, as on a computer with the speech packages. Screens
+    // made afterwards show their speech.
+    void enableSpeech();
+    QString speechCache() const { return path(QStringLiteral("speechcache")); }
+
     // Destroys the screens that were unloaded or closed (deferred deletes).
     static void settle();
 

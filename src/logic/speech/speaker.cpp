@@ -85,7 +85,7 @@ void Speaker::prepare(const QList<ui::Utterance>& utterances)
     for (const ui::Utterance& utterance : utterances) {
         const Item& item = itemFor(utterance);
         const QString key = keyOf(utterance);
-        if (item.state == State::Waiting && !first.contains(key))
+        if (item.state == State::Waiting && !item.running && !first.contains(key))
             first << key;
     }
     for (const QString& key : std::as_const(first))
@@ -159,6 +159,7 @@ void Speaker::runNext(const QString& key)
     command.arguments = { QStringLiteral("-x"), voice_.dictionary, QStringLiteral("-m"),
         voice_.voiceFile, QStringLiteral("-ow"), wavPath, QStringLiteral("-ot"), tracePath };
     command.input = item.texts[item.tried].toUtf8() + '\n';
+    item.running = true;
     ++running_;
     const int generation = generation_;
     runner_.start(command, this,
@@ -184,6 +185,7 @@ void Speaker::runEnded(const QString& key, const QString& wavPath, const QString
     const ui::CommandResult& result)
 {
     Item& item = items_[key];
+    item.running = false;
     const QByteArray trace = readAll(tracePath);
     QFile::remove(tracePath);
     const QString text = item.texts[item.tried];

@@ -76,6 +76,7 @@ private:
         State state = State::Waiting;
         QStringList texts; // what the voice is given, in turn
         int tried = 0; // how many of them were made
+        bool running = false; // a process makes one of them now
         QString firstMade; // the sound of the first text, kept until one is accepted
         QString problem; // why the last try failed
         QString heard; // what the kept sound was read as

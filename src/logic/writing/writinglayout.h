@@ -43,9 +43,10 @@ enum class WritingControl {
     cmdkakijyun,
     lblhinto,
     pickakijyun,
-    cmdjyuji
+    cmdjyuji,
+    cmdkiku // 「きく」, with a voice only
 };
-inline constexpr size_t kWritingControls = size_t(WritingControl::cmdjyuji) + 1;
+inline constexpr size_t kWritingControls = size_t(WritingControl::cmdkiku) + 1;
 
 struct WritingPlace {
     WritingControl control;
@@ -103,16 +104,19 @@ inline constexpr std::array<WritingFontSize, 15> kWritingFontSizes { {
 // The writing aids, placed after the controls above: the stroke-order button right of つぎ,
 // the stroke-order view over the model answer, the hint under it, the guides button in the
 // tool box under the six tools.
-inline constexpr std::array<WritingPlace, 4> kAidPlaces { {
+inline constexpr std::array<WritingPlace, 5> kAidPlaces { {
     { WritingControl::cmdkakijyun, 870, 580, 130, 70 },
     { WritingControl::pickakijyun, 50, 180, 300, 300 },
     { WritingControl::lblhinto, 10, 485, 380, 85 },
     { WritingControl::cmdjyuji, 10, 250, 80, 30 },
+    // Between the question number and the score, above the sentence.
+    { WritingControl::cmdkiku, 440, 25, 120, 50 },
 } };
-inline constexpr std::array<WritingFontSize, 3> kAidFontSizes { {
+inline constexpr std::array<WritingFontSize, 4> kAidFontSizes { {
     { WritingControl::cmdkakijyun, 20 },
     { WritingControl::lblhinto, 22 },
     { WritingControl::cmdjyuji, 12 },
+    { WritingControl::cmdkiku, 24 },
 } };
 
 // The layout unit for an inner area of the given size in pixels.

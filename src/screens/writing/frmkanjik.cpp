@@ -3,7 +3,9 @@
 #include "screens/writing/strokehints.h"
 
 #include "logic/app/folders.h"
+#include "logic/app/options.h"
 #include "logic/app/sharedstate.h"
+#include "logic/speech/speechtext.h"
 #include "logic/strokes/schoolstrokes.h"
 #include "logic/strokes/strokecheck.h"
 #include "logic/writing/writinglayout.h"
@@ -13,6 +15,7 @@
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "services/sound.h"
+#include "services/speech.h"
 #include "ui/drawingpad.h"
 #include "ui/fonts.h"
 #include "ui/picturebox.h"
@@ -43,6 +46,8 @@ const QColor kPadGreen = QColor::fromRgb(kPadColour);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kModelGrey(0x80, 0x80, 0x80);
+// The options file's switch of the menu entry もんだいをよみあげる.
+const QString kReadQuestions = QStringLiteral("speech.read_questions");
 
 // A button picture from one of the program's SVG files, drawn afresh at the size and device
 // pixel ratio it is shown at, so that it stays sharp at any scale.
@@ -237,6 +242,7 @@ void frmkanjik::build()
     mnuhelp = menuBar()->addAction(QStringLiteral("つかいかた"));
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     connect(mnuhelp, &QAction::triggered, this, &frmkanjik::mnuhelp_Click);
+    buildSpeech();
 }
 
 void frmkanjik::Form_Load()
@@ -257,6 +263,7 @@ void frmkanjik::Form_Load()
     jyunbi();
     answer_fonts(currentProblem());
     lblmondai->setText(env_.state.problem_text[currentProblem()]);
+    speakQuestion();
     env_.state.correct_count = 0;
     lblten->setText(QString());
     show_model_first();
@@ -301,7 +308,7 @@ std::array<QWidget*, kWritingControls> frmkanjik::placed_controls() const
     // In the order of WritingControl.
     return { lblkai, lblten, lblmondai, lblkotae, picback, pickotae, pichozon, pictool, cmdtasikame,
         cmdmaru, cmdbatu, cmdrensyu, cmdtugi, cmdsen, cmdkesu, cmdyarinaosi, cmdclear, cmdfutosa,
-        cmdcolor, lblkana, cmdkakijyun, lblhinto, pickakijyun, cmdjyuji };
+        cmdcolor, lblkana, cmdkakijyun, lblhinto, pickakijyun, cmdjyuji, cmdkiku };
 }
 
 void frmkanjik::set_form()
@@ -466,6 +473,53 @@ void frmkanjik::cmdrensyu_Click()
     coachAgain();
 }
 
+void frmkanjik::buildSpeech()
+{
+    if (!env_.ui.speech.available())
+        return;
+    cmdkiku = ui::makeSpeechButton(env_.ui.speech, inner(), QStringLiteral("cmdkiku"), kYellow);
+    ui::addMenuSeparator(mnukinou, "mnubaryomi");
+    mnuyomiage = ui::addMenuEntry(mnukinou, "mnuyomiage", QStringLiteral("もんだいをよみあげる"),
+        this, &frmkanjik::mnuyomiage_Click);
+    mnuyomiage->setCheckable(true);
+    mnuyomiage->setChecked(env_.state.options.flag(kReadQuestions, false));
+}
+
+static ui::Utterance questionUtterance(const app::SharedState& state, int k)
+{
+    return speech::sentenceUtterance(
+        state.problem_text[k], state.position[k], state.reading_length[k], state.answer[k]);
+}
+
+void frmkanjik::speakQuestion()
+{
+    if (!cmdkiku)
+        return;
+    if (current_place == 0) {
+        // The whole run is made ahead, in the order it is asked.
+        QList<ui::Utterance> run;
+        for (const qint16 k : question_order)
+            run << questionUtterance(env_.state, k);
+        env_.ui.speech.prepare(run);
+    }
+    cmdkiku->setUtterance(questionUtterance(env_.state, currentProblem()));
+    if (mnuyomiage->isChecked())
+        env_.ui.speech.say(cmdkiku->utterance(), this);
+}
+
+void frmkanjik::mnuyomiage_Click()
+{
+    const bool on = mnuyomiage->isChecked();
+    const auto stored = app::store_flag(env_.state, env_.folders.program(), kReadQuestions, on);
+    if (!stored.ok())
+        qWarning("mojipiyo: the switch to read the questions aloud could not be stored in %s",
+            qPrintable(app::kOptionsFileName));
+    if (on)
+        env_.ui.speech.say(cmdkiku->utterance(), this);
+    else
+        env_.ui.speech.stop();
+}
+
 void frmkanjik::cmdtugi_Click()
 {
     if (current_place < question_count - 1) {
@@ -482,6 +536,7 @@ void frmkanjik::cmdtugi_Click()
         lblkai->setText(questionCaption(current_place));
         lblmondai->setText(env_.state.problem_text[k]);
         jyunbi();
+        speakQuestion();
         lblten->setText(QString::number(env_.state.correct_count * 10) + QStringLiteral("てん"));
         cmdtasikame->setEnabled(true);
         mnutasikame->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "screens/writing/writingaids.h"
 #include "ui/answerrecording.h"
 #include "ui/mainscreen.h"
+#include "ui/speechbutton.h"
 #include "ui/strokeglyph.h"
 
 #include <array>
@@ -106,6 +107,11 @@ private:
     void mnuhelp_Click();
     void cmdkakijyun_Click();
     void cmdjyuji_Click();
+    // Speech (only with a voice): the question's sentence for 「きく」, and read as it appears
+    // while the menu switch is on.
+    void buildSpeech();
+    void speakQuestion();
+    void mnuyomiage_Click();
 
     app::Environment& env_;
     WritingAids aids_;
@@ -153,6 +159,7 @@ private:
     QPushButton* cmdcolor;
     QPushButton* cmdkakijyun = nullptr; // only with the stroke-order face or stroke data
     QPushButton* cmdjyuji;
+    ui::SpeechButton* cmdkiku = nullptr; // only with a voice
     QLabel* lblhinto = nullptr; // only with stroke data
     ui::StrokeOrderView* pickakijyun = nullptr;
 
@@ -173,6 +180,7 @@ private:
     QAction* mnucolor;
     QAction* mnujyuji;
     QAction* mnukakijyun = nullptr;
+    QAction* mnuyomiage = nullptr; // only with a voice
     QMenu* mnuh;
     QAction* mnudasu;
     QAction* mnukakusu;

@@ -81,6 +81,7 @@ private slots:
     void withoutAVoiceNothingHappens();
     void madeBesideTheProgramAndKept();
     void theTextIsDataNeverAnArgument();
+    void askedAgainWhileBeingMadeItIsMadeOnce();
     void aFewProcessesAtATime();
     void aCachedSentencePlaysAtOnce();
     void aSentenceAskedEarlyPlaysWhenReady();
@@ -153,6 +154,22 @@ void TestSpeaker::theTextIsDataNeverAnArgument()
         QVERIFY2(!argument.contains(QLatin1String("rm")), qPrintable(argument));
     QVERIFY(FakeCommandRunner::argument(command, "-ow").startsWith(rig.cache() + u'/'));
     QVERIFY(FakeCommandRunner::argument(command, "-ot").startsWith(rig.cache() + u'/'));
+}
+
+void TestSpeaker::askedAgainWhileBeingMadeItIsMadeOnce()
+{
+    Rig rig;
+    rig.readings.insert(kRain.text, QStringLiteral("あめがぶる")); // its kana are tried too
+    rig.speaker.prepare({ kRain });
+    rig.speaker.prepare({ kRain });
+    rig.speaker.say(kRain, &rig.screen);
+    QCOMPARE(rig.commands.waiting(), 1);
+    QVERIFY(rig.commands.finishOne());
+    rig.speaker.prepare({ kRain });
+    QCOMPARE(rig.commands.finishAll(), 1);
+    QCOMPARE(rig.commands.commands.size(), 2);
+    QCOMPARE(rig.speaker.state(kRain), State::Ready);
+    QCOMPARE(rig.sound.played, QStringList { rig.speaker.cachedFile(kRain) });
 }
 
 void TestSpeaker::aFewProcessesAtATime()
