@@ -324,10 +324,11 @@ void TestFrmkanjik::loadShowsTheFirstQuestion()
     QCOMPARE(q.button("cmdcolor")->geometry(), QRect(10, 210, 80, 30));
     // Every control of the tables at its own place (found by its name, which the table's
     // control names); the writing aids where they are built.
-    const char* const names[writing::kWritingControls] = { "lblkai", "lblten", "lblmondai",
-        "lblkotae", "picback", "pickotae", "pichozon", "pictool", "cmdtasikame", "cmdmaru",
-        "cmdbatu", "cmdrensyu", "cmdtugi", "cmdsen", "cmdkesu", "cmdyarinaosi", "cmdclear",
-        "cmdfutosa", "cmdcolor", "lblkana", "cmdkakijyun", "lblhinto", "pickakijyun", "cmdjyuji" };
+    const char* const names[writing::kWritingControls]
+        = { "lblkai", "lblten", "lblmondai", "lblkotae", "picback", "pickotae", "pichozon",
+              "pictool", "cmdtasikame", "cmdmaru", "cmdbatu", "cmdrensyu", "cmdtugi", "cmdsen",
+              "cmdkesu", "cmdyarinaosi", "cmdclear", "cmdfutosa", "cmdcolor", "lblkana",
+              "cmdkakijyun", "lblhinto", "pickakijyun", "cmdjyuji", "cmdkiku" };
     for (const writing::WritingPlace& place : writing::kWritingPlaces)
         QCOMPARE(q.child<QWidget>(names[size_t(place.control)])->geometry(),
             writing::placeRect(place, 1.0f));
