@@ -41,12 +41,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/mojipiyo/mojipiyo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The Qt libraries (the X11 and Wayland platform plugins and the SVG icon engine come with
-# them) from the program's own links; the fonts, Qt's Japanese translations and the data
-# the screens use by name.
+# The Qt libraries (the SVG icon engine comes with them) from the program's own links; Qt's
+# platform plug-ins (X11 and others), which the Qt libraries only recommend and without which
+# no window opens on a system installed without recommended packages; the fonts, Qt's
+# Japanese translations and the data the screens use by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-translations-l10n")
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-translations-l10n, qt6-qpa-plugins")
 # Recommended: the better faces, and the speech engine, its dictionary and its voice (the voice
 # is in Debian's contrib area), without which the program simply says nothing aloud.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
