@@ -42,8 +42,9 @@ class StrokeHints;
 // Around that, with the writing aids that are installed: the pad shows the squares of a
 // writing notebook with dotted guides (a button turns them off), the model answer is in a
 // textbook face, the stroke order of the answer can be shown once the model is on screen, and
-// after the check a hint compares the child's strokes with the answer's stroke order. The
-// hint never changes the child's own grading.
+// after the check a hint compares the child's strokes with the answer's stroke order. With the
+// teacher's option ひとふでずつ each stroke is judged as the pen lifts (a wrong one shown
+// lighter, the next stroke's help in steps). Neither ever changes the child's own grading.
 class frmkanjik : public ui::MainScreen
 {
     Q_OBJECT
