@@ -10,6 +10,7 @@
 #include "services/dialogs.h"
 #include "services/platform.h"
 #include "services/screennames.h"
+#include "testrun.h"
 #include "ui/screens.h"
 
 #include <QColor>
@@ -120,12 +121,15 @@ public:
     history::Recorder recorder;
 };
 
-// The control of `screen` whose objectName is `name`; a missing control fails the test.
+// The control of `screen` whose objectName is `name`, never null: a missing control (or a
+// missing screen) fails the running test function and ends it (stopTestFunction).
 template <class T = QWidget> T* control(const QObject* screen, const char* name)
 {
     T* found = screen ? screen->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))),
+        stopTestFunction(screen
+                ? QStringLiteral("no control named %1").arg(QLatin1String(name))
+                : QStringLiteral("no screen to find the control %1 in").arg(QLatin1String(name)),
             __FILE__, __LINE__);
     return found;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 // Small file helpers shared by the file-format tests.
+#include "logic/textfile/codepage.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,13 @@ inline QStringList filesIn(const QString& folder)
 inline QByteArray hex(const char* spaced)
 {
     return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
+}
+
+// `text` in code page 932, as the program's files hold it (every character of it must have a
+// code there).
+inline QByteArray cp932(const QString& text)
+{
+    return textfile::encode(text).value();
 }
 
 // The whole file, or "<unreadable>".

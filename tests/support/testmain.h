@@ -3,6 +3,7 @@
 // QTEST_MAIN for the program's widget tests: Qt's offscreen platform unless a display was
 // chosen, and the application set up as the program sets it up, so that every test sees the
 // widgets as the program shows them.
+#include "testrun.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -17,5 +18,5 @@
         ui::setUpApplication();                                                                    \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return testing::runTests(test, argc, argv);                                                \
     }

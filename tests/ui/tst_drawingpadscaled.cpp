@@ -21,6 +21,33 @@ void send(QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt:
     QCoreApplication::sendEvent(&to, &event);
 }
 
+// A pad of 100 × 60 with its white undo copy in a window of `windowSize` at `padAt`, white
+// lines of `lineWidth`, as the writing quiz has them.
+struct ScaledPad {
+    explicit ScaledPad(
+        QSize windowSize = QSize(140, 100), QPoint padAt = QPoint(), int lineWidth = 10)
+    {
+        window.resize(windowSize);
+        copy.resize(100, 60);
+        copy.hide();
+        pad.move(padAt);
+        pad.resize(100, 60);
+        pad.setUndoCopy(&copy);
+        pad.setPenColour(kWhite);
+        pad.setLineWidth(lineWidth);
+    }
+    // Shows the window; false when it never came on display.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget window;
+    ui::PictureBox copy { kWhite, &window };
+    ui::DrawingPad pad { kGreen, &window };
+};
+
 } // namespace
 
 class TestDrawingPadScaled : public QObject
@@ -34,18 +61,10 @@ private slots:
 
 void TestDrawingPadScaled::imageFollowsThePixelRatio()
 {
-    QWidget window;
-    window.resize(140, 100);
-    ui::PictureBox copy(kWhite, &window);
-    copy.resize(100, 60);
-    copy.hide();
-    ui::DrawingPad pad(kGreen, &window);
-    pad.resize(100, 60);
-    pad.setUndoCopy(&copy);
-    pad.setLineWidth(10);
+    ScaledPad scaled;
+    ui::DrawingPad& pad = scaled.pad;
     pad.setGuidesShown(false);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(scaled.show());
     QCOMPARE(pad.devicePixelRatioF(), 2.0);
     QCOMPARE(pad.image().size(), QSize(200, 120));
     QCOMPARE(pad.image().devicePixelRatio(), 2.0);
@@ -92,18 +111,9 @@ void TestDrawingPadScaled::imageFollowsThePixelRatio()
 
 void TestDrawingPadScaled::undoAfterClearRepaintsTheWholePad()
 {
-    QWidget window;
-    window.resize(140, 100);
-    ui::PictureBox copy(kWhite, &window);
-    copy.resize(100, 60);
-    copy.hide();
-    ui::DrawingPad pad(kGreen, &window);
-    pad.resize(100, 60);
-    pad.setUndoCopy(&copy);
-    pad.setPenColour(kWhite);
-    pad.setLineWidth(10);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ScaledPad scaled;
+    ui::DrawingPad& pad = scaled.pad;
+    QVERIFY(scaled.show());
     QTest::mousePress(&pad, Qt::LeftButton, Qt::NoModifier, { 10, 30 });
     QTest::mouseMove(&pad, { 90, 50 });
     QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, { 90, 50 });
@@ -134,20 +144,11 @@ void TestDrawingPadScaled::screenShowsWhatAWholeRepaintShows()
 {
     // Segments repainted one by one over the guides show on the screen, pixel for pixel, what
     // the whole pad painted at once shows: no seams between the parts.
-    QWidget window;
-    window.resize(260, 160);
-    ui::PictureBox copy(kWhite, &window);
-    copy.resize(100, 60);
-    copy.hide();
-    ui::DrawingPad pad(kGreen, &window);
-    pad.move(17, 11);
-    pad.resize(100, 60);
-    pad.setUndoCopy(&copy);
-    pad.setPenColour(kWhite);
-    pad.setLineWidth(7);
+    ScaledPad scaled(QSize(260, 160), QPoint(17, 11), 7);
+    ui::DrawingPad& pad = scaled.pad;
+    QWidget& window = scaled.window;
     pad.setGuides(2, 50);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(scaled.show());
     const QList<QList<QPoint>> strokes { { { 5, 25 }, { 15, 24 }, { 24, 26 }, { 37, 25 } },
         { { 75, 3 }, { 74, 20 }, { 76, 40 }, { 75, 57 } },
         { { 47, 50 }, { 50, 47 }, { 55, 49 }, { 52, 45 } } };

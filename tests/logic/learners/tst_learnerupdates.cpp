@@ -15,16 +15,12 @@
 #include <sys/resource.h>
 
 using namespace learners;
+using testing::cp932;
 using testing::fileBytes;
 using testing::putBytes;
 
 namespace
 {
-
-QByteArray cp932(const QString& text)
-{
-    return textfile::encode(text).value();
-}
 
 const QByteArray kTaroRecords = cp932(QStringLiteral(
     "1\r\n\"たろう\"\r\n\"26/12/20\"\r\n\"１年\"\r\n\"よむ,1かず\"\r\n\"90点\"\r\n"));

@@ -13,16 +13,12 @@
 #include <QTest>
 
 using namespace records;
+using testing::cp932;
 using testing::fileBytes;
 using testing::putBytes;
 
 namespace
 {
-
-QByteArray cp932(const QString& text)
-{
-    return textfile::encode(text).value();
-}
 
 // Two records: ゆき's and one without a name.
 const QString kTwo

@@ -53,10 +53,7 @@ struct Cover {
         p.start();
         cover = p.fake.screens.find(ui::screenNames::frmhyosi)->widget();
     }
-    template <class T> T* child(const char* name) const
-    {
-        return cover->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <class T> T* child(const char* name) const { return testing::control<T>(cover, name); }
     void chooseSet() const { QVERIFY(testing::clickRow(child<QListView>("File1"), 0)); }
 };
 

@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 #include "menuclick.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 using learners::frmsiyousya;
+using testing::cp932;
 using testing::TestProgram;
 
 namespace
@@ -24,11 +26,6 @@ namespace
 
 const QString kList = QStringLiteral("k1siyou.dat");
 const QString kShared = QStringLiteral("piyokiroku.dat");
-
-QByteArray cp932(const QString& text)
-{
-    return *textfile::encode(text);
-}
 
 QString resultsOf(const QString& name)
 {
@@ -82,14 +79,7 @@ void click(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
-// The dialog's controls, found by their names.
-template <class T> T* control(frmsiyousya* d, const char* name)
-{
-    T* found = d->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("the learner dialog has no control %s", name);
-    return found;
-}
+using testing::control;
 QPushButton* Option1(frmsiyousya* d)
 {
     return control<QPushButton>(d, "Option1");

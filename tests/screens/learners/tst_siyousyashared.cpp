@@ -3,6 +3,7 @@
 // one) to the list as it is, never writes over a list it could not read whole, and writes the
 // list before it removes a results file.
 #include "fakeplatform.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "logic/learners/learnerupdates.h"
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 
 using learners::frmsiyousya;
+using testing::cp932;
 using testing::TestProgram;
 
 namespace
@@ -30,11 +32,6 @@ const QString kUnreadable = QStringLiteral(
 const QString kUnaccounted
     = QStringLiteral("学習者のリスト（k1siyou."
                      "dat）の名前の数が合わないので、\r学習者をふやしたり消したりできません。");
-
-QByteArray cp932(const QString& text)
-{
-    return *textfile::encode(text);
-}
 
 QString resultsOf(const QString& name)
 {
@@ -75,17 +72,9 @@ public:
     TestProgram p;
 };
 
-template <class T> T* child(frmsiyousya* d, const char* name)
-{
-    T* found = d->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QStringList shownNames(frmsiyousya* d)
 {
-    auto* list = child<QAbstractItemView>(d, "List1");
+    auto* list = testing::control<QAbstractItemView>(d, "List1");
     QStringList names;
     for (int row = 0; row < list->model()->rowCount(); ++row)
         names << list->model()->index(row, 0).data().toString();
@@ -94,14 +83,14 @@ QStringList shownNames(frmsiyousya* d)
 
 void addNew(frmsiyousya* d, const QString& name)
 {
-    QTest::mouseClick(child<QPushButton>(d, "Option3"), Qt::LeftButton);
-    type(child<QLineEdit>(d, "Text1"), name);
-    QTest::mouseClick(child<QPushButton>(d, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(d, "Option3"), Qt::LeftButton);
+    type(testing::control<QLineEdit>(d, "Text1"), name);
+    QTest::mouseClick(testing::control<QPushButton>(d, "Command2"), Qt::LeftButton);
 }
 
 void selectRow(frmsiyousya* d, int row)
 {
-    auto* list = child<QAbstractItemView>(d, "List1");
+    auto* list = testing::control<QAbstractItemView>(d, "List1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
         list->visualRect(list->model()->index(row, 0)).center());
 }
@@ -173,7 +162,7 @@ void TestSiyousyaShared::sameNameAddedElsewhereIsRefused()
         QVERIFY(learners::addLearner(f.p.dir.path(), QStringLiteral("じろう")).ok()); // elsewhere
         addNew(d, QStringLiteral("じろう"));
         QVERIFY(d->isVisible());
-        QVERIFY(child<QLineEdit>(d, "Text1")->text().isEmpty());
+        QVERIFY(testing::control<QLineEdit>(d, "Text1")->text().isEmpty());
     });
     QCOMPARE(f.p.fake.messages.prompts(), QStringList { QStringLiteral("同じ名前はだめです。") });
     QCOMPARE(f.p.fake.messages.titles(), QStringList { QStringLiteral("名前を変える。") });
@@ -196,7 +185,7 @@ void TestSiyousyaShared::deletingOnAFullDiskKeepsListAndRecords()
         selectRow(d, 0);
         FileSizeLimit full(150); // room for the lock, not for the new list
         QVERIFY(full.active());
-        QTest::mouseClick(child<QPushButton>(d, "cmddel"), Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(d, "cmddel"), Qt::LeftButton);
         QCOMPARE(shownNames(d).first(), QStringLiteral("たろう"));
     });
     QCOMPARE(f.p.fake.messages.prompts().size(), 2);
@@ -217,7 +206,7 @@ void TestSiyousyaShared::deletingKeepsALearnerAddedElsewhere()
     f.whileShown([&](frmsiyousya* d) {
         QVERIFY(learners::addLearner(f.p.dir.path(), QStringLiteral("じろう")).ok()); // elsewhere
         selectRow(d, 0);
-        QTest::mouseClick(child<QPushButton>(d, "cmddel"), Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(d, "cmddel"), Qt::LeftButton);
         QCOMPARE(
             shownNames(d), QStringList({ QStringLiteral("はなこ"), QStringLiteral("じろう") }));
     });

@@ -35,11 +35,11 @@ struct Editor {
     }
     template <class T = QWidget> T* child(const char* name) const
     {
-        return f->findChild<T*>(QString::fromLatin1(name));
+        return testing::control<T>(f, name);
     }
     QString field(const char* name) const
     {
-        if (auto* box = child<QPlainTextEdit>(name))
+        if (auto* box = f->findChild<QPlainTextEdit*>(QString::fromLatin1(name)))
             return box->toPlainText();
         return child<QLineEdit>(name)->text();
     }

@@ -83,13 +83,7 @@ struct Editor {
     QMenu* mnufile = child<QMenu>("mnufile");
     QMenu* mnumondai = child<QMenu>("mnumondai");
 
-    template <class T> T* child(const char* name) const
-    {
-        T* found = f->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("the editor has no control %s", name);
-        return found;
-    }
+    template <class T> T* child(const char* name) const { return testing::control<T>(f, name); }
 
     // Types a problem into the four fields (the numbers as keys) without pressing anything.
     void type(const Problem& problem) const

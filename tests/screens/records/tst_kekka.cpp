@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 #include "menuclick.h"
+#include "resultslines.h"
 #include "testmain.h"
 #include "widgettesting.h"
 
@@ -20,6 +21,7 @@
 
 using records::frmkekka;
 using records::ResultRecord;
+using testing::fileLines;
 using testing::TestProgram;
 
 namespace
@@ -31,15 +33,6 @@ const QString kHanako = QStringLiteral("k1はなこ.dat");
 const QString kFullTitle = QStringLiteral("いっぱいだよ");
 
 // The lines of a results file holding `records`, every field quoted.
-QStringList fileLines(const QList<ResultRecord>& list, const QString& count = QString())
-{
-    QStringList lines { count.isEmpty() ? QString::number(list.size()) : count };
-    for (const ResultRecord& r : list)
-        for (int c = 1; c <= ResultRecord::kFields; ++c)
-            lines << QLatin1Char('"') + r.field(c) + QLatin1Char('"');
-    return lines;
-}
-
 QList<ResultRecord> someRecords(int n, const QString& name = QStringLiteral("まえのひと"),
     const QString& lastGrade = QStringLiteral("３年"))
 {

@@ -3,6 +3,7 @@
 // school year) to the file as it is, and never writes over what it could not account for.
 #include "asnobody.h"
 #include "fakeplatform.h"
+#include "resultslines.h"
 #include "testmain.h"
 
 #include "logic/records/resultsfile.h"
@@ -17,6 +18,7 @@
 
 using records::frmkekka;
 using records::ResultRecord;
+using testing::fileLines;
 using testing::TestProgram;
 
 namespace
@@ -26,15 +28,6 @@ const QString kShared = QStringLiteral("piyokiroku.dat");
 const QString kUnaccounted
     = QStringLiteral("成績のファイルの成績の数が合わないので、\r成績を保存できません。\rファイルを"
                      "なおすか、成績を消してください。");
-
-QStringList fileLines(const QList<ResultRecord>& list, const QString& count = QString())
-{
-    QStringList lines { count.isEmpty() ? QString::number(list.size()) : count };
-    for (const ResultRecord& r : list)
-        for (int c = 1; c <= ResultRecord::kFields; ++c)
-            lines << QLatin1Char('"') + r.field(c) + QLatin1Char('"');
-    return lines;
-}
 
 QList<ResultRecord> someRecords(int n, const QString& name = QStringLiteral("まえのひと"))
 {

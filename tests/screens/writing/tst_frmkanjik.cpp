@@ -78,9 +78,11 @@ struct Quiz {
         quiz = t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     }
 
-    template <class T> T* child(const char* name) const
+    template <class T> T* child(const char* name) const { return testing::control<T>(quiz, name); }
+    // Whether the quiz has a control or menu entry of that name at all.
+    bool has(const char* name) const
     {
-        return quiz->findChild<T*>(QString::fromLatin1(name));
+        return quiz->findChild<QObject*>(QString::fromLatin1(name));
     }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     QAction* action(const char* name) const { return child<QAction>(name); }
@@ -1011,10 +1013,10 @@ void TestFrmkanjik::endCommandEndsTheProgram()
 void TestFrmkanjik::aidsAreAbsentWhenNotInstalled()
 {
     Quiz q;
-    QVERIFY(!q.child<QWidget>("cmdkakijyun"));
-    QVERIFY(!q.child<QWidget>("pickakijyun"));
-    QVERIFY(!q.child<QWidget>("lblhinto"));
-    QVERIFY(!q.child<QAction>("mnukakijyun"));
+    QVERIFY(!q.has("cmdkakijyun"));
+    QVERIFY(!q.has("pickakijyun"));
+    QVERIFY(!q.has("lblhinto"));
+    QVERIFY(!q.has("mnukakijyun"));
     q.stroke(QPoint(20, 50), QPoint(480, 50));
     q.click("cmdtasikame");
     q.click("cmdmaru");
