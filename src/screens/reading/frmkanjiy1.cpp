@@ -307,7 +307,6 @@ void frmkanjiy1::show_question()
         = prepareQuestion(s.problem_text[k], s.position[k], s.reading_length[k], s.answer_kanji[k]);
     if (q.answer)
         s.answer[k] = *q.answer;
-    question_usable = q.usable();
     if (!q.usable()) {
         env_.ui.messages.ok(QStringLiteral("この問題は使えません。"), QStringLiteral("問題の変更"));
         return;
@@ -403,10 +402,13 @@ void frmkanjiy1::judge_answer()
     lblmondai->hide();
     set_overlay_caption(s.answer[k]);
     QString sound;
-    // A question that could not be prepared never scores, whatever was typed (an empty slot
-    // would otherwise take an empty answer as right).
-    const bool right = question_usable && txtkana->text() == s.answer[k];
-    if (question_usable)
+    // Only a question with a reading is judged: one with nothing to read (a slot the set did
+    // not fill, a target of no kana or before the sentence) never scores, whatever was typed,
+    // or an empty box would be right. A target that runs past the end of its sentence reads
+    // as the sentence's tail and is judged like any other.
+    const bool answerable = !s.answer[k].isEmpty();
+    const bool right = answerable && txtkana->text() == s.answer[k];
+    if (answerable)
         ui::recordAnswer(env_, { k, right, true, txtkana->text(), {}, {} });
     if (!right)
         s.missed_slots.push_back(qint16(k));
@@ -430,8 +432,8 @@ void frmkanjiy1::judge_again()
     lblmaru->show();
     txtkana->hide();
     lblmondai->hide();
-    lblmaru->setText(!question_usable || txtkana->text() != s.answer[k] ? QStringLiteral("×")
-                                                                        : QStringLiteral("○"));
+    const bool right = !s.answer[k].isEmpty() && txtkana->text() == s.answer[k];
+    lblmaru->setText(right ? QStringLiteral("○") : QStringLiteral("×"));
     set_overlay_caption(s.answer[k]);
 }
 

@@ -71,8 +71,6 @@ private:
     qint16 current_place = 0;
     bool judging = false;
     qint16 redoing = 0;
-    // The question on screen could be prepared; one that could not is judged × always.
-    bool question_usable = true;
     float layout_unit = 0;
 
     // Controls.

@@ -375,9 +375,13 @@ void TestFrmkanjiy1::questionFromSentence()
             testing::control<ui::PitchLabel>(s, "lblmondai")->y());
         QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), kanji);
     }
-    // An empty box is right when there is nothing to read.
+    // The reading typed is right and scores; a question with nothing to read never does, so an
+    // empty box is never right.
+    const qint16 before = quiz.program.state.correct_count;
+    quiz.press(reading);
     quiz.check();
-    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), reading.isEmpty() ? u"○"_qs : u"×"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), reading.isEmpty() ? u"×"_qs : u"○"_qs);
+    QCOMPARE(quiz.program.state.correct_count, qint16(before + (reading.isEmpty() ? 0 : 1)));
 }
 
 void TestFrmkanjiy1::unusableQuestion_data()
@@ -387,6 +391,7 @@ void TestFrmkanjiy1::unusableQuestion_data()
     QTest::addColumn<QString>("answer");
     QTest::newRow("position 0") << 0 << 2 << QString();
     QTest::newRow("negative length") << 2 << -1 << QString();
+    // Its reading is the tail of the sentence: typed, it is right like any other.
     QTest::newRow("past the end") << 4 << 3 << u"はな"_qs;
 }
 
@@ -415,15 +420,16 @@ void TestFrmkanjiy1::unusableQuestion()
     QCOMPARE(testing::control<ui::PitchLabel>(s, "Label1")->text(), u"やま"_qs);
     QCOMPARE(quiz.program.state.answer[2], answer);
     QVERIFY(quiz.program.state.display_text[2].isEmpty());
-    // The question is judged, and never scores: not even the part of the reading that the
-    // sentence holds counts as right.
+    // The question is judged like any other: the reading the sentence holds is right and
+    // scores; a question without a reading never scores, not even with an empty box.
     const qint16 before = quiz.program.state.correct_count;
     QVERIFY(testing::control<QLineEdit>(s, "txtkana")->text().isEmpty());
-    quiz.press(u"はな"_qs);
+    const bool reads = !answer.isEmpty();
+    quiz.press(reads ? answer : u"はな"_qs);
     quiz.check();
-    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), u"×"_qs);
-    QCOMPARE(quiz.program.state.correct_count, before);
-    QCOMPARE(quiz.program.fake.sound.names().last(), u"matigai.wav"_qs);
+    QCOMPARE(testing::control<QLabel>(s, "lblmaru")->text(), reads ? u"○"_qs : u"×"_qs);
+    QCOMPARE(quiz.program.state.correct_count, qint16(before + (reads ? 1 : 0)));
+    QCOMPARE(quiz.program.fake.sound.names().last(), reads ? u"seikai.wav"_qs : u"matigai.wav"_qs);
 }
 
 void TestFrmkanjiy1::firstQuestionUnusable()
