@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -69,9 +71,29 @@ void FrameFit::resizeClient(const QSize& client, bool fixedSize)
     window_->resize(client);
 }
 
+void FrameFit::setMinimumClient(const QSize& client)
+{
+    minimum_client_ = client;
+    if (placed_)
+        apply(margins_);
+}
+
 void FrameFit::apply(const QMargins& margins)
 {
     margins_ = margins;
+    const QSize client = frame_.marginsRemoved(margins).size();
+    const QSize grow = minimum_client_.expandedTo(client) - client;
+    if (grow.width() > 0 || grow.height() > 0) {
+        // The half of an odd growth goes to the left and top, as centring rounds down.
+        QRect grown = frame_.adjusted(
+            -(grow.width() + 1) / 2, -(grow.height() + 1) / 2, grow.width() / 2, grow.height() / 2);
+        const QRect area = display_.availableGeometry();
+        grown.moveLeft(
+            std::max(area.left(), std::min(grown.left(), area.right() + 1 - grown.width())));
+        grown.moveTop(
+            std::max(area.top(), std::min(grown.top(), area.bottom() + 1 - grown.height())));
+        frame_ = grown;
+    }
     resizeClient(frame_.marginsRemoved(margins).size(), fixed_);
     // A top-level window's position is that of its frame; Qt keeps it there once the window
     // manager has framed the window.

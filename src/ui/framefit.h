@@ -29,6 +29,10 @@ public:
     // Places the window's client area, of `client` size, with the frame's corner at
     // `frameTopLeft`, whatever edges the window manager draws; no correction follows.
     void placeClient(const QPoint& frameTopLeft, const QSize& client, bool fixedSize);
+    // The client area is never smaller than `client`: where the frame's rectangle less the
+    // window manager's edges would be, the frame grows around its centre (kept inside the
+    // screen's available area) instead. Applied at once to a placed window.
+    void setMinimumClient(const QSize& client);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +45,7 @@ private:
     QWidget* window_;
     Display& display_;
     QRect frame_;
+    QSize minimum_client_;
     QMargins margins_;
     bool fixed_ = false;
     bool placed_ = false;

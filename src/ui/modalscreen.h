@@ -23,7 +23,8 @@ public:
     QString screenName() const override { return name_; }
 
     // Gives the window's frame (title bar and border included) this outer size, centred on
-    // the screen; the window manager may not resize it.
+    // the screen; the window manager may not resize it. Where the window manager's title bar
+    // and border leave too little room, the frame grows (see holdControls).
     void centreWithSize(int width, int height);
 
     void reject() override;
@@ -33,11 +34,21 @@ protected:
     // Made a transient window of the window it is shown over (the kept window, or the dialog
     // it was opened from): it stays above it, comes back with it when it is raised, and a
     // window manager keeps it out of the task bar.
+    // Before it comes on display, the window is made large enough to hold every control,
+    // with below and right of them the margin they have on the left, up to 8 pixels
+    // (holdControls).
     void showEvent(QShowEvent* event) override;
+    // A plain container that filled the client area to its right or bottom edge keeps doing so.
+    void resizeEvent(QResizeEvent* event) override;
 
     Platform& platform_;
 
 private:
+    // The client area holds every control (the widgets directly in the dialog or in a plain
+    // container of it, hidden ones too, as each may be shown later), whatever edges the window
+    // manager draws.
+    void holdControls();
+
     QString name_;
     FrameFit* frame_fit_;
 };

@@ -119,11 +119,14 @@ void TestWindows::dialogsHaveTheirOuterSize_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QSize>("outer");
-    // 640 × 480 pixels; the others in twips, 15 to the pixel.
+    // 640 × 480 pixels; the others in twips, 15 to the pixel, each grown where the window
+    // manager's title bar and edges would cut off a control: every control then keeps 8 pixels
+    // of room right of and below it (the learners' list and "決定" below the menu bar, the
+    // pen thickness's OK, the save location's folder list).
     QTest::newRow("records table") << QStringLiteral("frmkekka") << QSize(640, 480);
-    QTest::newRow("learners") << QStringLiteral("frmsiyousya") << QSize(456, 246);
-    QTest::newRow("pen thickness") << QStringLiteral("frmfutosa") << QSize(164, 230);
-    QTest::newRow("save location") << QStringLiteral("frmfile") << QSize(270, 220);
+    QTest::newRow("learners") << QStringLiteral("frmsiyousya") << QSize(456 + 1, 246 + 23);
+    QTest::newRow("pen thickness") << QStringLiteral("frmfutosa") << QSize(164, 230 + 29);
+    QTest::newRow("save location") << QStringLiteral("frmfile") << QSize(270 + 7, 220 + 24);
 }
 
 void TestWindows::dialogsHaveTheirOuterSize()

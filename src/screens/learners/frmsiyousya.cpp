@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace learners
 {
@@ -137,6 +139,9 @@ void frmsiyousya::Form_Load()
         env_.ui.messages.ok(problem, QStringLiteral("エラー"));
 
     app::SharedState& s = env_.state;
+    // The learner the records go to now, chosen again unless the teacher picks another, so
+    // that "決定" at once keeps the same child.
+    const QString current = s.learner_mode ? s.learner_name : QString();
     select_option(Option1);
     s.learner_mode = false;
     s.learner_name.clear();
@@ -145,7 +150,9 @@ void frmsiyousya::Form_Load()
         s.learner_mode = true;
         select_option(Option2);
         learner_choice = 1;
-        select_row(0);
+        const int row = int(learners.indexOf(current));
+        select_row(std::max(row, 0));
+        List1->scrollTo(names_->index(std::max(row, 0)));
     } else {
         Option2->setVisible(false);
         s.learner_mode = false;

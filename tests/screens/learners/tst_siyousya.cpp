@@ -176,7 +176,9 @@ private slots:
     void optionsShowAndHide();
     void addingALearner_data();
     void addingALearner();
-    void reopeningSelectsTheFirstName();
+    void reopeningSelectsTheCurrentLearner();
+    void opensOnTheCurrentLearner_data();
+    void opensOnTheCurrentLearner();
     void sameNameIsRefused();
     void widthAndCaseMakeDifferentNames();
     void refusedNamesCreateNothing_data();
@@ -198,9 +200,13 @@ void TestSiyousya::layout()
     f.p.fake.display.geometry = QRect(0, 0, 1280, 800);
     f.whileShown([](frmsiyousya* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("学習者を決めよう"));
-        QCOMPARE(d->size(), QSize(456, 246));
-        QCOMPARE(d->pos(), QPoint((1280 - 456) / 2, (800 - 246) / 2));
+        // The outer size the dialog was made for (6840 x 3690 twips), taller where the menu
+        // bar would push the list and "決定" out of it: the list ends 8 pixels above the
+        // bottom.
         const int top = menu_bar(d)->height();
+        const int height = std::max(246, top + (1320 + 1950) / 15 + 8);
+        QCOMPARE(d->size(), QSize(456, height));
+        QCOMPARE(d->pos(), QPoint((1280 - 456) / 2, (800 - height) / 2));
         struct Place {
             QWidget* w;
             QRect twips;
@@ -364,7 +370,7 @@ void TestSiyousya::addingALearner()
     QVERIFY(f.p.fake.messages.shown.isEmpty());
 }
 
-void TestSiyousya::reopeningSelectsTheFirstName()
+void TestSiyousya::reopeningSelectsTheCurrentLearner()
 {
     Fixture f;
     f.learners({ QStringLiteral("じろう"), QStringLiteral("はなこ") });
@@ -374,14 +380,57 @@ void TestSiyousya::reopeningSelectsTheFirstName()
         click(Command2(d));
     });
     QCOMPARE(f.p.state.learner_name, QStringLiteral("たろう"));
+    // The learner just added is the current one: "決定" at once keeps that child.
     f.whileShown([&f](frmsiyousya* d) {
         QCOMPARE(rows(d), 3);
         QCOMPARE(nameAt(d, 2), QStringLiteral("たろう"));
-        QCOMPARE(selectedName(d), QStringLiteral("じろう"));
+        QCOMPARE(selectedName(d), QStringLiteral("たろう"));
         QCOMPARE(f.p.state.learner_name, QString());
         click(Command2(d));
     });
-    QCOMPARE(f.p.state.learner_name, QStringLiteral("じろう"));
+    QCOMPARE(f.p.state.learner_name, QStringLiteral("たろう"));
+    QCOMPARE(f.p.state.learner_mode, true);
+}
+
+void TestSiyousya::opensOnTheCurrentLearner_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("mode");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("the second of three") << 3 << true << QStringLiteral("ひと1") << 1;
+    QTest::newRow("the last of many, scrolled into view")
+        << 15 << true << QStringLiteral("ひと14") << 14;
+    QTest::newRow("everyone together: the first") << 3 << false << QString() << 0;
+    QTest::newRow("a learner no longer listed: the first")
+        << 3 << true << QStringLiteral("いないひと") << 0;
+    QTest::newRow("a name differing in width only: the first")
+        << 3 << true << QStringLiteral("ひと１") << 0;
+}
+
+void TestSiyousya::opensOnTheCurrentLearner()
+{
+    QFETCH(int, count);
+    QFETCH(bool, mode);
+    QFETCH(QString, current);
+    QFETCH(int, selected);
+    Fixture f;
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("ひと%1").arg(i);
+    f.learners(names);
+    f.p.state.learner_mode = mode;
+    f.p.state.learner_name = current;
+    f.whileShown([&](frmsiyousya* d) {
+        QCOMPARE(checkedOption(d), 1);
+        QCOMPARE(selectedName(d), names.at(selected));
+        QCOMPARE(currentRow(d), selected);
+        const QRect row = List1(d)->visualRect(List1(d)->model()->index(selected, 0));
+        QVERIFY(List1(d)->viewport()->rect().contains(row));
+        QVERIFY(cmddel(d)->isEnabled());
+        click(Command2(d));
+    });
+    QCOMPARE(f.p.state.learner_name, names.at(selected));
     QCOMPARE(f.p.state.learner_mode, true);
 }
 

@@ -746,9 +746,10 @@ void TestFrmkanjik::thicknessDialogLayout()
     Quiz q;
     q.withThicknessDialog("mnufutosa", [&q](writing::frmfutosa* dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("せんのふとささ"));
-        QCOMPARE(dialog->size(), QSize(164, 230));
+        // 2460 × 3450 twips, 3 pixels taller so that OK keeps 8 pixels below it.
+        QCOMPARE(dialog->size(), QSize(164, 233));
         const QRect screen = q.t.fake.display.geometry;
-        QCOMPARE(dialog->pos(), QPoint((screen.width() - 164) / 2, (screen.height() - 230) / 2));
+        QCOMPARE(dialog->pos(), QPoint((screen.width() - 164) / 2, (screen.height() - 233) / 2));
         const QStringList captions { QStringLiteral("もっとほそい"), QStringLiteral("ほそい"),
             QStringLiteral("ふつう"), QStringLiteral("ふとい"), QStringLiteral("もっとふとい") };
         for (int i = 0; i < 5; ++i) {
