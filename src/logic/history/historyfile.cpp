@@ -1,5 +1,6 @@
 #include "logic/history/historyfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -354,6 +355,11 @@ QString HistoryFile::fileName(bool learnerMode, const QString& learnerName)
 {
     return learnerMode ? QStringLiteral("k1") + learnerName + QStringLiteral(".rireki")
                        : QStringLiteral("piyokiroku.rireki");
+}
+
+QString HistoryFile::pathOf(const QString& programFolder, const QString& learner)
+{
+    return QDir(programFolder).filePath(fileName(!learner.isEmpty(), learner));
 }
 
 std::optional<History> HistoryFile::parse(const QByteArray& bytes)

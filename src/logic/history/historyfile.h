@@ -85,6 +85,8 @@ public:
 
     // "k1" + name + ".rireki" for a learner, "piyokiroku.rireki" for everyone together.
     static QString fileName(bool learnerMode, const QString& learnerName);
+    // The file of `learner` (an empty name: everyone together) in `programFolder`.
+    static QString pathOf(const QString& programFolder, const QString& learner);
 
     // The whole file; nothing when it is damaged (not this format, a line that does not read,
     // more than the bounds allow). An empty text is an empty history.

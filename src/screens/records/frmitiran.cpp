@@ -2,11 +2,13 @@
 
 #include "logic/app/folders.h"
 #include "logic/app/sharedstate.h"
+#include "logic/history/recording.h"
 #include "logic/records/classtables.h"
 #include "logic/records/csvexport.h"
 #include "logic/records/overviewtable.h"
 #include "screens/records/csvsave.h"
 #include "screens/records/overviewview.h"
+#include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "ui/fonts.h"
@@ -14,7 +16,12 @@
 #include "ui/widgets.h"
 
 #include <QButtonGroup>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTableWidget>
 
 namespace records
 {
@@ -58,6 +65,35 @@ frmitiran::frmitiran(app::Environment& env)
     cmdtojiru = ui::makeButton(
         this, QStringLiteral("cmdtojiru"), QStringLiteral("とじる"), QColor(0x00, 0xFF, 0x00));
     connect(cmdtojiru, &QPushButton::clicked, this, &frmitiran::cmdtojiru_Click);
+
+    opkanji = ui::makeButton(
+        this, QStringLiteral("opkanji"), QStringLiteral("かんじごと"), QColor(0xFF, 0xC0, 0xC0));
+    opkanji->setCheckable(true);
+    opkanji->setToolTip(QStringLiteral("１年の かんじ ８０字を、ひとりずつ 見ます。"));
+    connect(opkanji, &QPushButton::clicked, this, &frmitiran::opkanji_Click);
+    grdkanji = new QTableWidget(this);
+    grdkanji->setObjectName(QStringLiteral("grdkanji"));
+    grdkanji->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdkanji->setFont(ui::makeFont(ui::kGothic, 9));
+    grdkanji->horizontalHeader()->setDefaultSectionSize(80);
+    grdkanji->verticalHeader()->setDefaultSectionSize(40);
+    connect(grdkanji, &QTableWidget::cellClicked, this, &frmitiran::grdkanji_Click);
+    lblrireki = new QLabel(this);
+    lblrireki->setObjectName(QStringLiteral("lblrireki"));
+    lblrireki->setWordWrap(true);
+    lstrireki = new QListWidget(this);
+    lstrireki->setObjectName(QStringLiteral("lstrireki"));
+    lstrireki->setIconSize(QSize(64, 48));
+    lstrireki->setFont(ui::makeFont(ui::kGothic, 9));
+    cmdmaru = ui::makeButton(
+        this, QStringLiteral("cmdmaru"), QStringLiteral("○に なおす"), QColor(0xFF, 0xFF, 0x00));
+    cmdbatu = ui::makeButton(
+        this, QStringLiteral("cmdbatu"), QStringLiteral("×に なおす"), QColor(0xFF, 0xFF, 0x00));
+    connect(cmdmaru, &QPushButton::clicked, this, [this] { changeResult(true); });
+    connect(cmdbatu, &QPushButton::clicked, this, [this] { changeResult(false); });
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu })
+        w->hide();
 }
 
 void frmitiran::Form_Load()
@@ -65,7 +101,13 @@ void frmitiran::Form_Load()
     centreWithSize(800, 560);
     ui::placeControl(opyomu, 140, 36, 20, 10);
     ui::placeControl(opkaku, 140, 36, 170, 10);
+    ui::placeControl(opkanji, 120, 36, 330, 10);
     ui::placeControl(cmdcsv, 150, 36, 480, 10);
+    ui::placeControl(grdkanji, 460, 440, 20, 56);
+    ui::placeControl(lblrireki, 290, 40, 490, 56);
+    ui::placeControl(lstrireki, 290, 350, 490, 100);
+    ui::placeControl(cmdmaru, 140, 36, 490, 456);
+    ui::placeControl(cmdbatu, 140, 36, 640, 456);
     ui::placeControl(cmdtojiru, 120, 36, 650, 10);
     ui::placeControl(grditiran, 760, 440, 20, 56);
     ui::placeControl(lblsetumei, 760, 30, 20, 500);
@@ -76,9 +118,163 @@ void frmitiran::Form_Load()
 
 void frmitiran::draw()
 {
+    if (opkanji->isChecked()) {
+        drawKanji();
+        return;
+    }
     table_->setOverview(classOverview(tables_, sets_, kind_), kEveryoneName);
     if (grditiran->model() == nullptr)
         grditiran->showTable(table_);
+}
+
+void frmitiran::opkanji_Click()
+{
+    const bool kanji = opkanji->isChecked();
+    grditiran->setVisible(!kanji);
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu })
+        w->setVisible(kanji);
+    lblsetumei->setText(kanji
+            ? QStringLiteral("ピンク：１ばこ（つぎの日）　きいろ：２・３ばこ　みどり：おわり　"
+                             "うすみどり：まちがえていない　白：まだしていない")
+            : QStringLiteral("さいごの点　みどり：８０点から　きいろ：５０点から７０点　"
+                             "ピンク：５０点より下　白：まだしていない"));
+    shown_learner_.clear();
+    shown_kanji_.clear();
+    draw();
+    showAnswers();
+}
+
+namespace
+{
+
+QColor boxColour(const history::KanjiCell& cell)
+{
+    if (!cell.met)
+        return QColor(0xFF, 0xFF, 0xFF);
+    switch (cell.state.box) {
+    case 1:
+        return QColor(0xFF, 0xB8, 0xC0);
+    case 2:
+    case 3:
+        return QColor(0xFF, 0xEE, 0x99);
+    case history::KanjiState::kDoneBox:
+        return QColor(0xA8, 0xE6, 0xA0);
+    default:
+        return QColor(0xD8, 0xF5, 0xD0);
+    }
+}
+
+QString resultMarks(const QString& recent)
+{
+    QString marks = recent.right(4);
+    marks.replace(QLatin1Char('o'), QStringLiteral("○"));
+    marks.replace(QLatin1Char('x'), QStringLiteral("×"));
+    return marks;
+}
+
+history::Mode modeOf(PracticeKind kind)
+{
+    return kind == PracticeKind::Reading ? history::Mode::Reading : history::Mode::Writing;
+}
+
+} // namespace
+
+void frmitiran::drawKanji()
+{
+    QStringList learners;
+    for (const LearnerResults& table : tables_)
+        learners << table.learner;
+    kanji_view_ = history::kanjiClassView(env_.folders.program(), learners, modeOf(kind_));
+    grdkanji->clear();
+    grdkanji->setRowCount(int(kanji_view_.kanji.size()));
+    grdkanji->setColumnCount(int(learners.size()));
+    QStringList columns;
+    for (const QString& learner : learners)
+        columns << (learner.isEmpty() ? kEveryoneName : learner);
+    grdkanji->setHorizontalHeaderLabels(columns);
+    grdkanji->setVerticalHeaderLabels(kanji_view_.kanji);
+    for (int r = 0; r < kanji_view_.cells.size(); ++r) {
+        for (int c = 0; c < kanji_view_.cells[r].size(); ++c) {
+            const history::KanjiCell& cell = kanji_view_.cells[r][c];
+            QString text = QStringLiteral("－");
+            if (cell.met) {
+                const int box = cell.state.box;
+                text = resultMarks(cell.state.recent) + QLatin1Char('\n')
+                    + (box == history::KanjiState::kDoneBox ? QStringLiteral("おわり")
+                            : box == history::KanjiState::kNoBox
+                            ? QStringLiteral("はこなし")
+                            : QStringLiteral("%1ばこ").arg(box))
+                    + QStringLiteral(" ×%1").arg(cell.state.misses);
+            }
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setBackground(boxColour(cell));
+            item->setForeground(QColor(0x00, 0x00, 0x00));
+            grdkanji->setItem(r, c, item);
+        }
+    }
+    for (int c = 0; c < grdkanji->columnCount(); ++c)
+        grdkanji->setColumnWidth(c, 80);
+    grdkanji->verticalHeader()->setDefaultSectionSize(40);
+}
+
+void frmitiran::grdkanji_Click(int row, int column)
+{
+    if (!opkanji->isChecked() || row < 0 || row >= kanji_view_.kanji.size() || column < 0
+        || column >= kanji_view_.learners.size())
+        return;
+    shown_learner_ = kanji_view_.learners[column];
+    shown_kanji_ = kanji_view_.kanji[row];
+    showAnswers();
+}
+
+void frmitiran::showAnswers()
+{
+    lstrireki->clear();
+    shown_answers_.clear();
+    if (shown_kanji_.isEmpty()) {
+        lblrireki->setText(QStringLiteral("かんじの ますを おすと、こたえが 出ます。"));
+        return;
+    }
+    const QString path = history::HistoryFile::pathOf(env_.folders.program(), shown_learner_);
+    const history::HistoryRead read = history::readHistory(path);
+    lblrireki->setText((shown_learner_.isEmpty() ? kEveryoneName : shown_learner_)
+        + QStringLiteral("　「") + shown_kanji_ + QStringLiteral("」")
+        + (read.state == history::HistoryState::Damaged
+                ? QStringLiteral("　（きろくが こわれています）")
+                : QString()));
+    const QList<history::Answer> answers
+        = history::answersOf(read.history, shown_kanji_, modeOf(kind_));
+    for (qsizetype i = answers.size() - 1; i >= 0; --i) {
+        const history::Answer& a = answers[i];
+        shown_answers_ << a;
+        QString text = a.when.toString(QStringLiteral("M/d H:mm")) + QLatin1Char(' ')
+            + (a.right ? QStringLiteral("○") : QStringLiteral("×"))
+            + (a.changed ? QStringLiteral("（先生）") : QString())
+            + (a.kind == history::AnswerKind::Retry ? QStringLiteral(" もういちど") : QString())
+            + QLatin1Char('\n') + a.sentence
+            + (a.given.isEmpty() ? QString() : QStringLiteral("　→ ") + a.given);
+        auto* item = new QListWidgetItem(text, lstrireki);
+        const QImage drawing = QImage::fromData(a.drawing, "PNG");
+        if (!drawing.isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(drawing)));
+    }
+}
+
+void frmitiran::changeResult(bool right)
+{
+    const int row = lstrireki->currentRow();
+    if (row < 0 || row >= shown_answers_.size())
+        return;
+    const QString path = history::HistoryFile::pathOf(env_.folders.program(), shown_learner_);
+    const history::HistoryUpdate update = history::changeResult(
+        path, shown_answers_[row], right, history::calendarOf(env_.state.options));
+    if (const QString problem = history::historyUpdateProblem(update); !problem.isEmpty())
+        env_.ui.messages.ok(problem, QStringLiteral("まちがえたもんだいのきろく"));
+    drawKanji();
+    showAnswers();
+    lstrireki->setCurrentRow(row);
 }
 
 void frmitiran::opyomu_Click()

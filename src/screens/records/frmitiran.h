@@ -1,11 +1,14 @@
 #pragma once
 
 #include "logic/app/environment.h"
+#include "logic/history/classkanji.h"
 #include "logic/records/recordstats.h"
 #include "ui/modalscreen.h"
 
 class QLabel;
+class QListWidget;
 class QPushButton;
+class QTableWidget;
 
 namespace records
 {
@@ -16,6 +19,10 @@ class OverviewView;
 // The class overview: every learner (and everyone together) by every set of the save
 // location, with the last and the best score and the number of runs, coloured by the last
 // score; reading and writing chosen with two buttons. The whole class can be written to CSV.
+// "かんじごと" shows instead the 80 first-year kanji by the learners, from their histories
+// of answers: where each kanji stands in the schedule, the latest results and the misses,
+// coloured by its box; a click on a cell lists that learner's answers of the kanji with the
+// drawings, and the teacher can change a ○ or × from the drawing.
 class frmitiran : public ui::ModalScreen
 {
     Q_OBJECT
@@ -30,6 +37,13 @@ private:
     void cmdcsv_Click();
     void cmdtojiru_Click();
     void draw();
+    void opkanji_Click();
+    void drawKanji();
+    // The answers of the kanji of the cell in the learner's history, newest first.
+    void grdkanji_Click(int row, int column);
+    void showAnswers();
+    // The teacher's change of the chosen answer's ○ or ×.
+    void changeResult(bool right);
 
     app::Environment& env_;
     QList<LearnerResults> tables_;
@@ -42,6 +56,18 @@ private:
     QLabel* lblsetumei;
     QPushButton* cmdcsv;
     QPushButton* cmdtojiru;
+
+    // The kanji by the learners.
+    QPushButton* opkanji;
+    QTableWidget* grdkanji;
+    QListWidget* lstrireki;
+    QLabel* lblrireki;
+    QPushButton* cmdmaru;
+    QPushButton* cmdbatu;
+    history::KanjiClassView kanji_view_;
+    QString shown_learner_; // whose answers the list shows
+    QString shown_kanji_;
+    QList<history::Answer> shown_answers_; // as listed, newest first
 };
 
 } // namespace records

@@ -1,0 +1,140 @@
+// The class overview by kanji: the 80 first-year kanji by the learners, from their histories,
+// coloured by box as drawn; a click lists the learner's answers of the kanji with the drawings,
+// and the teacher's change of a result moves the schedule.
+#include "testmain.h"
+
+#include "fakeplatform.h"
+#include "logic/history/classkanji.h"
+#include "logic/history/historyupdates.h"
+#include "services/screennames.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+using testing::TestProgram;
+using namespace history;
+
+namespace
+{
+
+QByteArray pngOf(QColor colour)
+{
+    QImage image(32, 24, QImage::Format_Grayscale8);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+Answer written(const QString& kanji, bool right, int minute)
+{
+    Answer a;
+    a.when = QDateTime(QDate(2027, 1, 12), QTime(9, minute));
+    a.mode = Mode::Writing;
+    a.right = right;
+    a.answer = kanji;
+    a.sentence = QStringLiteral("やまにのぼる");
+    a.drawing = pngOf(right ? Qt::white : Qt::black);
+    return a;
+}
+
+// Shows the class overview modally and runs `check` while it is open.
+void whileOpen(TestProgram& p, const std::function<void(QWidget*)>& check)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* screen = p.fake.screens.find(ui::screenNames::frmitiran)->widget();
+        check(screen);
+        ran = true;
+        QTest::mouseClick(
+            screen->findChild<QPushButton*>(QStringLiteral("cmdtojiru")), Qt::LeftButton);
+    });
+    p.fake.screens.showModal(ui::screenNames::frmitiran);
+    QVERIFY(ran);
+}
+
+// The colour drawn in the middle of the cell's left edge.
+QColor drawnAt(QTableWidget* table, int row, int column)
+{
+    table->scrollToItem(table->item(row, column));
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    const QImage shot = table->viewport()->grab().toImage();
+    return shot.pixelColor(cell.left() + 3, cell.center().y());
+}
+
+} // namespace
+
+class TestKanjiView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kanjiByLearner();
+};
+
+void TestKanjiView::kanjiByLearner()
+{
+    TestProgram p;
+    p.writeFile(QStringLiteral("k1siyou.dat"), { u" 2 "_qs, u"たろう"_qs, u"はなこ"_qs });
+    p.writeFile(QStringLiteral("k1たろう.dat"), { u" 0 "_qs });
+    p.writeFile(QStringLiteral("k1はなこ.dat"), { u" 0 "_qs });
+    p.state.save_path = app::kAppPath;
+    const QString taro = HistoryFile::pathOf(p.dir.path(), QStringLiteral("たろう"));
+    QVERIFY(appendAnswers(taro,
+        { written(QStringLiteral("山"), true, 1), written(QStringLiteral("山"), false, 2),
+            written(QStringLiteral("川"), true, 3) },
+        SchoolCalendar())
+                .ok());
+    QCOMPARE(kFirstYearKanji.size(), 80);
+
+    whileOpen(p, [&](QWidget* screen) {
+        auto* grid = testing::control<QTableWidget>(screen, "grdkanji");
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkaku"), Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkanji"), Qt::LeftButton);
+        QCOMPARE(grid->rowCount(), 80);
+        const int yama = int(kFirstYearKanji.indexOf(QStringLiteral("山")));
+        const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
+        QCOMPARE(grid->verticalHeaderItem(yama)->text(), QStringLiteral("山"));
+        int column = -1;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c)->text() == QStringLiteral("たろう"))
+                column = c;
+        QVERIFY(column >= 0);
+        QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("○×\n1ばこ ×1"));
+        QCOMPARE(grid->item(kawa, column)->text(), QStringLiteral("○\nはこなし ×0"));
+        // As drawn: pink for box 1, light green for never missed, white for never answered.
+        QCOMPARE(drawnAt(grid, yama, column), QColor(0xFF, 0xB8, 0xC0));
+        QCOMPARE(drawnAt(grid, kawa, column), QColor(0xD8, 0xF5, 0xD0));
+        QCOMPARE(drawnAt(grid, 0, column), QColor(0xFF, 0xFF, 0xFF));
+
+        // A click on 山 of たろう lists his two answers, newest first, with their drawings.
+        const QRect cell = grid->visualItemRect(grid->item(yama, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        auto* list = testing::control<QListWidget>(screen, "lstrireki");
+        QCOMPARE(list->count(), 2);
+        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("1/12 9:02 ×")));
+        QVERIFY(!list->item(0)->icon().isNull());
+        QCOMPARE(
+            list->item(0)->icon().pixmap(32, 24).toImage().pixelColor(5, 5), QColor(Qt::black));
+        QVERIFY(testing::control<QLabel>(screen, "lblrireki")
+                    ->text()
+                    .contains(QStringLiteral("たろう")));
+
+        // The teacher sees the drawing was right after all: ○, and 山 leaves box 1.
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseClick(testing::control<QPushButton>(screen, "cmdmaru"), Qt::LeftButton);
+        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("1/12 9:02 ○（先生）")));
+        QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("○○\nはこなし ×0"));
+        QCOMPARE(readStates(taro).states.writing.value(QStringLiteral("山")).box, 0);
+    });
+}
+
+MOJIPIYO_TEST_MAIN(TestKanjiView)
+#include "tst_kanjiview.moc"
