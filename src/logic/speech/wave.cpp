@@ -1,7 +1,6 @@
 #include "logic/speech/wave.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <cstdlib>
 
 namespace speech
@@ -10,14 +9,23 @@ namespace speech
 namespace
 {
 
+// The little-endian number of `width` bytes at `at`, byte by byte (callers check the bounds).
+quint32 little(const QByteArray& bytes, qint64 at, int width)
+{
+    quint32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
 quint32 u32(const QByteArray& bytes, qint64 at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return little(bytes, at, 4);
 }
 
 quint16 u16(const QByteArray& bytes, qint64 at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return quint16(little(bytes, at, 2));
 }
 
 } // namespace
