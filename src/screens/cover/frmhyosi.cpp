@@ -366,20 +366,15 @@ void frmhyosi::cmdok_Click()
 void frmhyosi::open_quiz()
 {
     const bool writing = env_.state.write_mode;
-    env_.ui.screens.show(writing ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
-    if (env_.ui.screens.ended())
+    if (!switchTo(writing ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1))
         return;
     env_.state.study_content
         = (writing ? QStringLiteral("かく,") : QStringLiteral("よむ,")) + env_.state.study_content;
-    env_.ui.screens.unload(screenName());
 }
 
 void frmhyosi::cmdmondai_Click()
 {
-    env_.ui.screens.show(ui::screenNames::frmmondai);
-    if (env_.ui.screens.ended())
-        return;
-    env_.ui.screens.unload(screenName());
+    switchTo(ui::screenNames::frmmondai);
 }
 
 void frmhyosi::cmdsiyosya_Click()

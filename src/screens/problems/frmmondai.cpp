@@ -541,10 +541,7 @@ void frmmondai::cmdhozon_Click()
 
 void frmmondai::cmdcancel_Click()
 {
-    env_.ui.screens.show(ui::screenNames::frmhyosi);
-    if (env_.ui.screens.ended())
-        return;
-    env_.ui.screens.unload(screenName());
+    switchTo(ui::screenNames::frmhyosi);
 }
 
 void frmmondai::mnuend_Click()

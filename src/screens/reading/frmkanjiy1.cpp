@@ -475,14 +475,12 @@ void frmkanjiy1::lblhinto_Click()
 
 void frmkanjiy1::finish_run()
 {
-    env_.ui.screens.show(ui::screenNames::frmtokuten);
-    env_.ui.screens.unload(ui::screenNames::frmkanjiy1);
+    switchTo(ui::screenNames::frmtokuten);
 }
 
 void frmkanjiy1::mnuback_Click()
 {
-    env_.ui.screens.show(ui::screenNames::frmhyosi);
-    env_.ui.screens.unload(ui::screenNames::frmkanjiy1);
+    switchTo(ui::screenNames::frmhyosi);
 }
 
 void frmkanjiy1::mnuend_Click()

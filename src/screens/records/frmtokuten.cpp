@@ -204,8 +204,8 @@ void frmtokuten::leave_for(const QString& screen)
 {
     // Before the next screen's load starts a new run (and its points from zero).
     record_run();
-    env_.ui.screens.show(screen);
-    env_.ui.screens.unload(ui::screenNames::frmtokuten);
+    if (!switchTo(screen))
+        return;
     // Only ever loaded while the records table is in use; unloading a screen that is not
     // loaded does nothing.
     env_.ui.screens.unload(ui::screenNames::frmkekka);

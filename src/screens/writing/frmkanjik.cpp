@@ -551,8 +551,7 @@ void frmkanjik::cmdtugi_Click()
         mnudasu_Click();
         return;
     }
-    env_.ui.screens.show(ui::screenNames::frmtokuten);
-    env_.ui.screens.unload(ui::screenNames::frmkanjik);
+    switchTo(ui::screenNames::frmtokuten);
 }
 
 void frmkanjik::cmdsen_Click()
@@ -594,8 +593,7 @@ void frmkanjik::cmdcolor_Click()
 
 void frmkanjik::mnumodoru_Click()
 {
-    env_.ui.screens.show(ui::screenNames::frmhyosi);
-    env_.ui.screens.unload(ui::screenNames::frmkanjik);
+    switchTo(ui::screenNames::frmhyosi);
 }
 
 void frmkanjik::mnuend_Click()
