@@ -3,6 +3,7 @@
 #include "logic/app/folders.h"
 #include "logic/app/leftoversaves.h"
 #include "logic/app/listingahead.h"
+#include "logic/app/lockwait.h"
 #include "logic/app/options.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
@@ -22,6 +23,7 @@
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
+#include "services/waiting.h"
 #include "ui/screens.h"
 
 namespace app
@@ -59,7 +61,8 @@ void startUp(Environment& env)
 {
     env.folders.enterProgram();
     removeStaleSavesSoon(env.folders);
-    const QString damaged = damagedSettingsMessage(read_settings_file(env.state, env.folders));
+    const QString damaged = damagedSettingsMessage(
+        read_settings_file(env.state, env.folders, lockTimesFor(env.ui.waiting)));
     if (!damaged.isEmpty())
         env.ui.messages.ok(damaged, QStringLiteral("設定ファイル"));
     load_stored_options(env.state, env.ui.settings);

@@ -14,6 +14,7 @@ class Display;
 class Volumes;
 class Plugins;
 class Speech;
+class Waiting;
 
 // Everything the screens use of the platform, each replaceable in tests.
 struct Platform {
@@ -28,6 +29,7 @@ struct Platform {
     Volumes& volumes;
     Plugins& plugins;
     Speech& speech;
+    Waiting& waiting;
 };
 
 } // namespace ui

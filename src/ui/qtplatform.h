@@ -12,6 +12,7 @@
 #include "ui/qtdisplay.h"
 #include "ui/qtmessageboxes.h"
 #include "ui/qtsound.h"
+#include "ui/qtwaiting.h"
 #include "ui/screens.h"
 
 namespace ui
@@ -40,6 +41,7 @@ private:
     ProcessRunner commands_;
     // Speech through the installed voice; the sound effects pass through it.
     speech::Speaker speaker_;
+    QtWaiting waiting_;
     Platform platform_;
 };
 

@@ -62,7 +62,7 @@ void failOnUnknownScreenName(
 FakePlatform::FakePlatform()
     : speaker(commands, sound, clock, {}, QString())
     , platform_ { screens, messages, dialogs, settings, speaker.effects(), clock, random, display,
-        volumes, plugins, speaker }
+        volumes, plugins, speaker, waiting }
 {
     if (failingPlatforms++ == 0)
         previousHandler = qInstallMessageHandler(failOnUnknownScreenName);

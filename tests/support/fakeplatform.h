@@ -74,6 +74,7 @@ public:
     // (the default, as on a computer without the speech packages) nothing is said.
     FakeCommandRunner commands;
     speech::Speaker speaker;
+    ScriptedWaiting waiting;
     int endCount = 0;
 
 private:

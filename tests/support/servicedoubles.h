@@ -11,6 +11,7 @@
 #include "services/settingsstore.h"
 #include "services/sound.h"
 #include "services/volumes.h"
+#include "services/waiting.h"
 
 #include <QList>
 #include <QMap>
@@ -46,6 +47,25 @@ public:
 
     QStringList prompts() const;
     QStringList titles() const;
+};
+
+// Waits that take no time: each pause is recorded (and runs `onPause`, e.g. to let another
+// computer's lock go meanwhile), and the wait counts as over at once.
+class ScriptedWaiting : public ui::Waiting
+{
+public:
+    void pause(int ms) override
+    {
+        ++pauses;
+        waitedMs += ms;
+        if (onPause)
+            onPause(waitedMs);
+    }
+    void finished() override { ++waits; }
+    int pauses = 0;
+    int waitedMs = 0; // in all the pauses of every wait
+    int waits = 0; // waits that finished
+    std::function<void(int waitedMs)> onPause;
 };
 
 // A clock whose pauses run only when the test says so.

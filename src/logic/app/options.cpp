@@ -177,7 +177,7 @@ OptionsRead read_options_file(SharedState& state, const QString& programFolder)
 }
 
 textfile::UpdateResult store_option(SharedState& state, const QString& programFolder,
-    const QString& key, const std::optional<QString>& value)
+    const QString& key, const std::optional<QString>& value, const textfile::LockTimes& times)
 {
     if (!Options::validKey(key))
         return { textfile::UpdateStatus::Refused, kInvalidKey, {} };
@@ -186,35 +186,38 @@ textfile::UpdateResult store_option(SharedState& state, const QString& programFo
     else
         state.options.remove(key);
     const QString path = pathIn(programFolder, kOptionsFileName);
-    return textfile::updateSharedBytes(path, [&](const textfile::FoundBytes& found) {
-        if (found.unreadable())
-            return textfile::BytesDecision::refuse(kUnreadable);
-        std::optional<Options> stored = found.text ? Options::parse(*found.text) : Options();
-        if (!stored) {
-            // Kept aside, never written over; an older damaged file gives way to it.
-            const QString damaged = pathIn(programFolder, kDamagedOptionsFileName);
-            QFile::remove(damaged);
-            if (!QFile::rename(path, damaged))
-                return textfile::BytesDecision::refuse(kNotKeptAside);
-            stored = Options();
-        }
-        if (value) {
-            if (stored->contains(key) && stored->text(key) == *value)
-                return textfile::BytesDecision::keep();
-            stored->setText(key, *value);
-        } else {
-            if (!stored->contains(key))
-                return textfile::BytesDecision::keep();
-            stored->remove(key);
-        }
-        return textfile::BytesDecision::write(stored->toBytes());
-    });
+    return textfile::updateSharedBytes(
+        path,
+        [&](const textfile::FoundBytes& found) {
+            if (found.unreadable())
+                return textfile::BytesDecision::refuse(kUnreadable);
+            std::optional<Options> stored = found.text ? Options::parse(*found.text) : Options();
+            if (!stored) {
+                // Kept aside, never written over; an older damaged file gives way to it.
+                const QString damaged = pathIn(programFolder, kDamagedOptionsFileName);
+                QFile::remove(damaged);
+                if (!QFile::rename(path, damaged))
+                    return textfile::BytesDecision::refuse(kNotKeptAside);
+                stored = Options();
+            }
+            if (value) {
+                if (stored->contains(key) && stored->text(key) == *value)
+                    return textfile::BytesDecision::keep();
+                stored->setText(key, *value);
+            } else {
+                if (!stored->contains(key))
+                    return textfile::BytesDecision::keep();
+                stored->remove(key);
+            }
+            return textfile::BytesDecision::write(stored->toBytes());
+        },
+        times);
 }
 
-textfile::UpdateResult store_flag(
-    SharedState& state, const QString& programFolder, const QString& key, bool value)
+textfile::UpdateResult store_flag(SharedState& state, const QString& programFolder,
+    const QString& key, bool value, const textfile::LockTimes& times)
 {
-    return store_option(state, programFolder, key, Options::flagText(value));
+    return store_option(state, programFolder, key, Options::flagText(value), times);
 }
 
 } // namespace app

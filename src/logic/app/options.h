@@ -76,8 +76,8 @@ OptionsRead read_options_file(SharedState& state, const QString& programFolder);
 // first kept aside as mojipiyo-options.txt.bad; a file that cannot be read is never written
 // (the result is Refused). An invalid key changes nothing and is Refused.
 textfile::UpdateResult store_option(SharedState& state, const QString& programFolder,
-    const QString& key, const std::optional<QString>& value);
-textfile::UpdateResult store_flag(
-    SharedState& state, const QString& programFolder, const QString& key, bool value);
+    const QString& key, const std::optional<QString>& value, const textfile::LockTimes& times = {});
+textfile::UpdateResult store_flag(SharedState& state, const QString& programFolder,
+    const QString& key, bool value, const textfile::LockTimes& times = {});
 
 } // namespace app

@@ -52,7 +52,8 @@ QString savedLocation(const Folders& folders)
     return readSettings(folders.inProgram(kSettingsFileName)).value_or(Settings {}).save_path;
 }
 
-SettingsRead read_settings_file(SharedState& state, Folders& folders)
+SettingsRead read_settings_file(
+    SharedState& state, Folders& folders, const textfile::LockTimes& times)
 {
     folders.enterProgram();
     const QString path = folders.inProgram(kSettingsFileName);
@@ -79,15 +80,17 @@ SettingsRead read_settings_file(SharedState& state, Folders& folders)
     }
     // Under the file's lock, and only when the file still holds no settings: another
     // computer sharing the folder may have written it a moment ago.
-    const textfile::UpdateResult fresh
-        = textfile::updateSharedFile(path, [&state](const textfile::Found& now) {
-              if (now.text && parseSettings(*now.text))
-                  return textfile::Decision::keep();
-              textfile::Writer writer;
-              writer.writeQuoted(
-                  { state.save_path, state.font_name, state.font_bold, state.font_italic });
-              return textfile::Decision::write(writer);
-          });
+    const textfile::UpdateResult fresh = textfile::updateSharedFile(
+        path,
+        [&state](const textfile::Found& now) {
+            if (now.text && parseSettings(*now.text))
+                return textfile::Decision::keep();
+            textfile::Writer writer;
+            writer.writeQuoted(
+                { state.save_path, state.font_name, state.font_bold, state.font_italic });
+            return textfile::Decision::write(writer);
+        },
+        times);
     if (!fresh.ok() && !copy.isEmpty()) {
         // The damaged file is still there as it was: the copy would only be a second one.
         QFile::remove(copy);
@@ -130,12 +133,13 @@ static Settings settingsOf(const SharedState& state)
     return Settings { state.save_path, state.font_name, state.font_bold, state.font_italic };
 }
 
-static textfile::UpdateResult changeSettings(
-    const SharedState& state, Folders& folders, const std::function<void(Settings&)>& apply)
+static textfile::UpdateResult changeSettings(const SharedState& state, Folders& folders,
+    const std::function<void(Settings&)>& apply, const textfile::LockTimes& times)
 {
     folders.enterProgram();
     return textfile::updateSharedFile(
-        folders.inProgram(kSettingsFileName), [&](const textfile::Found& found) {
+        folders.inProgram(kSettingsFileName),
+        [&](const textfile::Found& found) {
             std::optional<Settings> settings;
             if (found.text)
                 settings = parseSettings(*found.text);
@@ -145,22 +149,28 @@ static textfile::UpdateResult changeSettings(
             writer.writeQuoted(
                 { changed.save_path, changed.font_name, changed.font_bold, changed.font_italic });
             return textfile::Decision::write(writer);
-        });
+        },
+        times);
 }
 
-textfile::UpdateResult store_save_location(
-    const SharedState& state, Folders& folders, const QString& location)
+textfile::UpdateResult store_save_location(const SharedState& state, Folders& folders,
+    const QString& location, const textfile::LockTimes& times)
 {
-    return changeSettings(state, folders, [&location](Settings& s) { s.save_path = location; });
+    return changeSettings(
+        state, folders, [&location](Settings& s) { s.save_path = location; }, times);
 }
 
-textfile::UpdateResult store_font(const SharedState& state, Folders& folders)
+textfile::UpdateResult store_font(
+    const SharedState& state, Folders& folders, const textfile::LockTimes& times)
 {
-    return changeSettings(state, folders, [&state](Settings& s) {
-        s.font_name = state.font_name;
-        s.font_bold = state.font_bold;
-        s.font_italic = state.font_italic;
-    });
+    return changeSettings(
+        state, folders,
+        [&state](Settings& s) {
+            s.font_name = state.font_name;
+            s.font_bold = state.font_bold;
+            s.font_italic = state.font_italic;
+        },
+        times);
 }
 
 QString settingsProblem(const textfile::UpdateResult& result)

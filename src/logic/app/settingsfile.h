@@ -44,7 +44,8 @@ enum class SettingsRead {
 // copied to yomisettei.dat.bad first (replacing an older one), and only then is a fresh
 // file written over it. The folder is never left without its settings file: when the fresh
 // one cannot be written, the damaged one stays where it was and the copy goes again.
-SettingsRead read_settings_file(SharedState& state, Folders& folders);
+SettingsRead read_settings_file(
+    SharedState& state, Folders& folders, const textfile::LockTimes& times = {});
 
 // The save location that yomisettei.dat in the program's folder names, read without changing
 // anything: "app_path" when the file is missing or holds no valid record, as
@@ -63,10 +64,11 @@ textfile::SaveResult write_settings_file(
 // only this option changes in it, so an option that another computer stored meanwhile is
 // kept. When the file is missing or cannot be read, the other items are taken from the state.
 // Stores `location` as the save location.
-textfile::UpdateResult store_save_location(
-    const SharedState& state, Folders& folders, const QString& location);
+textfile::UpdateResult store_save_location(const SharedState& state, Folders& folders,
+    const QString& location, const textfile::LockTimes& times = {});
 // Stores the state's font face, bold and italic.
-textfile::UpdateResult store_font(const SharedState& state, Folders& folders);
+textfile::UpdateResult store_font(
+    const SharedState& state, Folders& folders, const textfile::LockTimes& times = {});
 // Why a change of the settings file failed, for the user: the system's reason for a failed
 // write, or what kept the lock.
 QString settingsProblem(const textfile::UpdateResult& result);

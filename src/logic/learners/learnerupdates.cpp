@@ -33,81 +33,94 @@ std::optional<int> refusalFor(const LearnersRead& read)
 
 // Changes the list under its lock; `apply` changes the names found and says whether there
 // is anything to write.
-LearnerChange changeList(
-    const QString& listPath, const std::function<std::optional<int>(QStringList&, bool&)>& apply)
+LearnerChange changeList(const QString& listPath,
+    const std::function<std::optional<int>(QStringList&, bool&)>& apply,
+    const textfile::LockTimes& times)
 {
     LearnerChange change;
-    change.list = textfile::updateSharedFile(listPath, [&](const Found& found) {
-        const LearnersRead read = readFound(found);
-        if (const auto refusal = refusalFor(read))
-            return Decision::refuse(*refusal);
-        change.names = read.names;
-        bool changed = false;
-        if (const auto refusal = apply(change.names, changed))
-            return Decision::refuse(*refusal);
-        if (!changed)
-            return Decision::keep();
-        return Decision::write(LearnerList::writer(change.names));
-    });
+    change.list = textfile::updateSharedFile(
+        listPath,
+        [&](const Found& found) {
+            const LearnersRead read = readFound(found);
+            if (const auto refusal = refusalFor(read))
+                return Decision::refuse(*refusal);
+            change.names = read.names;
+            bool changed = false;
+            if (const auto refusal = apply(change.names, changed))
+                return Decision::refuse(*refusal);
+            if (!changed)
+                return Decision::keep();
+            return Decision::write(LearnerList::writer(change.names));
+        },
+        times);
     return change;
 }
 
 } // namespace
 
-LearnerChange addLearner(const QString& folder, const QString& name)
+LearnerChange addLearner(
+    const QString& folder, const QString& name, const textfile::LockTimes& times)
 {
     const QDir dir(folder);
     const QString resultsPath = dir.filePath(learnerResultsFileName(name));
     bool created = false;
-    const textfile::UpdateResult results
-        = textfile::updateSharedFile(resultsPath, [&created](const Found& found) {
-              // A results file already there under this name (left by an earlier list, or
-              // made by another computer a moment ago) keeps its records.
-              if (found.exists)
-                  return Decision::keep();
-              created = true;
-              textfile::Writer writer;
-              writer.writePlainInteger(0);
-              return Decision::write(writer);
-          });
+    const textfile::UpdateResult results = textfile::updateSharedFile(
+        resultsPath,
+        [&created](const Found& found) {
+            // A results file already there under this name (left by an earlier list, or
+            // made by another computer a moment ago) keeps its records.
+            if (found.exists)
+                return Decision::keep();
+            created = true;
+            textfile::Writer writer;
+            writer.writePlainInteger(0);
+            return Decision::write(writer);
+        },
+        times);
     if (!results.ok())
         return { results, true, {} };
 
-    LearnerChange change
-        = changeList(dir.filePath(kLearnerListFile), [&name](QStringList& names, bool& changed) {
-              if (names.contains(name))
-                  return std::optional<int>(kNameTaken);
-              names << name;
-              changed = true;
-              return std::optional<int>();
-          });
+    LearnerChange change = changeList(
+        dir.filePath(kLearnerListFile),
+        [&name](QStringList& names, bool& changed) {
+            if (names.contains(name))
+                return std::optional<int>(kNameTaken);
+            names << name;
+            changed = true;
+            return std::optional<int>();
+        },
+        times);
     if (!change.ok() && created)
-        textfile::removeSharedFile(resultsPath);
+        textfile::removeSharedFile(resultsPath, times);
     return change;
 }
 
-LearnerChange removeLearners(const QString& folder, const QStringList& names)
+LearnerChange removeLearners(
+    const QString& folder, const QStringList& names, const textfile::LockTimes& times)
 {
     const QDir dir(folder);
     QStringList removed;
-    LearnerChange change
-        = changeList(dir.filePath(kLearnerListFile), [&](QStringList& listed, bool& changed) {
-              for (const QString& name : names) {
-                  if (listed.removeOne(name)) {
-                      removed << name;
-                      changed = true;
-                  }
-              }
-              return std::optional<int>();
-          });
+    LearnerChange change = changeList(
+        dir.filePath(kLearnerListFile),
+        [&](QStringList& listed, bool& changed) {
+            for (const QString& name : names) {
+                if (listed.removeOne(name)) {
+                    removed << name;
+                    changed = true;
+                }
+            }
+            return std::optional<int>();
+        },
+        times);
     if (!change.ok())
         return change;
     // Exactly these files, the results and the history of answers; only names that can stand
     // in a file name are ever listed.
     for (const QString& name : removed)
         if (learnerNameProblem(name).isEmpty()) {
-            textfile::removeSharedFile(dir.filePath(learnerResultsFileName(name)));
-            textfile::removeSharedFile(dir.filePath(history::HistoryFile::fileName(true, name)));
+            textfile::removeSharedFile(dir.filePath(learnerResultsFileName(name)), times);
+            textfile::removeSharedFile(
+                dir.filePath(history::HistoryFile::fileName(true, name)), times);
         }
     return change;
 }

@@ -11,7 +11,8 @@ namespace learners
 // The changes the program makes to the learner list and the learners' results files. Each
 // one takes the list's lock, reads the list again and applies only its own change (add this
 // learner, remove these learners) to the names it finds there, so that learners added or
-// removed meanwhile by another computer that shares the folder are kept.
+// removed meanwhile by another computer that shares the folder are kept. `times` says how long
+// a lock held elsewhere is waited for, and how the time passes meanwhile.
 
 // Why a change refused (UpdateResult::reason).
 enum LearnerRefusal {
@@ -33,11 +34,13 @@ struct LearnerChange {
 // Adds `name` at the end of the list in `folder` and gives the learner an empty results file
 // (the count 0), or keeps the results file already there under that name. When the list
 // cannot be written, a results file made for it is removed again.
-LearnerChange addLearner(const QString& folder, const QString& name);
+LearnerChange addLearner(
+    const QString& folder, const QString& name, const textfile::LockTimes& times = {});
 
 // Removes `names` from the list in `folder`, then their results files and histories of
 // answers, in that order: when the list cannot be written, every file stays as it was.
-LearnerChange removeLearners(const QString& folder, const QStringList& names);
+LearnerChange removeLearners(
+    const QString& folder, const QStringList& names, const textfile::LockTimes& times = {});
 
 // Why a list as it was read cannot be changed, as the message for the user; an empty text
 // when it can.

@@ -32,52 +32,57 @@ ResultsRead readFound(const Found& found)
 
 } // namespace
 
-textfile::UpdateResult appendRun(
-    const QString& path, const ResultRecord& record, QList<ResultRecord>* stored)
+textfile::UpdateResult appendRun(const QString& path, const ResultRecord& record,
+    QList<ResultRecord>* stored, const textfile::LockTimes& times)
 {
     QList<ResultRecord> after;
-    const textfile::UpdateResult result
-        = textfile::updateSharedFile(path, [&record, &after](const Found& found) {
-              ResultsRead read = readFound(found);
-              if (const auto refusal = refusalFor(read))
-                  return Decision::refuse(*refusal);
-              if (read.records.size() >= kMaxRecords)
-                  return Decision::refuse(kResultsFull);
-              read.records << record;
-              textfile::Writer writer = ResultsFile::writer(read.records);
-              after = ResultsFile::parse(writer.content()).records;
-              return Decision::write(writer);
-          });
+    const textfile::UpdateResult result = textfile::updateSharedFile(
+        path,
+        [&record, &after](const Found& found) {
+            ResultsRead read = readFound(found);
+            if (const auto refusal = refusalFor(read))
+                return Decision::refuse(*refusal);
+            if (read.records.size() >= kMaxRecords)
+                return Decision::refuse(kResultsFull);
+            read.records << record;
+            textfile::Writer writer = ResultsFile::writer(read.records);
+            after = ResultsFile::parse(writer.content()).records;
+            return Decision::write(writer);
+        },
+        times);
     if (stored && result.status == textfile::UpdateStatus::Written)
         *stored = after;
     return result;
 }
 
 textfile::UpdateResult changeRecord(const QString& path, int index, const ResultRecord& shown,
-    const QString& name, const QString& grade)
-{
-    return textfile::updateSharedFile(path, [&](const Found& found) {
-        ResultsRead read = readFound(found);
-        if (const auto refusal = refusalFor(read))
-            return Decision::refuse(*refusal);
-        if (index < 0)
-            return read.records.isEmpty() ? Decision::write(ResultsFile::writer({}))
-                                          : Decision::keep();
-        if (index >= read.records.size() || read.records[index] != shown)
-            return Decision::refuse(kResultsChanged);
-        ResultRecord& record = read.records[index];
-        if (record.name == name && record.grade == grade)
-            return Decision::keep();
-        record.name = name;
-        record.grade = grade;
-        return Decision::write(ResultsFile::writer(read.records));
-    });
-}
-
-textfile::UpdateResult eraseResults(const QString& path)
+    const QString& name, const QString& grade, const textfile::LockTimes& times)
 {
     return textfile::updateSharedFile(
-        path, [](const Found&) { return Decision::write(ResultsFile::writer({})); });
+        path,
+        [&](const Found& found) {
+            ResultsRead read = readFound(found);
+            if (const auto refusal = refusalFor(read))
+                return Decision::refuse(*refusal);
+            if (index < 0)
+                return read.records.isEmpty() ? Decision::write(ResultsFile::writer({}))
+                                              : Decision::keep();
+            if (index >= read.records.size() || read.records[index] != shown)
+                return Decision::refuse(kResultsChanged);
+            ResultRecord& record = read.records[index];
+            if (record.name == name && record.grade == grade)
+                return Decision::keep();
+            record.name = name;
+            record.grade = grade;
+            return Decision::write(ResultsFile::writer(read.records));
+        },
+        times);
+}
+
+textfile::UpdateResult eraseResults(const QString& path, const textfile::LockTimes& times)
+{
+    return textfile::updateSharedFile(
+        path, [](const Found&) { return Decision::write(ResultsFile::writer({})); }, times);
 }
 
 QString resultsUpdateProblem(const textfile::UpdateResult& result)

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
+
 namespace textfile
 {
 
@@ -25,8 +27,25 @@ public:
         : lock_(lockPathOf(path))
     {
         lock_.setStaleLockTime(times.staleMs);
-        held_ = lock_.tryLock(times.waitMs);
+        if (!times.pause) {
+            held_ = lock_.tryLock(times.waitMs);
+            return;
+        }
+        held_ = lock_.tryLock(0);
+        bool paused = false;
+        for (int waited = 0;
+             !held_ && lock_.error() == QLockFile::LockFailedError && waited < times.waitMs;) {
+            const int step = std::min(kLockRetryMs, times.waitMs - waited);
+            times.pause(step);
+            paused = true;
+            waited += step;
+            held_ = lock_.tryLock(0);
+        }
+        if (paused && times.finished)
+            times.finished();
     }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
     bool held() const { return held_; }
     UpdateStatus failure() const
     {

@@ -21,9 +21,24 @@ inline constexpr int kStaleLockMs = 30000;
 // How long a change waits for a lock that another copy of the program holds.
 inline constexpr int kLockWaitMs = 10000;
 
+// A lock held elsewhere is tried again this often while a change waits for it.
+inline constexpr int kLockRetryMs = 100;
+
 struct LockTimes {
+    LockTimes() = default;
+    LockTimes(int stale, int wait)
+        : staleMs(stale)
+        , waitMs(wait)
+    {
+    }
     int staleMs = kStaleLockMs;
     int waitMs = kLockWaitMs;
+    // How the time passes between two tries at a lock held elsewhere (each kLockRetryMs or
+    // less, up to waitMs in all): without it the thread sleeps; the screens keep the window
+    // painting meanwhile (ui::Waiting). When it was called, `finished` follows once the lock
+    // is taken or given up.
+    std::function<void(int ms)> pause;
+    std::function<void()> finished;
 };
 
 // The path of the lock file of `path`.

@@ -1,6 +1,7 @@
 #include "screens/cover/frmfile.h"
 
 #include "logic/app/folders.h"
+#include "logic/app/lockwait.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
 #include "services/layout.h"
@@ -8,6 +9,7 @@
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "services/volumes.h"
+#include "services/waiting.h"
 #include "ui/folderlist.h"
 #include "ui/fonts.h"
 #include "ui/screens.h"
@@ -152,7 +154,8 @@ void frmfile::cmdhenko_Click()
     env_.state.save_path = location;
     // Only the save location changes in the file as it is now (under its lock): a font that
     // another computer stored meanwhile stays.
-    const auto result = app::store_save_location(env_.state, env_.folders, location);
+    const auto result = app::store_save_location(
+        env_.state, env_.folders, location, app::lockTimesFor(env_.ui.waiting));
     if (!result.ok())
         reportUnwritable(app::settingsProblem(result));
     env_.ui.screens.unload(screenName());
@@ -165,7 +168,8 @@ void frmfile::CMDCANCEL_Click()
 
 void frmfile::cmdmodoru_Click()
 {
-    const auto result = app::store_save_location(env_.state, env_.folders, app::kAppPath);
+    const auto result = app::store_save_location(
+        env_.state, env_.folders, app::kAppPath, app::lockTimesFor(env_.ui.waiting));
     env_.state.save_path = app::kAppPath;
     if (!result.ok())
         reportUnwritable(app::settingsProblem(result));

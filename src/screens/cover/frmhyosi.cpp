@@ -3,6 +3,7 @@
 #include "logic/app/folderaccess.h"
 #include "logic/app/folders.h"
 #include "logic/app/listingahead.h"
+#include "logic/app/lockwait.h"
 #include "logic/app/options.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
@@ -19,6 +20,7 @@
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
+#include "services/waiting.h"
 #include "ui/fonts.h"
 #include "ui/screens.h"
 #include "ui/svgpicture.h"
@@ -473,7 +475,8 @@ void frmhyosi::mnufont_Click()
     // another computer stored meanwhile stays. A failed write ends the command silently; the
     // new font stays in effect for this run. Only when another computer kept the file's lock
     // all the while is the user told.
-    const textfile::UpdateResult stored = app::store_font(env_.state, env_.folders);
+    const textfile::UpdateResult stored
+        = app::store_font(env_.state, env_.folders, app::lockTimesFor(env_.ui.waiting));
     if (stored.status == textfile::UpdateStatus::Busy)
         env_.ui.messages.ok(ui::joinLines({ QStringLiteral("フォントを保存できませんでした。"),
                                 textfile::updateProblem(stored) }),
@@ -607,8 +610,8 @@ void frmhyosi::show_coaching()
 
 void frmhyosi::store_coaching(const QString& key, const QString& value)
 {
-    const textfile::UpdateResult result
-        = app::store_option(env_.state, env_.folders.program(), key, value);
+    const textfile::UpdateResult result = app::store_option(
+        env_.state, env_.folders.program(), key, value, app::lockTimesFor(env_.ui.waiting));
     if (!result.ok())
         env_.ui.messages.ok(ui::joinLines({ QStringLiteral("オプションを保存できませんでした。"),
                                 textfile::updateProblem(result) }),

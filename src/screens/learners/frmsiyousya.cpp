@@ -1,6 +1,7 @@
 #include "screens/learners/frmsiyousya.h"
 
 #include "logic/app/folders.h"
+#include "logic/app/lockwait.h"
 #include "logic/app/sharedstate.h"
 #include "logic/learners/learnerlist.h"
 #include "logic/learners/learnerupdates.h"
@@ -8,6 +9,7 @@
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
+#include "services/waiting.h"
 #include "ui/fonts.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
@@ -292,7 +294,8 @@ void frmsiyousya::decide_new_learner()
     // Added to the list as it is now, under its lock: learners that other computers added
     // meanwhile stay. A results file already there under this name (left by an earlier
     // learner list) keeps its records; otherwise the learner starts with an empty table.
-    const LearnerChange added = addLearner(env_.folders.program(), name);
+    const LearnerChange added
+        = addLearner(env_.folders.program(), name, app::lockTimesFor(env_.ui.waiting));
     if (!added.ok()) {
         s.learner_name.clear();
         Text1->setFocus();
@@ -334,7 +337,8 @@ void frmsiyousya::cmddel_Click()
         return;
     // The list first, then exactly that one results file: when the list cannot be written,
     // both stay as they were.
-    const LearnerChange removed = removeLearners(env_.folders.program(), { name });
+    const LearnerChange removed
+        = removeLearners(env_.folders.program(), { name }, app::lockTimesFor(env_.ui.waiting));
     if (!removed.ok()) {
         report(removed.list);
         return;
@@ -356,7 +360,8 @@ void frmsiyousya::mnuallclear_Click()
             QStringLiteral("消していいですか。"), QStringLiteral("学習者をすべて削除")))
         return;
     // Every learner shown; one that another computer added meanwhile stays.
-    const LearnerChange removed = removeLearners(env_.folders.program(), names_->names());
+    const LearnerChange removed = removeLearners(
+        env_.folders.program(), names_->names(), app::lockTimesFor(env_.ui.waiting));
     if (!removed.ok()) {
         report(removed.list);
         return;

@@ -1,6 +1,7 @@
 #include "screens/records/frmkekka.h"
 
 #include "logic/app/folders.h"
+#include "logic/app/lockwait.h"
 #include "logic/app/sharedstate.h"
 #include "logic/records/classtables.h"
 #include "logic/records/csvexport.h"
@@ -11,6 +12,7 @@
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
+#include "services/waiting.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/screens.h"
@@ -267,7 +269,8 @@ void frmkekka::save_results()
     // that other computers stored meanwhile stay.
     if (run_pending_) {
         QList<ResultRecord> stored;
-        if (!report(appendRun(*path, table_->records().last(), &stored)))
+        if (!report(appendRun(
+                *path, table_->records().last(), &stored, app::lockTimesFor(env_.ui.waiting))))
             return;
         run_pending_ = false;
         table_->setRecords(stored);
@@ -276,7 +279,8 @@ void frmkekka::save_results()
         return;
     }
     const ResultRecord latest = record_count() == 0 ? ResultRecord {} : table_->records().last();
-    if (!report(changeRecord(*path, file_index_, file_record_, latest.name, latest.grade)))
+    if (!report(changeRecord(*path, file_index_, file_record_, latest.name, latest.grade,
+            app::lockTimesFor(env_.ui.waiting))))
         return;
     if (file_index_ >= 0) {
         file_record_.name = latest.name;
@@ -325,7 +329,7 @@ void frmkekka::cmdkesu_Click()
     table_->setRecords({});
     const auto path = results_path();
     const textfile::UpdateResult erased = path
-        ? eraseResults(*path)
+        ? eraseResults(*path, app::lockTimesFor(env_.ui.waiting))
         : textfile::UpdateResult { textfile::UpdateStatus::Refused, 0, {} };
     if (!erased.ok())
         env_.ui.messages.ok(QStringLiteral("成績を消せませんでした。")

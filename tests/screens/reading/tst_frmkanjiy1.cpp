@@ -231,7 +231,7 @@ void TestFrmkanjiy1::screenOrdersFromClockSeeds()
     ui::StandardRandom random;
     auto& f = program.fake;
     ui::Platform platform { f.screens, f.messages, f.dialogs, f.settings, f.sound, f.clock, random,
-        f.display, f.volumes, f.plugins, f.speaker };
+        f.display, f.volumes, f.plugins, f.speaker, f.waiting };
     app::Environment env { program.state, platform, program.folders };
     f.screens.define(kQuiz, [&env]() -> ui::Screen* { return new frmkanjiy1(env); });
 

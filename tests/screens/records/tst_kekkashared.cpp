@@ -9,10 +9,13 @@
 #include "logic/records/resultsfile.h"
 #include "logic/records/resultsupdates.h"
 #include "logic/textfile/codepage.h"
+#include "logic/textfile/sharedfile.h"
 #include "screens/records/frmkekka.h"
 #include "ui/grid.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -112,6 +115,8 @@ private slots:
     void miscountedFileIsKept_data();
     void miscountedFileIsKept();
     void unwritableFolderKeepsTheRunOnScreenUntilOk();
+    void lockHeldElsewhereIsWaitedForOnScreen_data();
+    void lockHeldElsewhereIsWaitedForOnScreen();
 };
 
 void TestKekkaShared::viewingAndOkKeepsARunStoredMeanwhile()
@@ -227,6 +232,63 @@ void TestKekkaShared::unwritableFolderKeepsTheRunOnScreenUntilOk()
     QCOMPARE(after[2].content, QStringLiteral("よむ,abc"));
     QCOMPARE(after[2].name, QStringLiteral("えいた"));
     QCOMPARE(f.p.fake.messages.prompts().size(), 1);
+}
+
+void TestKekkaShared::lockHeldElsewhereIsWaitedForOnScreen_data()
+{
+    QTest::addColumn<bool>("emptyLockFile"); // else another copy of the program holds it
+    QTest::addColumn<int>("releasedAfterMs"); // -1: not within the wait
+    QTest::newRow("held all the while") << false << -1;
+    QTest::newRow("an empty lock file left") << true << -1;
+    QTest::newRow("let go after a second") << false << 1000;
+    QTest::newRow("empty lock file removed after a second") << true << 1000;
+}
+
+// Another computer holds the results file's lock while a run is stored: the time passes
+// through the platform's waiting, which keeps the window painting and shows that it waits,
+// in short pauses up to the wait's end; then the run is stored, or the same message as
+// ever says that the file is in use, and the file is untouched.
+void TestKekkaShared::lockHeldElsewhereIsWaitedForOnScreen()
+{
+    QFETCH(bool, emptyLockFile);
+    QFETCH(int, releasedAfterMs);
+    Fixture f;
+    f.p.writeFile(kShared, fileLines(someRecords(2)));
+    const QByteArray before = f.p.readBytes(kShared);
+    const QString lockPath = textfile::lockPathOf(f.p.path(kShared));
+    QLockFile other(lockPath);
+    if (emptyLockFile)
+        f.p.writeBytes(lockPath, QByteArray());
+    else
+        QVERIFY(other.tryLock(0));
+    auto& waiting = f.p.fake.waiting;
+    waiting.onPause = [&](int waitedMs) {
+        QVERIFY(waitedMs <= textfile::kLockWaitMs);
+        if (releasedAfterMs >= 0 && waitedMs >= releasedAfterMs) {
+            if (emptyLockFile)
+                QFile::remove(lockPath);
+            else
+                other.unlock();
+        }
+    };
+    f.loadFromScore();
+    QCOMPARE(waiting.waits, 1);
+    if (releasedAfterMs < 0) {
+        QCOMPARE(waiting.waitedMs, textfile::kLockWaitMs);
+        QCOMPARE(waiting.pauses, textfile::kLockWaitMs / textfile::kLockRetryMs);
+        QCOMPARE(f.p.fake.messages.prompts(),
+            QStringList { QStringLiteral("成績を保存できませんでした。\r"
+                                         "ほかのコンピューターがファイルを使っています。\r"
+                                         "しばらくしてから、もういちどしてください。") });
+        QCOMPARE(f.p.readBytes(kShared), before);
+    } else {
+        QCOMPARE(waiting.waitedMs, releasedAfterMs);
+        QCOMPARE(f.p.fake.messages.prompts(), QStringList());
+        const QList<ResultRecord> after = stored(f.p, kShared);
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after[2].content, QStringLiteral("よむ,abc"));
+    }
+    QVERIFY(!QFileInfo::exists(lockPath) || releasedAfterMs < 0);
 }
 
 MOJIPIYO_TEST_MAIN(TestKekkaShared)
