@@ -226,8 +226,9 @@ void TestFaces::screensPaintTheirFaces_data()
         << QStringLiteral("frmtokuten") << QStringLiteral("Command3") << QColor(0xFF, 0x00, 0xFF);
     QTest::newRow("writing たしかめ")
         << QStringLiteral("frmkanjik") << QStringLiteral("cmdtasikame") << yellow;
-    QTest::newRow("writing せん") << QStringLiteral("frmkanjik") << QStringLiteral("cmdsen")
-                                  << QColor(0x00, 0xFF, 0xFF);
+    // (せん, the pen in use, is pressed in at the start.)
+    QTest::newRow("writing けしごむ")
+        << QStringLiteral("frmkanjik") << QStringLiteral("cmdkesu") << QColor(0x00, 0xFF, 0xFF);
     QTest::newRow("editor 保存する")
         << QStringLiteral("frmmondai") << QStringLiteral("cmdhozon") << QColor(0x00, 0xFF, 0x00);
     QTest::newRow("reading たしかめる")

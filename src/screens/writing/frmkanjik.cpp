@@ -161,6 +161,10 @@ void frmkanjik::build()
         QStringLiteral("せんの色をかえる。"), kCyan, &frmkanjik::cmdcolor_Click);
     cmdjyuji = button(pictool, "cmdjyuji", QStringLiteral("じゅうじ"),
         QStringLiteral("ますの てんせんを だす・けす。"), kCyan, &frmkanjik::cmdjyuji_Click);
+    // The pen and the eraser stay pressed while they are in use.
+    for (QPushButton* tool : { cmdsen, cmdkesu })
+        tool->setCheckable(true);
+    show_pen_tool();
     cmdjyuji->setCheckable(true);
     cmdjyuji->setChecked(true);
     if (!aids_.strokeOrderFace.isEmpty() || !aids_.strokeDataFile.isEmpty()) {
@@ -417,7 +421,7 @@ void frmkanjik::cmdmaru_Click()
     if (!cmdmaru->isEnabled())
         return;
     setGrading(false);
-    lblkotae->setText(QStringLiteral("○"));
+    show_grade(QStringLiteral("○"));
     // A question with nothing to write (an empty sentence or answer, as a slot that the set
     // did not fill) never scores.
     const int k = currentProblem();
@@ -446,7 +450,7 @@ void frmkanjik::cmdbatu_Click()
     if (!cmdbatu->isEnabled())
         return;
     setGrading(false);
-    lblkotae->setText(QStringLiteral("×"));
+    show_grade(QStringLiteral("×"));
     if (env_.state.sound_on)
         play("matigai.wav");
     const int k = currentProblem();
@@ -468,6 +472,7 @@ void frmkanjik::cmdrensyu_Click()
     pickotae->setPenColour(kModelGrey);
     pickotae->printText(env_.state.answer[currentProblem()], QPoint(0, -emBoxDrop(pickotae)));
     pickotae->setPenColour(kWhite);
+    show_pen_tool();
     practice_used = true;
     offerStrokeOrder(true);
     coachAgain();
@@ -557,11 +562,29 @@ void frmkanjik::cmdtugi_Click()
 void frmkanjik::cmdsen_Click()
 {
     pickotae->setPenColour(kWhite);
+    show_pen_tool();
 }
 
 void frmkanjik::cmdkesu_Click()
 {
     pickotae->setPenColour(pickotae->backgroundColour());
+    show_pen_tool();
+}
+
+void frmkanjik::show_pen_tool()
+{
+    // Drawing in the pad's colour is erasing; any other colour is the pen, white or chosen.
+    const bool erasing = pickotae->penColour() == pickotae->backgroundColour();
+    cmdkesu->setChecked(erasing);
+    cmdsen->setChecked(!erasing);
+}
+
+void frmkanjik::show_grade(const QString& mark)
+{
+    lblkotae->setText(mark);
+    // The stroke order lies over the answer label: it makes way for the mark at once.
+    if (pickakijyun)
+        pickakijyun->hide();
 }
 
 void frmkanjik::cmdyarinaosi_Click()
@@ -589,6 +612,7 @@ void frmkanjik::cmdcolor_Click()
 {
     if (const auto colour = env_.ui.dialogs.chooseColor(pickotae->penColour().rgba()))
         pickotae->setPenColour(QColor::fromRgba(*colour));
+    show_pen_tool();
 }
 
 void frmkanjik::mnumodoru_Click()

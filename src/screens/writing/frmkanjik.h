@@ -68,6 +68,10 @@ private:
     void answer_fonts(int k);
     int currentProblem() const { return question_order[current_place]; }
     void setGrading(bool enabled);
+    // Shows which of the pen and the eraser is in use, as a pressed button.
+    void show_pen_tool();
+    // Shows the child's ○ or × in the answer label.
+    void show_grade(const QString& mark);
     void play(const char* sound);
     void buildAids();
     void placeAids();

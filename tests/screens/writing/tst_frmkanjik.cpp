@@ -235,6 +235,10 @@ private slots:
     void modelInTheTextbookFace_data();
     void modelInTheTextbookFace();
     void modelDrawnInTheInstalledTextbookFace();
+    void penToolShownPressed_data();
+    void penToolShownPressed();
+    void gradeShowsOverTheStrokeOrder_data();
+    void gradeShowsOverTheStrokeOrder();
     void pressWithoutMoveLeavesADot();
     void guidesToggleAndStayOutOfTheSavedAnswers();
     void hintAfterTheCheck_data();
@@ -1079,6 +1083,78 @@ void TestFrmkanjik::modelDrawnInTheInstalledTextbookFace()
     QVERIFY(q.padCount(kGrey) > 0);
     QCOMPARE(testing::drawnFamilies(q.pad()->font(), answer),
         QStringList { QStringLiteral("Klee One") });
+}
+
+void TestFrmkanjik::penToolShownPressed_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("at the start") << QStringList() << QStringLiteral("cmdsen");
+    QTest::newRow("けしごむ") << QStringList { QStringLiteral("cmdkesu") }
+                              << QStringLiteral("cmdkesu");
+    QTest::newRow("けしごむ twice") << QStringList { QStringLiteral("cmdkesu"),
+        QStringLiteral("cmdkesu") } << QStringLiteral("cmdkesu");
+    QTest::newRow("せん again") << QStringList { QStringLiteral("cmdkesu"),
+        QStringLiteral("cmdsen") }
+                                << QStringLiteral("cmdsen");
+    QTest::newRow("せん while it is on")
+        << QStringList { QStringLiteral("cmdsen") } << QStringLiteral("cmdsen");
+    QTest::newRow("れんしゅう after けしごむ") << QStringList { QStringLiteral("cmdkesu"),
+        QStringLiteral("cmdrensyu") } << QStringLiteral("cmdsen");
+    QTest::newRow("a colour after けしごむ") << QStringList { QStringLiteral("cmdkesu"),
+        QStringLiteral("cmdcolor") } << QStringLiteral("cmdsen");
+}
+
+void TestFrmkanjik::penToolShownPressed()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(QString, pressed);
+    Quiz q;
+    q.t.fake.dialogs.colourResults.enqueue(QColor(0xFF, 0x00, 0x00));
+    q.quiz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(q.quiz));
+    for (const QString& name : presses)
+        QTest::mouseClick(q.button(name.toLatin1().constData()), Qt::LeftButton);
+    const QColor cyan(0x00, 0xFF, 0xFF);
+    for (const char* tool : { "cmdsen", "cmdkesu" }) {
+        QPushButton* button = q.button(tool);
+        const bool on = pressed == QLatin1String(tool);
+        QCOMPARE(button->isChecked(), on);
+        // Pressed in: a darker face than the cyan of the button that is not in use.
+        const QImage shot = button->grab().toImage();
+        const QColor middleOfTheTop(shot.pixel(shot.width() / 2, 6));
+        QCOMPARE(middleOfTheTop == cyan, !on);
+    }
+}
+
+void TestFrmkanjik::gradeShowsOverTheStrokeOrder_data()
+{
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("○") << QStringLiteral("cmdmaru") << QStringLiteral("○");
+    QTest::newRow("×") << QStringLiteral("cmdbatu") << QStringLiteral("×");
+}
+
+void TestFrmkanjik::gradeShowsOverTheStrokeOrder()
+{
+    QFETCH(QString, grade);
+    QFETCH(QString, mark);
+    Quiz q(tenOf(QStringLiteral("みぎてをあげる"), QStringLiteral("右")), QSize(1016, 800),
+        QStringLiteral("ＭＳ ゴシック"), allAids());
+    q.quiz->show();
+    QVERIFY(QTest::qWaitForWindowExposed(q.quiz));
+    QTest::mouseClick(q.button("cmdtasikame"), Qt::LeftButton);
+    QTest::mouseClick(q.button("cmdkakijyun"), Qt::LeftButton);
+    auto* view = q.child<ui::StrokeOrderView>("pickakijyun");
+    QVERIFY(view->isVisibleTo(q.quiz));
+    QTest::mouseClick(q.button(grade.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(q.text("lblkotae"), mark);
+    // The mark is on screen at once: the red of it shows where the answer label stands.
+    auto* label = q.child<QLabel>("lblkotae");
+    const QImage shot
+        = q.quiz->grab(QRect(label->mapTo(q.quiz, QPoint(0, 0)), label->size())).toImage();
+    QCOMPARE(Quiz::count(shot, shot.rect(), QColor(0xFF, 0x00, 0x00)) > 200, true);
+    QVERIFY(!view->isVisibleTo(q.quiz));
 }
 
 void TestFrmkanjik::pressWithoutMoveLeavesADot()
