@@ -1,6 +1,7 @@
 #include "fakeplatform.h"
 #include "logic/strokes/strokedata.h"
 #include "testmain.h"
+#include "ui/fonts.h"
 #include "ui/strokeorderview.h"
 
 #include <QPushButton>
@@ -137,7 +138,11 @@ struct Shown {
                 "the stroke data (python3-kanjidraw) is not installed", __FILE__, __LINE__);
         model = data ? data->strokesOf(kanji).value_or(strokes::Model()) : strokes::Model();
         view.resize(300, 300);
-        view.setFaces(QStringLiteral("KanjiStrokeOrders"), QStringLiteral("Klee One"));
+        // The textbook face as this locale lists it.
+        const QString textbook = ui::listedFamily(QStringLiteral("Klee One"));
+        if (textbook.isEmpty())
+            QTest::qFail("Klee One (fonts-klee) is not installed", __FILE__, __LINE__);
+        view.setFaces(ui::listedFamily(QStringLiteral("KanjiStrokeOrders")), textbook);
         view.play(kanji, { model });
     }
     // Runs `steps` steps of the drawing.

@@ -25,13 +25,15 @@ namespace
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
-// The writing quiz asking `answer` ten times, with every writing aid as Debian installs them,
-// and the teacher's options given.
+// The writing quiz asking `answer` ten times, with the writing aids installed, and the
+// teacher's options given.
 struct Coached {
     Coached(const QString& answer, const QMap<QString, QString>& options)
     {
-        const writing::WritingAids aids { QStringLiteral("Klee One"),
-            QStringLiteral("KanjiStrokeOrders"), strokes::kKanjidrawData };
+        // The aids as the program finds them here, in this locale.
+        const writing::WritingAids aids = writing::installedWritingAids();
+        if (aids.textbookFace.isEmpty() || aids.strokeDataFile.isEmpty())
+            QTest::qFail("Klee One or the stroke data is not installed", __FILE__, __LINE__);
         t.fake.screens.define(ui::screenNames::frmkanjik,
             [this, aids]() -> ui::Screen* { return new frmkanjik(t.env, aids); });
         t.fake.display.geometry = QRect(0, 0, 1016, 800);
