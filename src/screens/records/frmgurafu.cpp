@@ -49,8 +49,11 @@ void frmgurafu::Form_Load()
     ui::placeControl(cbosiyousya, 200, 28, 20, 10);
     ui::placeControl(cbomondai, 240, 28, 240, 10);
     ui::placeControl(cmdtojiru, 100, 32, 680, 8);
-    ui::placeControl(picyomu, 780, 265, 10, 48);
-    ui::placeControl(pickaku, 780, 275, 10, 318);
+    // The two charts share the height the window got (less than asked for on a small screen
+    // under a window manager, whose frame takes its part).
+    const int chartHeight = (height() - 48 - 12) / 2;
+    ui::placeControl(picyomu, 780, chartHeight, 10, 48);
+    ui::placeControl(pickaku, 780, chartHeight, 10, 48 + chartHeight + 6);
 
     tables_ = readClassTables(env_.folders.program());
     int current = 0;

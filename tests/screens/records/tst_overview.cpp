@@ -96,6 +96,8 @@ private slots:
     void overviewOfTheClass();
     void overviewExportsTheClass();
     void chartOfTheCurrentLearner();
+    void chartsInsideTheirWindow_data();
+    void chartsInsideTheirWindow();
 };
 
 void TestOverview::overviewOfTheClass()
@@ -182,6 +184,38 @@ void TestOverview::chartOfTheCurrentLearner()
         QCOMPARE(set->count(), 2);
         set->setCurrentIndex(1);
         QCOMPARE(reading->points(u"2ようび"_qs), QList<QPointF>({ QPointF(1, 100) }));
+    });
+}
+
+void TestOverview::chartsInsideTheirWindow_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QMargins>("frame");
+    QTest::newRow("1366 x 768, no window manager") << QRect(0, 0, 1366, 768) << QMargins();
+    QTest::newRow("800 x 600 under a window manager")
+        << QRect(0, 0, 800, 600) << QMargins(1, 22, 1, 1);
+}
+
+void TestOverview::chartsInsideTheirWindow()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QMargins, frame);
+    Class c;
+    c.p.fake.display.geometry = screen;
+    c.p.fake.display.frame = frame;
+    c.whileOpen(ui::screenNames::frmgurafu, [&](QWidget* window) {
+        // The window with its frame is no larger than the screen, and both charts lie whole
+        // inside it, as tall as each other.
+        QVERIFY(window->width() + frame.left() + frame.right() <= screen.width());
+        QVERIFY(window->height() + frame.top() + frame.bottom() <= screen.height());
+        const QRect inside = window->rect();
+        auto* reading = window->findChild<records::ProgressChart*>(QStringLiteral("picyomu"));
+        auto* writing = window->findChild<records::ProgressChart*>(QStringLiteral("pickaku"));
+        QVERIFY(inside.contains(reading->geometry()));
+        QVERIFY(inside.contains(writing->geometry()));
+        QVERIFY(!reading->geometry().intersects(writing->geometry()));
+        QCOMPARE(reading->height(), writing->height());
+        QVERIFY(reading->height() >= 250);
     });
 }
 
