@@ -50,8 +50,9 @@ void frmgurafu::Form_Load()
     ui::placeControl(cbomondai, 240, 28, 240, 10);
     ui::placeControl(cmdtojiru, 100, 32, 680, 8);
     // The two charts share the height the window got (less than asked for on a small screen
-    // under a window manager, whose frame takes its part).
-    const int chartHeight = (height() - 48 - 12) / 2;
+    // under a window manager, whose frame takes its part), 6 pixels apart and 8 above the
+    // bottom edge.
+    const int chartHeight = (height() - 48 - 6 - 8) / 2;
     ui::placeControl(picyomu, 780, chartHeight, 10, 48);
     ui::placeControl(pickaku, 780, chartHeight, 10, 48 + chartHeight + 6);
 
