@@ -17,6 +17,7 @@
 #include "screens/records/frmgurafu.h"
 #include "screens/records/frmitiran.h"
 #include "screens/records/frmkekka.h"
+#include "screens/records/frmsettei.h"
 #include "screens/records/frmtokuten.h"
 #include "screens/writing/frmfutosa.h"
 #include "screens/writing/frmkanjik.h"
@@ -46,6 +47,7 @@ void defineScreens(Environment& env)
     defineScreen<records::frmkekka>(env, ui::screenNames::frmkekka);
     defineScreen<records::frmgurafu>(env, ui::screenNames::frmgurafu);
     defineScreen<records::frmitiran>(env, ui::screenNames::frmitiran);
+    defineScreen<records::frmsettei>(env, ui::screenNames::frmsettei);
     defineScreen<learners::frmsiyousya>(env, ui::screenNames::frmsiyousya);
 }
 

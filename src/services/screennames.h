@@ -20,5 +20,6 @@ inline const QString frmsiyousya = QStringLiteral("frmsiyousya");
 // The teacher's views of the records: a learner's chart and the class overview.
 inline const QString frmgurafu = QStringLiteral("frmgurafu");
 inline const QString frmitiran = QStringLiteral("frmitiran");
+inline const QString frmsettei = QStringLiteral("frmsettei");
 
 } // namespace ui::screenNames

@@ -16,5 +16,8 @@ namespace records
 // and any earlier file stays as it was. True when the file was written.
 bool saveCsvWithDialog(
     app::Environment& env, const QList<LearnerResults>& tables, const QString& suggestedName);
+// The same for a CSV file's `bytes` made already.
+bool saveCsvWithDialog(
+    app::Environment& env, const QByteArray& bytes, const QString& suggestedName);
 
 } // namespace records

@@ -2,6 +2,7 @@
 
 #include "logic/app/folders.h"
 #include "logic/app/sharedstate.h"
+#include "logic/history/historycsv.h"
 #include "logic/history/recording.h"
 #include "logic/records/classtables.h"
 #include "logic/records/csvexport.h"
@@ -78,6 +79,12 @@ frmitiran::frmitiran(app::Environment& env)
     grdkanji->horizontalHeader()->setDefaultSectionSize(80);
     grdkanji->verticalHeader()->setDefaultSectionSize(40);
     connect(grdkanji, &QTableWidget::cellClicked, this, &frmitiran::grdkanji_Click);
+    cmdsettei = ui::makeButton(this, QStringLiteral("cmdsettei"),
+        QStringLiteral("ならった かんじ…"), QColor(0xFF, 0xFF, 0xFF));
+    cmdsettei->setToolTip(
+        QStringLiteral("ならった かんじ、ふくしゅうの もんだいの かず、学校の休みを きめます。"));
+    connect(cmdsettei, &QPushButton::clicked, this,
+        [this] { env_.ui.screens.showModal(ui::screenNames::frmsettei); });
     lblrireki = new QLabel(this);
     lblrireki->setObjectName(QStringLiteral("lblrireki"));
     lblrireki->setWordWrap(true);
@@ -91,8 +98,8 @@ frmitiran::frmitiran(app::Environment& env)
         this, QStringLiteral("cmdbatu"), QStringLiteral("×に なおす"), QColor(0xFF, 0xFF, 0x00));
     connect(cmdmaru, &QPushButton::clicked, this, [this] { changeResult(true); });
     connect(cmdbatu, &QPushButton::clicked, this, [this] { changeResult(false); });
-    for (QWidget* w :
-        std::initializer_list<QWidget*> { grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei })
         w->hide();
 }
 
@@ -108,6 +115,7 @@ void frmitiran::Form_Load()
     ui::placeControl(lstrireki, 290, 350, 490, 100);
     ui::placeControl(cmdmaru, 140, 36, 490, 456);
     ui::placeControl(cmdbatu, 140, 36, 640, 456);
+    ui::placeControl(cmdsettei, 280, 36, 490, 500);
     ui::placeControl(cmdtojiru, 120, 36, 650, 10);
     ui::placeControl(grditiran, 760, 440, 20, 56);
     ui::placeControl(lblsetumei, 760, 30, 20, 500);
@@ -131,12 +139,14 @@ void frmitiran::opkanji_Click()
 {
     const bool kanji = opkanji->isChecked();
     grditiran->setVisible(!kanji);
-    for (QWidget* w :
-        std::initializer_list<QWidget*> { grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu })
+    lblsetumei->setWordWrap(kanji);
+    ui::placeControl(lblsetumei, kanji ? 460 : 760, kanji ? 48 : 30, 20, 500);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei })
         w->setVisible(kanji);
     lblsetumei->setText(kanji
             ? QStringLiteral("ピンク：１ばこ（つぎの日）　きいろ：２・３ばこ　みどり：おわり　"
-                             "うすみどり：まちがえていない　白：まだしていない")
+                             "うすみどり：まちがえていない　白：まだ")
             : QStringLiteral("さいごの点　みどり：８０点から　きいろ：５０点から７０点　"
                              "ピンク：５０点より下　白：まだしていない"));
     shown_learner_.clear();
@@ -291,7 +301,18 @@ void frmitiran::opkaku_Click()
 
 void frmitiran::cmdcsv_Click()
 {
-    saveCsvWithDialog(env_, tables_, QStringLiteral("クラスのせいせき.csv"));
+    if (!opkanji->isChecked()) {
+        saveCsvWithDialog(env_, tables_, QStringLiteral("クラスのせいせき.csv"));
+        return;
+    }
+    // By kanji: every answer of every learner's history.
+    QList<std::pair<QString, history::History>> histories;
+    for (const LearnerResults& table : tables_)
+        histories.append({ table.learner.isEmpty() ? kEveryoneName : table.learner,
+            history::readHistory(
+                history::HistoryFile::pathOf(env_.folders.program(), table.learner))
+                .history });
+    saveCsvWithDialog(env_, history::historyCsv(histories), QStringLiteral("こたえのきろく.csv"));
 }
 
 void frmitiran::cmdtojiru_Click()

@@ -64,6 +64,7 @@ private:
     QLabel* lblrireki;
     QPushButton* cmdmaru;
     QPushButton* cmdbatu;
+    QPushButton* cmdsettei; // the teacher's settings of the missed kanji
     history::KanjiClassView kanji_view_;
     QString shown_learner_; // whose answers the list shows
     QString shown_kanji_;

@@ -1,4 +1,5 @@
 #include "logic/records/csvexport.h"
+#include "pythoncsv.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,35 +25,6 @@ const QList<LearnerResults> kClass = {
         { ResultRecord {
             u"た\r\nろう"_qs, u"きのう"_qs, u"１年"_qs, u"よむ,a,b"_qs, u"0点"_qs } } },
 };
-
-// The rows of a CSV file as Python's csv module reads them, as a spreadsheet would; false
-// when the file does not begin with the UTF-8 byte-order mark or does not read.
-bool readWithPython(const QByteArray& csv, QList<QStringList>& rows)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return false;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("class.csv"));
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
-        return false;
-    file.close();
-    const char* script = "import csv, json, sys\n"
-                         "data = open(sys.argv[1], 'rb').read()\n"
-                         "assert data.startswith(b'\\xef\\xbb\\xbf')\n"
-                         "text = data.decode('utf-8-sig')\n"
-                         "rows = list(csv.reader(text.splitlines(keepends=True), strict=True))\n"
-                         "sys.stdout.write(json.dumps(rows))\n";
-    QProcess process;
-    process.start(python, { QStringLiteral("-c"), QString::fromLatin1(script), path });
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return false;
-    const QJsonArray read = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
-    for (const auto& row : read)
-        rows << row.toVariant().toStringList();
-    return true;
-}
 
 } // namespace
 
@@ -85,7 +57,7 @@ void TestCsvExport::bytesOfASmallTable()
 void TestCsvExport::readByAnIndependentReader()
 {
     QList<QStringList> read;
-    QVERIFY(readWithPython(records::recordsCsv(kClass), read));
+    QVERIFY(testing::readWithPython(records::recordsCsv(kClass), read));
     const QList<QStringList> expected = {
         { u"成績表"_qs, u"回"_qs, u"名前"_qs, u"学習した日"_qs, u"日付"_qs, u"学年"_qs,
             u"学習した内容"_qs, u"得点"_qs, u"点数"_qs },
@@ -107,7 +79,7 @@ void TestCsvExport::formulasStayTexts()
         { ResultRecord {
             u"@SUM(A1)"_qs, u"+26/12/20"_qs, u"-１年"_qs, u"\tよむ,=1"_qs, u"\r=2"_qs } } } };
     QList<QStringList> read;
-    QVERIFY(readWithPython(records::recordsCsv(tables), read));
+    QVERIFY(testing::readWithPython(records::recordsCsv(tables), read));
     QCOMPARE(read.size(), 2);
     QCOMPARE(read[1],
         QStringList({ u"'=HYPERLINK(1)"_qs, u"1"_qs, u"'@SUM(A1)"_qs, u"'+26/12/20"_qs, QString(),
