@@ -48,8 +48,8 @@ void MainWindow::takeOn(MainScreen* page)
     setWindowTitle(page->windowTitle());
     const Qt::WindowFlags hints = page->borderHints();
     if (windowFlags() != hints) {
-        if (windowHandle() && isVisible()) {
-            // Changed in place: setWindowFlags would take a shown window off the display.
+        if (windowHandle()) {
+            // Changed in place: setWindowFlags would make the window anew.
             overrideWindowFlags(hints);
             windowHandle()->setFlags(hints);
         } else {
