@@ -29,6 +29,7 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 // teacher's options given.
 struct Coached {
     Coached(const QString& answer, const QMap<QString, QString>& options)
+        : answer(answer)
     {
         // The aids as the program finds them here, in this locale.
         const writing::WritingAids aids = writing::installedWritingAids();
@@ -61,20 +62,29 @@ struct Coached {
         QTest::mouseClick(testing::control<QPushButton>(quiz, name), Qt::LeftButton);
     }
 
-    // The pad's square for the first character: the model's grid of 0 to 256 lies on it.
-    double side() const { return std::round(280 * pad()->logicalDpiY() / 72.0); }
-    QPoint onPad(const QPointF& grid) const { return (grid * (side() / 256.0)).toPoint(); }
+    // The side of the pad's square for each character (as large as the printed model's): the
+    // model's grid of 0 to 256 lies on it.
+    double side() const
+    {
+        return std::round((answer.size() == 1 ? 280 : 180) * pad()->logicalDpiY() / 72.0);
+    }
+    QPoint onPad(const QPointF& grid, int square = 0) const
+    {
+        return ((grid + QPointF(256.0 * square, 0)) * (side() / 256.0)).toPoint();
+    }
 
     // Stroke `n` (1-based) of the model written with the mouse, forwards or backwards.
-    void write(int n, bool backwards = false)
+    void write(int n, bool backwards = false) { writeIn(model[n - 1], 0, backwards); }
+    // A stroke written in the square of character `square` (0-based).
+    void writeIn(const strokes::ModelStroke& stroke, int square, bool backwards = false)
     {
-        QPointF from = model[n - 1].start, to = model[n - 1].end;
+        QPointF from = stroke.start, to = stroke.end;
         if (backwards)
             std::swap(from, to);
-        QTest::mousePress(pad(), Qt::LeftButton, {}, onPad(from));
+        QTest::mousePress(pad(), Qt::LeftButton, {}, onPad(from, square));
         for (int i = 1; i <= 8; ++i)
-            QTest::mouseMove(pad(), onPad(from + (to - from) * (i / 8.0)));
-        QTest::mouseRelease(pad(), Qt::LeftButton, {}, onPad(to));
+            QTest::mouseMove(pad(), onPad(from + (to - from) * (i / 8.0), square));
+        QTest::mouseRelease(pad(), Qt::LeftButton, {}, onPad(to, square));
     }
     QString shownLine() const
     {
@@ -103,6 +113,7 @@ struct Coached {
         }
     }
 
+    QString answer;
     TestProgram t;
     frmkanjik* quiz = nullptr;
     std::optional<strokes::StrokeData> data;
@@ -126,6 +137,7 @@ private slots:
     void nothingIsScoredByIt();
     void hintAfterTheCheckCanBeSwitchedOff();
     void withoutTheModeWrongStrokesStay();
+    void eachCharacterInItsSquare();
     void strokeOrderPaceFromTheOptions_data();
     void strokeOrderPaceFromTheOptions();
 };
@@ -277,6 +289,24 @@ void TestHitofude::withoutTheModeWrongStrokesStay()
     QCOMPARE(q.shownLine(), QString());
     QCOMPARE(q.inImage(q.middle(2)), kWhite);
     QCOMPARE(q.pad()->strokes().size(), 1);
+}
+
+void TestHitofude::eachCharacterInItsSquare()
+{
+    Coached q(QStringLiteral("一人"), kOn);
+    const strokes::Model one = *q.data->strokesOf(QStringLiteral("一"));
+    const strokes::Model person = *q.data->strokesOf(QStringLiteral("人"));
+    q.writeIn(one[0], 0);
+    QCOMPARE(q.shownLine(), QString());
+    // 人 begun in the first square: the second character is written in the second one.
+    q.writeIn(person[0], 0);
+    QCOMPARE(q.shownLine(), QStringLiteral("はじめる ところが ちがうよ"));
+    q.writeIn(person[0], 1);
+    q.writeIn(person[1], 1);
+    QCOMPARE(q.shownLine(), QString());
+    QCOMPARE(q.pad()->strokes().size(), 3);
+    q.writeIn(person[1], 1);
+    QCOMPARE(q.shownLine(), QStringLiteral("せんが おおいよ"));
 }
 
 void TestHitofude::strokeOrderPaceFromTheOptions_data()
