@@ -32,6 +32,26 @@ const char16_t* const kNotKanji = u"答えは、漢字１字か２字にして�
 const char16_t* const kPositionNotNumber = u"位置は、数字で書いてください。";
 const char16_t* const kLengthNotNumber = u"文字数は、数字で書いてください。";
 
+// How a refused character is named to the teacher: itself in brackets, a blank by name.
+QString characterName(char32_t c)
+{
+    if (c == U' ' || c == U'\u3000')
+        return c == U' ' ? QStringLiteral("半角の空白") : QStringLiteral("全角の空白");
+    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+        return QStringLiteral("見えない文字（U+%1）")
+            .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return QStringLiteral("「") + QString::fromUcs4(&c, 1) + QStringLiteral("」");
+}
+
+// The fault of a field that holds a character of the wrong kind, naming the first one.
+ProblemFault refusedCharacter(
+    ProblemField field, char32_t c, const char16_t* kind, const char16_t* rule)
+{
+    return ProblemFault { field,
+        characterName(c) + QStringLiteral("は、") + QString::fromUtf16(kind)
+            + QStringLiteral("ではないので入れられません。") + QString::fromUtf16(rule) };
+}
+
 } // namespace
 
 bool isKana(QChar c)
@@ -64,18 +84,18 @@ std::optional<ProblemFault> fieldFault(ProblemField field, const QString& text)
 {
     switch (field) {
     case ProblemField::Sentence:
-        for (QChar c : text) {
-            if (!isKana(c))
-                return fault(field, kNotKana);
+        for (char32_t c : text.toUcs4()) {
+            if (c > 0xFFFF || !isKana(QChar(c)))
+                return refusedCharacter(field, c, u"かな", kNotKana);
         }
         break;
     case ProblemField::Answer:
+        for (char32_t c : text.toUcs4()) {
+            if (c > 0xFFFF || !isKanji(QChar(c)))
+                return refusedCharacter(field, c, u"漢字", kNotKanji);
+        }
         if (text.size() > 2)
             return fault(field, kNotKanji);
-        for (QChar c : text) {
-            if (!isKanji(c))
-                return fault(field, kNotKanji);
-        }
         break;
     case ProblemField::Position:
         if (!allDigits(text))

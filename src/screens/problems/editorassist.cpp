@@ -5,6 +5,7 @@
 #include "screens/problems/sentencebox.h"
 
 #include <QTextCursor>
+#include <QToolTip>
 
 namespace problems
 {
@@ -38,10 +39,18 @@ EditorAssist::EditorAssist(SentenceBox* sentence, LimitedLineEdit* answer,
 
     connect(sentence_, &QPlainTextEdit::selectionChanged, this, &EditorAssist::selectionToTarget);
     connect(sentence_, &QPlainTextEdit::textChanged, this, &EditorAssist::refresh);
-    connect(sentence_, &SentenceBox::refused, preview_, &ProblemPreview::showRefusal);
+    // A refused character is told where it was typed, at once, and in the preview until the
+    // problem next changes.
+    const auto tell = [this](QWidget* field) {
+        return [this, field](const QString& reason) {
+            preview_->showRefusal(reason);
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), reason, field);
+        };
+    };
+    connect(sentence_, &SentenceBox::refused, this, tell(sentence_));
     for (LimitedLineEdit* field : { answer_, position_, length_ }) {
         connect(field, &QLineEdit::textChanged, this, &EditorAssist::refresh);
-        connect(field, &LimitedLineEdit::refused, preview_, &ProblemPreview::showRefusal);
+        connect(field, &LimitedLineEdit::refused, this, tell(field));
     }
     refresh();
 }

@@ -31,6 +31,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 
 namespace problems
 {
@@ -206,6 +208,12 @@ void frmmondai::build()
 
 bool frmmondai::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window() && watched != this
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (picmihon->isVisible())
+            place_preview(false);
+        return false;
+    }
     // Enter in a field presses "次の問題" and never reaches the field, so the sentence box
     // gets no line break; on a button Enter presses that button.
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
@@ -231,7 +239,7 @@ void frmmondai::Form_Load()
     const app::SharedState& st = env_.state;
     picmihon->setSentenceFont(ui::makeFont(
         st.font_name.isEmpty() ? ui::kMincho : st.font_name, 20.25, st.font_bold, st.font_italic));
-    place_preview();
+    place_preview(false);
 
     loaded_from_file = false;
     env_.state.last_index = 0;
@@ -246,24 +254,62 @@ void frmmondai::Form_Load()
     Text1->setFocus();
 }
 
-void frmmondai::place_preview()
+void frmmondai::place_preview(bool editorMayMove)
 {
-    // Below the editor's window, as wide as it.
-    const QRect frame = window()->frameGeometry();
-    picmihon->setFixedWidth(window()->width());
+    // Placing the windows moves them, which comes back here.
+    if (placing_preview_)
+        return;
+    placing_preview_ = true;
+    ui::Display& display = env_.ui.display;
+    // A window's edges as the window manager draws them, or as the windows on the screen have
+    // them while this one is not framed yet.
+    const auto edges = [&display](const QWidget* window) {
+        const QMargins real = display.frameMarginsOf(window);
+        return real.isNull() ? display.frameMargins() : real;
+    };
+    QWidget* editor = window();
+    picmihon->setFixedWidth(editor->width());
     picmihon->adjustSize();
-    picmihon->move(frame.left(), frame.bottom() + 8);
+    const QRect area = display.availableGeometry();
+    const QMargins editorEdges = edges(editor);
+    const QMargins previewEdges = edges(picmihon);
+    QRect editorFrame = editor->geometry().marginsAdded(editorEdges);
+    const int previewHeight = picmihon->height() + previewEdges.top() + previewEdges.bottom();
+    const int gap = 8;
+    // Below the editor's window, as wide as it, and both whole on the screen: when it first
+    // comes up the editor moves up as far as the preview needs room below it.
+    const int shortfall = editorFrame.bottom() + 1 + gap + previewHeight - (area.bottom() + 1);
+    if (editorMayMove && shortfall > 0) {
+        const int up = std::min(shortfall, editorFrame.top() - area.top());
+        if (up > 0) {
+            editorFrame.translate(0, -up);
+            editor->setGeometry(editor->geometry().translated(0, -up));
+        }
+    }
+    const int top = std::max(
+        area.top(), std::min(editorFrame.bottom() + 1 + gap, area.bottom() + 1 - previewHeight));
+    const QPoint wanted(editorFrame.left() + previewEdges.left(), top + previewEdges.top());
+    picmihon->setGeometry(QRect(wanted, picmihon->size()));
+    placing_preview_ = false;
 }
 
 void frmmondai::showEvent(QShowEvent* event)
 {
     ui::MainScreen::showEvent(event);
-    place_preview();
+    // It follows the editor's window when the window manager frames or the teacher moves it.
+    window()->installEventFilter(this);
     picmihon->show();
+    place_preview(true);
+    // Once more when the editor's window is on display: showing it may have moved it.
+    QTimer::singleShot(0, this, [this] {
+        if (picmihon->isVisible())
+            place_preview(false);
+    });
 }
 
 void frmmondai::hideEvent(QHideEvent* event)
 {
+    window()->removeEventFilter(this);
     picmihon->hide();
     ui::MainScreen::hideEvent(event);
 }

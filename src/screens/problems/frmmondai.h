@@ -118,7 +118,10 @@ private:
     // The same for the stored slots 0 to 9 (an unused slot passes): the first faulty one is
     // shown in the fields.
     bool refuse_faulty_slot();
-    void place_preview();
+    // The preview window below the editor's, both whole on the screen; with `editorMayMove`
+    // (when the editor comes up) the editor moves up where the preview has no room below it.
+    void place_preview(bool editorMayMove);
+    bool placing_preview_ = false;
     worksheet::Worksheet editor_worksheet() const;
 
     app::Environment& env_;

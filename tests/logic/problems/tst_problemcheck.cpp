@@ -11,8 +11,16 @@ Q_DECLARE_METATYPE(ProblemField)
 
 namespace
 {
-const QString kNotKana = u"問題は、かなだけで書いてください。"_qs;
 const QString kNotKanji = u"答えは、漢字１字か２字にしてください。"_qs;
+// The refusal of a character, named as the teacher reads it.
+QString notKana(const QString& named)
+{
+    return named + u"は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs;
+}
+QString notKanji(const QString& named)
+{
+    return named + u"は、漢字ではないので入れられません。"_qs + kNotKanji;
+}
 const QString kPositionNotNumber = u"位置は、数字で書いてください。"_qs;
 const QString kLengthNotNumber = u"文字数は、数字で書いてください。"_qs;
 const QString kOutside = u"位置が、問題の文の外です。"_qs;
@@ -78,22 +86,22 @@ void TestProblemCheck::wholeProblem_data()
                                  << kLengthZero;
     QTest::newRow("target runs past the end, the あめ雨る case")
         << u"あめがふる"_qs << u"雨"_qs << u"4"_qs << u"3"_qs << false << L << kOverrun;
-    QTest::newRow("answer in kana")
-        << u"あめがふる"_qs << u"あめ"_qs << u"1"_qs << u"2"_qs << false << A << kNotKanji;
+    QTest::newRow("answer in kana") << u"あめがふる"_qs << u"あめ"_qs << u"1"_qs << u"2"_qs << false
+                                    << A << notKanji(u"「あ」"_qs);
     QTest::newRow("answer of three kanji")
         << u"あめがふる"_qs << u"雨雨雨"_qs << u"1"_qs << u"2"_qs << false << A << kNotKanji;
     QTest::newRow("answer empty") << u"あめがふる"_qs << QString() << u"1"_qs << u"2"_qs << false
                                   << A << kNotKanji;
     QTest::newRow("sentence with a kanji")
-        << u"雨がふる"_qs << u"雨"_qs << u"1"_qs << u"1"_qs << false << S << kNotKana;
+        << u"雨がふる"_qs << u"雨"_qs << u"1"_qs << u"1"_qs << false << S << notKana(u"「雨」"_qs);
     QTest::newRow("sentence with latin letters")
-        << u"abc"_qs << u"雨"_qs << u"1"_qs << u"1"_qs << false << S << kNotKana;
-    QTest::newRow("sentence with a double quote")
-        << u"あめが\"ふる"_qs << u"雨"_qs << u"1"_qs << u"2"_qs << false << S << kNotKana;
+        << u"abc"_qs << u"雨"_qs << u"1"_qs << u"1"_qs << false << S << notKana(u"「a」"_qs);
+    QTest::newRow("sentence with a double quote") << u"あめが\"ふる"_qs << u"雨"_qs << u"1"_qs
+                                                  << u"2"_qs << false << S << notKana(u"「\"」"_qs);
     QTest::newRow("sentence missing")
         << QString() << u"雨"_qs << u"1"_qs << u"2"_qs << false << S << kNoSentence;
     QTest::newRow("sentence fault comes before number faults")
-        << u"あめA"_qs << u"あ"_qs << u"x"_qs << u"x"_qs << false << S << kNotKana;
+        << u"あめA"_qs << u"あ"_qs << u"x"_qs << u"x"_qs << false << S << notKana(u"「A」"_qs);
 }
 
 void TestProblemCheck::wholeProblem()
@@ -121,12 +129,21 @@ void TestProblemCheck::singleField_data()
 
     QTest::newRow("empty sentence") << ProblemField::Sentence << QString() << QString();
     QTest::newRow("kana sentence") << ProblemField::Sentence << u"かわで"_qs << QString();
-    QTest::newRow("sentence with a space") << ProblemField::Sentence << u"かわ で"_qs << kNotKana;
+    QTest::newRow("sentence with a space")
+        << ProblemField::Sentence << u"かわ で"_qs << notKana(u"半角の空白"_qs);
+    QTest::newRow("sentence with a kanji typed in, やまに登る")
+        << ProblemField::Sentence << u"やまに登る"_qs << notKana(u"「登」"_qs);
+    QTest::newRow("sentence with a character outside the basic plane")
+        << ProblemField::Sentence << u"かわ😀"_qs << notKana(u"「😀」"_qs);
+    QTest::newRow("sentence with a tab")
+        << ProblemField::Sentence << u"かわ\tで"_qs << notKana(u"見えない文字（U+0009）"_qs);
     QTest::newRow("sentence with an ideographic space")
-        << ProblemField::Sentence << u"かわ　で"_qs << kNotKana;
+        << ProblemField::Sentence << u"かわ　で"_qs << notKana(u"全角の空白"_qs);
     QTest::newRow("one kanji") << ProblemField::Answer << u"川"_qs << QString();
-    QTest::newRow("answer with a hiragana") << ProblemField::Answer << u"川か"_qs << kNotKanji;
-    QTest::newRow("answer with a digit") << ProblemField::Answer << u"1"_qs << kNotKanji;
+    QTest::newRow("answer with a hiragana")
+        << ProblemField::Answer << u"川か"_qs << notKanji(u"「か」"_qs);
+    QTest::newRow("answer with a digit")
+        << ProblemField::Answer << u"1"_qs << notKanji(u"「1」"_qs);
     QTest::newRow("digit position") << ProblemField::Position << u"7"_qs << QString();
     QTest::newRow("full-width position") << ProblemField::Position << u"７"_qs << QString();
     QTest::newRow("letter position") << ProblemField::Position << u"a"_qs << kPositionNotNumber;

@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 using testing::TestProgram;
 
@@ -224,12 +226,26 @@ void TestWorksheetMenu::printShowsThePreview()
     // The real print preview of Qt opens on the worksheet; the test closes it.
     QString title;
     int pages = 0;
+    QRect shownAt, screen;
+    QList<QToolBar*> bars;
+    bool everyToolShown = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
                 title = preview->windowTitle();
                 if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
                     pages = widget->pageCount();
+                shownAt = preview->frameGeometry();
+                screen = preview->screen()->availableGeometry();
+                bars = preview->findChildren<QToolBar*>();
+                // Every tool of its bar in view (the print button among them), none left
+                // behind the bar's overflow button.
+                everyToolShown = !bars.isEmpty();
+                for (QToolBar* bar : bars)
+                    for (QAction* tool : bar->actions())
+                        if (QWidget* button = bar->widgetForAction(tool); button
+                            && (!button->isVisible() || !bar->rect().contains(button->geometry())))
+                            everyToolShown = false;
                 preview->reject();
             }
         }
@@ -237,6 +253,10 @@ void TestWorksheetMenu::printShowsThePreview()
     c.child<QAction>("mnuinsatu")->trigger();
     QCOMPARE(title, u"プリント　abc"_qs);
     QCOMPARE(pages, 2);
+    // On the screen (Qt's offscreen one, smaller than the preview would want) it takes the
+    // screen's whole free area.
+    QCOMPARE(shownAt, screen);
+    QVERIFY(everyToolShown);
 }
 
 void TestWorksheetMenu::printWithoutItsPluginIsTold()

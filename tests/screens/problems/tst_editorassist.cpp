@@ -8,6 +8,7 @@
 
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QToolTip>
 
 using problems::EditorAssist;
 using problems::LimitedLineEdit;
@@ -135,15 +136,26 @@ void TestEditorAssist::refusedWhereTyped_data()
     QTest::newRow("kana in 文字数")
         << 3 << u"に"_qs << false << QString() << u"文字数は、数字で書いてください。"_qs;
     QTest::newRow("letters in the sentence")
-        << 0 << u"abc"_qs << true << u"あめ"_qs << u"問題は、かなだけで書いてください。"_qs;
+        << 0 << u"abc"_qs << true << u"あめ"_qs
+        << u"「c」は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs;
     QTest::newRow("kanji in the sentence")
-        << 0 << u"雨"_qs << false << u"あめ"_qs << u"問題は、かなだけで書いてください。"_qs;
+        << 0 << u"雨"_qs << false << u"あめ"_qs
+        << u"「雨」は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs;
+    QTest::newRow("a kanji typed into the sentence, やまに登る")
+        << 0 << u"登る"_qs << false << u"あめ"_qs
+        << u"「登」は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs;
+    QTest::newRow("a full-width space in the sentence")
+        << 0 << u"　"_qs << false << u"あめ"_qs
+        << u"全角の空白は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs;
     QTest::newRow("a double quote in the sentence")
-        << 0 << u"\""_qs << true << u"あめ"_qs << u"問題は、かなだけで書いてください。"_qs;
+        << 0 << u"\""_qs << true << u"あめ"_qs
+        << u"「\"」は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs;
     QTest::newRow("kana as the answer")
-        << 1 << u"あめ"_qs << false << QString() << u"答えは、漢字１字か２字にしてください。"_qs;
+        << 1 << u"あめ"_qs << false << QString()
+        << u"「あ」は、漢字ではないので入れられません。答えは、漢字１字か２字にしてください。"_qs;
     QTest::newRow("a digit as the answer")
-        << 1 << u"1"_qs << true << QString() << u"答えは、漢字１字か２字にしてください。"_qs;
+        << 1 << u"1"_qs << true << QString()
+        << u"「1」は、漢字ではないので入れられません。答えは、漢字１字か２字にしてください。"_qs;
 }
 
 void TestEditorAssist::refusedWhereTyped()
@@ -165,6 +177,10 @@ void TestEditorAssist::refusedWhereTyped()
         = { f.sentence->text(), f.answer->text(), f.position->text(), f.length->text() };
     QCOMPARE(texts[field], kept);
     QCOMPARE(f.check(), message);
+    // Told at once where it was typed, too.
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), message);
+    QToolTip::hideText();
 }
 
 void TestEditorAssist::previewFollowsTheFields()
@@ -200,7 +216,8 @@ void TestEditorAssist::loadedFaultCanBeMended()
     // A loaded sentence with a kanji in it: typing more kana is not refused, and taking the
     // kanji out mends it.
     f.sentence->setFieldText(u"雨がふる"_qs);
-    QCOMPARE(f.check(), u"問題は、かなだけで書いてください。"_qs);
+    QCOMPARE(f.check(),
+        u"「雨」は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs);
     QTest::keyClick(f.sentence, Qt::Key_End);
     testing::typeInto(f.sentence, u"よ"_qs);
     QCOMPARE(f.sentence->text(), u"雨がふるよ"_qs);
@@ -211,7 +228,8 @@ void TestEditorAssist::loadedFaultCanBeMended()
     // Now that it is kana, a kanji typed into it is refused again.
     testing::typeInto(f.sentence, u"雨"_qs);
     QCOMPARE(f.sentence->text(), u"あめがふるよ"_qs);
-    QCOMPARE(f.check(), u"問題は、かなだけで書いてください。"_qs);
+    QCOMPARE(f.check(),
+        u"「雨」は、かなではないので入れられません。問題は、かなだけで書いてください。"_qs);
 }
 
 MOJIPIYO_TEST_MAIN(TestEditorAssist)

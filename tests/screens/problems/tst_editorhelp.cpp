@@ -77,6 +77,8 @@ class TestEditorHelp : public QObject
     Q_OBJECT
 private slots:
     void previewStandsBelowTheEditor();
+    void previewWholeOnTheScreen_data();
+    void previewWholeOnTheScreen();
     void selectingTheTargetFillsTheNumbers();
     void refusedNumberIsToldInThePreview();
     void saveRefusesABrokenLoadedProblem();
@@ -96,6 +98,47 @@ void TestEditorHelp::previewStandsBelowTheEditor()
     QVERIFY(preview->frameGeometry().top() > e.f->frameGeometry().bottom());
     // The editor's own window keeps its size.
     QCOMPARE(e.child("Text1")->geometry(), QRect(8, 80, 457, 49));
+}
+
+void TestEditorHelp::previewWholeOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QMargins>("frame");
+    const QList<std::pair<QByteArray, QSize>> displays { { "800x600", QSize(800, 600) },
+        { "1366x768", QSize(1366, 768) }, { "1920x1080", QSize(1920, 1080) },
+        { "3840x2160 at scale 2", QSize(1920, 1080) } };
+    for (const auto& [name, size] : displays) {
+        QTest::newRow(name + ", no window manager") << size << QMargins();
+        QTest::newRow(name + ", a window manager") << size << QMargins(4, 28, 4, 4);
+    }
+}
+
+void TestEditorHelp::previewWholeOnTheScreen()
+{
+    QFETCH(QSize, display);
+    QFETCH(QMargins, frame);
+    TestProgram p;
+    p.state.save_path = app::kAppPath;
+    p.fake.display.geometry = QRect(QPoint(0, 0), display);
+    p.fake.display.frame = frame;
+    p.fake.screens.show(ui::screenNames::frmmondai);
+    QWidget* editor = p.fake.screens.find(ui::screenNames::frmmondai)->widget()->window();
+    auto* preview = testing::control<QWidget>(editor, "picmihon");
+    QVERIFY(testing::afterFirstPaint(editor));
+    QVERIFY(preview->isVisible());
+    // Both windows, title bars and edges included, whole on the screen, the preview below
+    // the editor and clear of it.
+    const QRect screen(QPoint(0, 0), display);
+    const QRect editorFrame = editor->geometry().marginsAdded(frame);
+    const QRect previewFrame = preview->geometry().marginsAdded(frame);
+    QVERIFY2(screen.contains(editorFrame),
+        qPrintable(
+            QStringLiteral("editor at %1,%2").arg(editorFrame.top()).arg(editorFrame.bottom())));
+    QVERIFY2(screen.contains(previewFrame),
+        qPrintable(
+            QStringLiteral("preview at %1,%2").arg(previewFrame.top()).arg(previewFrame.bottom())));
+    QVERIFY(previewFrame.top() > editorFrame.bottom());
+    QCOMPARE(previewFrame.left(), editorFrame.left());
 }
 
 void TestEditorHelp::selectingTheTargetFillsTheNumbers()
