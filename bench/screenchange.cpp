@@ -319,24 +319,11 @@ int runHere(char* self, int runs)
 bool runOn(
     const char* self, const std::string& display, const std::string& scale, const std::string& runs)
 {
-    std::vector<std::string> args { self, "--here", runs };
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0
-            && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-            env.emplace_back(*e);
-    env.push_back("DISPLAY=" + display);
-    env.push_back("QT_QPA_PLATFORM=xcb");
+    std::vector<std::string> added { "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb" };
     if (!scale.empty())
-        env.push_back("QT_SCALE_FACTOR=" + scale);
-    auto argv = pointers(args);
-    auto envp = pointers(env);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        added.push_back("QT_SCALE_FACTOR=" + scale);
+    return runSelf(
+        { self, "--here", runs }, { "QT_SCALE_FACTOR=", "DISPLAY=", "QT_QPA_PLATFORM=" }, added);
 }
 
 } // namespace

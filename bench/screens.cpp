@@ -45,17 +45,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "machine.h"
-
-extern char** environ;
+#include "xvfb.h"
 
 using testing::TestProgram;
 
@@ -443,25 +440,10 @@ bool runChild(const char* self, const std::string& size, const std::string& scal
     std::vector<std::string> args { self, "--display", size, runs };
     if (!only.empty())
         args.push_back(only);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0)
-            env.emplace_back(*e);
+    std::vector<std::string> added;
     if (!scale.empty())
-        env.push_back("QT_SCALE_FACTOR=" + scale);
-    std::vector<char*> argv, envp;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        added.push_back("QT_SCALE_FACTOR=" + scale);
+    return runSelf(args, { "QT_SCALE_FACTOR=" }, added);
 }
 
 } // namespace

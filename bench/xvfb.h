@@ -22,6 +22,32 @@ inline std::vector<char*> pointers(std::vector<std::string>& strings)
     return p;
 }
 
+// Runs this program again (/proc/self/exe) with `args` (its name first), in this one's
+// environment less the variables whose "NAME=" prefixes are in `dropped`, with `added` after
+// them; whether it ended with the exit status 0.
+inline bool runSelf(std::vector<std::string> args, const std::vector<std::string>& dropped,
+    const std::vector<std::string>& added)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string variable = *e;
+        bool keep = true;
+        for (const std::string& prefix : dropped)
+            keep = keep && variable.compare(0, prefix.size(), prefix) != 0;
+        if (keep)
+            env.push_back(variable);
+    }
+    env.insert(env.end(), added.begin(), added.end());
+    auto argv = pointers(args);
+    auto envp = pointers(env);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // An Xvfb server of the given screen size on the display number given; ended by the
 // destructor. display() is empty when it did not start (for example when that display number
 // is in use).

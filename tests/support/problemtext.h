@@ -6,6 +6,7 @@
 #include "logic/problems/problemset.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 namespace problems
@@ -35,6 +36,33 @@ inline void putTenCopies(
         s.answer_kanji[i] = kanji;
         s.position[i] = 1;
         s.reading_length[i] = readingLength;
+    }
+}
+
+// Ten problems of the writing quiz's tests: one with its target at the sentence's end, one of
+// two kanji.
+inline const QList<Problem> kTenWritingProblems {
+    { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 },
+    { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2 },
+    { QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2 },
+    { QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1 },
+    { QStringLiteral("はちがつはあつい"), QStringLiteral("八"), 1, 2 },
+    { QStringLiteral("いぬとねこ"), QStringLiteral("犬"), 1, 2 },
+    { QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2 },
+    { QStringLiteral("めでみる"), QStringLiteral("目"), 1, 1 },
+    { QStringLiteral("ひとりでいく"), QStringLiteral("一人"), 1, 3 },
+    { QStringLiteral("みみがいたい"), QStringLiteral("耳"), 1, 2 },
+};
+
+// Puts the ten problems of `set` into the shared state, as the cover does before a quiz.
+inline void putSet(app::SharedState& s, const QList<Problem>& set)
+{
+    s.last_index = 9;
+    for (qsizetype i = 0; i < 10 && i < set.size(); ++i) {
+        s.problem_text[size_t(i)] = set.at(i).sentence;
+        s.answer[size_t(i)] = set.at(i).answer;
+        s.position[size_t(i)] = set.at(i).position;
+        s.reading_length[size_t(i)] = set.at(i).reading_length;
     }
 }
 

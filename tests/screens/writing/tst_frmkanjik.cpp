@@ -6,6 +6,7 @@
 #include "logic/strokes/strokedata.h"
 #include "logic/writing/writinglayout.h"
 #include "pipewatchdog.h"
+#include "problemtext.h"
 #include "screens/writing/frmfutosa.h"
 #include "screens/writing/frmkanjik.h"
 #include "services/layout.h"
@@ -35,18 +36,7 @@ const QColor kGrey(0x80, 0x80, 0x80);
 
 using problems::Problem;
 
-const QList<Problem> kSet {
-    { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 },
-    { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2 },
-    { QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2 },
-    { QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1 },
-    { QStringLiteral("はちがつはあつい"), QStringLiteral("八"), 1, 2 },
-    { QStringLiteral("いぬとねこ"), QStringLiteral("犬"), 1, 2 },
-    { QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2 },
-    { QStringLiteral("めでみる"), QStringLiteral("目"), 1, 1 },
-    { QStringLiteral("ひとりでいく"), QStringLiteral("一人"), 1, 3 },
-    { QStringLiteral("みみがいたい"), QStringLiteral("耳"), 1, 2 },
-};
+const QList<Problem>& kSet = problems::kTenWritingProblems;
 
 // The writing quiz over a set put straight into the shared state, as the cover screen leaves
 // it. The display is 1016 wide, so the layout unit is 1 unless a test chooses another size.
@@ -67,13 +57,7 @@ struct Quiz {
         s.font_name = fontName;
         s.correct_count = 7;
         s.pen_width = 4;
-        s.last_index = 9;
-        for (int i = 0; i < 10; ++i) {
-            s.problem_text[size_t(i)] = set.at(i).sentence;
-            s.answer[size_t(i)] = set.at(i).answer;
-            s.position[size_t(i)] = set.at(i).position;
-            s.reading_length[size_t(i)] = set.at(i).reading_length;
-        }
+        problems::putSet(s, set);
         t.fake.screens.show(ui::screenNames::frmkanjik);
         quiz = t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     }

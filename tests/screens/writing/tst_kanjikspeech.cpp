@@ -8,8 +8,10 @@
 
 #include "fakeplatform.h"
 #include "logic/app/options.h"
+#include "logic/problems/target.h"
 #include "logic/speech/speechtext.h"
 #include "menuclick.h"
+#include "problemtext.h"
 #include "screens/writing/frmkanjik.h"
 #include "ui/speechbutton.h"
 
@@ -25,24 +27,13 @@ using writing::frmkanjik;
 namespace
 {
 
-const QList<problems::Problem> kSet {
-    { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 },
-    { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2 },
-    { QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2 },
-    { QStringLiteral("おおきなき"), QStringLiteral("木"), 5, 1 },
-    { QStringLiteral("はちがつはあつい"), QStringLiteral("八"), 1, 2 },
-    { QStringLiteral("いぬとねこ"), QStringLiteral("犬"), 1, 2 },
-    { QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2 },
-    { QStringLiteral("めでみる"), QStringLiteral("目"), 1, 1 },
-    { QStringLiteral("ひとりでいく"), QStringLiteral("一人"), 1, 3 },
-    { QStringLiteral("みみがいたい"), QStringLiteral("耳"), 1, 2 },
-};
+const QList<problems::Problem>& kSet = problems::kTenWritingProblems;
 
 // The sentence as the engine is given it first: the target in its kanji.
 QString withKanji(const problems::Problem& p)
 {
-    return p.sentence.left(p.position - 1) + p.answer
-        + p.sentence.mid(p.position - 1 + p.reading_length);
+    return problems::withTargetReplaced(p.sentence, p.position, p.reading_length, p.answer)
+        .value_or(p.sentence);
 }
 
 struct Quiz {
@@ -57,13 +48,7 @@ struct Quiz {
         app::SharedState& s = t.state;
         s.write_mode = true;
         s.sound_on = true;
-        s.last_index = 9;
-        for (int i = 0; i < 10; ++i) {
-            s.problem_text[size_t(i)] = kSet.at(i).sentence;
-            s.answer[size_t(i)] = kSet.at(i).answer;
-            s.position[size_t(i)] = kSet.at(i).position;
-            s.reading_length[size_t(i)] = kSet.at(i).reading_length;
-        }
+        problems::putSet(s, kSet);
         t.fake.screens.show(ui::screenNames::frmkanjik);
         quiz = t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     }
