@@ -134,6 +134,7 @@ private slots:
     void aWrongStrokeGetsItsLineAndStaysLighter();
     void hintsAtTheFirstSecondAndThirdMiss();
     void undoAndClearStartTheCoachingAgain();
+    void theEraserTakesStrokesOff();
     void nothingIsScoredByIt();
     void hintAfterTheCheckCanBeSwitchedOff();
     void withoutTheModeWrongStrokesStay();
@@ -244,6 +245,24 @@ void TestHitofude::undoAndClearStartTheCoachingAgain()
     // Undo takes the last stroke back: it is the one that comes next again.
     q.click("cmdyarinaosi");
     QCOMPARE(q.pad()->strokes().size(), 1);
+    q.write(2);
+    QCOMPARE(q.shownLine(), QString());
+    QCOMPARE(q.pad()->strokes().size(), 2);
+}
+
+void TestHitofude::theEraserTakesStrokesOff()
+{
+    Coached q(QStringLiteral("十"), kOn);
+    q.write(1);
+    q.write(2);
+    // The down stroke rubbed out: it is the one that comes next again.
+    q.click("cmdkesu");
+    q.write(2);
+    QCOMPARE(q.pad()->strokes().size(), 1);
+    QCOMPARE(q.inImage(q.middle(2)), kGreen);
+    q.click("cmdsen");
+    q.write(1);
+    QCOMPARE(q.shownLine(), QStringLiteral("つぎは ２ばんめの せんだよ"));
     q.write(2);
     QCOMPARE(q.shownLine(), QString());
     QCOMPARE(q.pad()->strokes().size(), 2);
