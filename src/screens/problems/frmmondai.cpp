@@ -300,11 +300,13 @@ void frmmondai::showEvent(QShowEvent* event)
     window()->installEventFilter(this);
     picmihon->show();
     place_preview(true);
-    // Once more when the editor's window is on display: showing it may have moved it.
-    QTimer::singleShot(0, this, [this] {
-        if (picmihon->isVisible())
-            place_preview(false);
-    });
+    // Again once the editor's window is on display, and when a window manager has framed both
+    // (a little after they are shown): their title bars and edges are known only then.
+    for (int after : { 0, 200, 600 })
+        QTimer::singleShot(after, this, [this] {
+            if (picmihon->isVisible())
+                place_preview(true);
+        });
 }
 
 void frmmondai::hideEvent(QHideEvent* event)

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/widgets.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -53,6 +54,11 @@ void ProblemPreview::setSentenceFont(const QFont& font)
 {
     lblmihonyomu->setFont(font);
     lblmihonkaku->setFont(font);
+    // As tall from the start as with a sentence and two lines of a fault in it, so that the
+    // window keeps the place it was given below the editor.
+    for (QLabel* sentence : { lblmihonyomu, lblmihonkaku })
+        sentence->setMinimumHeight(QFontMetrics(font).height());
+    lblcheck->setMinimumHeight(2 * QFontMetrics(lblcheck->font()).lineSpacing());
 }
 
 void ProblemPreview::showProblem(const ProblemFields& fields, const QString& fault)
