@@ -3,14 +3,16 @@
 //
 //   classroomhelper work <folder> <id> <runs>
 //       adds the learner "<id>", then stores <runs> practice runs, each both in the shared
-//       results file and in the learner's own one, and stores the save location "<id>".
+//       results file and in the learner's own one, with its ten answers in the shared history
+//       and the learner's, and stores the save location "<id>".
 //       Prints one line for every change once it is stored: "learner <id>",
-//       "run <id>-<n>" (both results files), "location <id>".
+//       "run <id>-<n>" (both results files and both histories), "location <id>".
 //   classroomhelper hold <file>
 //       takes the lock of <file>, prints "held" and waits to be killed.
 #include "logic/app/folders.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
+#include "logic/history/historyupdates.h"
 #include "logic/learners/learnerupdates.h"
 #include "logic/records/resultsupdates.h"
 
@@ -59,6 +61,20 @@ int work(const QString& folder, const QString& id, int runs)
         if (!patiently([&] { return records::appendRun(shared, run); }, "a run")
             || !patiently([&] { return records::appendRun(own, run); }, "a run"))
             return 3;
+        QList<history::Answer> answers;
+        for (int q = 0; q < 10; ++q) {
+            history::Answer a;
+            a.when = QDateTime(QDate(2027, 1, 12), QTime(9, q));
+            a.right = q % 3 != 0;
+            a.set = tag;
+            a.answer = QStringLiteral("山");
+            answers << a;
+        }
+        for (const QString& file : { history::HistoryFile::pathOf(folder, QString()),
+                 history::HistoryFile::pathOf(folder, id) })
+            if (!patiently(
+                    [&] { return history::appendAnswers(file, answers, {}).result; }, "answers"))
+                return 3;
         say(QStringLiteral("run ") + tag);
     }
     app::SharedState state;

@@ -12,8 +12,59 @@ namespace
 {
 
 const QByteArray kHeader = QByteArrayLiteral("mojipiyo-rireki\t1");
-const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
+// Days and times are written and read by hand: Qt's formatted conversions cost tens of
+// microseconds each, and a file holds thousands.
+QByteArray digits(int value, int width)
+{
+    QByteArray text = QByteArray::number(value);
+    return text.size() < width ? QByteArray(width - text.size(), '0') + text : text;
+}
+
+QByteArray dayText(const QDate& day)
+{
+    return digits(day.year(), 4) + '-' + digits(day.month(), 2) + '-' + digits(day.day(), 2);
+}
+
+QByteArray timeText(const QDateTime& when)
+{
+    const QTime t = when.time();
+    return dayText(when.date()) + 'T' + digits(t.hour(), 2) + ':' + digits(t.minute(), 2) + ':'
+        + digits(t.second(), 2);
+}
+
+// The number of `width` digits at `at`, or -1.
+int number(QByteArrayView text, qsizetype at, int width)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + width; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd" exactly; an invalid date otherwise.
+QDate dayOf(QByteArrayView text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return {};
+    const QDate day(number(text, 0, 4), number(text, 5, 2), number(text, 8, 2));
+    return day.isValid() && dayText(day) == text ? day : QDate();
+}
+
+// "yyyy-MM-ddTHH:mm:ss" exactly, as local time; an invalid one otherwise.
+QDateTime timeOf(QByteArrayView text)
+{
+    if (text.size() != 19 || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return {};
+    const QDate day = dayOf(text.first(10));
+    const QTime time(number(text, 11, 2), number(text, 14, 2), number(text, 17, 2));
+    if (!day.isValid() || !time.isValid())
+        return {};
+    const QDateTime when(day, time);
+    return when.isValid() && timeText(when) == text ? when : QDateTime();
+}
 constexpr int kLargestCount = 1000000000;
 
 // A text as the file holds it: whole characters (a lone half of a surrogate pair becomes
@@ -139,7 +190,7 @@ QByteArray stateLine(char tag, Mode mode, const QString& kanji, const KanjiState
     QByteArray line;
     line += tag;
     line += '\t' + modeCode(mode) + '\t' + escaped(kanji) + '\t' + QByteArray::number(state.box)
-        + '\t' + (state.last.isValid() ? state.last.toString(kDayFormat).toLatin1() : "-") + '\t'
+        + '\t' + (state.last.isValid() ? dayText(state.last) : QByteArrayLiteral("-")) + '\t'
         + QByteArray::number(state.misses) + '\t' + QByteArray::number(state.answers) + '\t'
         + state.recent.toLatin1() + '\n';
     return line;
@@ -163,8 +214,8 @@ bool readState(const QList<QByteArrayView>& fields, States& into)
     state.misses = *misses;
     state.answers = *answers;
     if (fields[4] != "-") {
-        state.last = QDate::fromString(QString::fromLatin1(fields[4]), kDayFormat);
-        if (!state.last.isValid() || state.last.toString(kDayFormat).toLatin1() != fields[4])
+        state.last = dayOf(fields[4]);
+        if (!state.last.isValid())
             return false;
     }
     // A kanji in a box got there on a day; one in no box has no such day.
@@ -187,7 +238,7 @@ bool readState(const QList<QByteArrayView>& fields, States& into)
 QByteArray answerLine(const Answer& a)
 {
     QByteArray line = QByteArrayLiteral("a\t");
-    line += a.when.toString(kTimeFormat).toLatin1() + '\t' + modeCode(a.mode) + '\t'
+    line += timeText(a.when) + '\t' + modeCode(a.mode) + '\t'
         + (a.right ? "o" : "x") + '\t' + kindCode(a.kind) + '\t' + escaped(a.set) + '\t'
         + escaped(a.sentence) + '\t' + QByteArray::number(a.position) + '\t'
         + QByteArray::number(a.length) + '\t' + escaped(a.answer) + '\t' + escaped(a.given) + '\t'
@@ -200,8 +251,8 @@ std::optional<Answer> readAnswer(const QList<QByteArrayView>& fields)
     if (fields.size() != 14)
         return std::nullopt;
     Answer a;
-    a.when = QDateTime::fromString(QString::fromLatin1(fields[1]), kTimeFormat);
-    if (!a.when.isValid() || a.when.toString(kTimeFormat).toLatin1() != fields[1])
+    a.when = timeOf(fields[1]);
+    if (!a.when.isValid())
         return std::nullopt;
     const auto mode = modeOf(fields[2]);
     const auto kind = kindOf(fields[4]);

@@ -1,14 +1,17 @@
 // A classroom of computers on one shared program folder: several real processes add learners,
 // store practice runs and change an option at the same time, and some of them are killed at
 // a random moment. Every change a process reported as stored must be in the files afterwards,
-// none twice, and every file must read as a complete file of its kind.
+// none twice, and every file must read as a complete file of its kind: the histories of
+// answers too, which hold every answer of each run reported.
 #include "logic/app/settingsfile.h"
+#include "logic/history/historyfile.h"
 #include "logic/learners/learnerlist.h"
 #include "logic/records/resultsfile.h"
 #include "logic/textfile/reader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -50,6 +53,20 @@ QStringList runsIn(const QString& path)
     QStringList runs;
     for (const records::ResultRecord& record : read.records)
         runs << record.content.mid(3); // after "よむ,"
+    return runs;
+}
+
+// How many answers of each run a history file holds; nothing when it does not read whole.
+std::optional<QMap<QString, int>> answersIn(const QString& path)
+{
+    const history::HistoryRead read = history::readHistory(path);
+    if (read.state != history::HistoryState::Read) {
+        qWarning("%s does not read as a complete history", qPrintable(path));
+        return std::nullopt;
+    }
+    QMap<QString, int> runs;
+    for (const history::Answer& a : read.history.answers)
+        ++runs[a.set];
     return runs;
 }
 
@@ -121,6 +138,11 @@ void TestClassroom::computersShareOneFolder()
     QCOMPARE(QSet<QString>(list.names.begin(), list.names.end()).size(), list.names.size());
     const QStringList shared = runsIn(folder.filePath(records::kSharedResultsFile));
     QCOMPARE(QSet<QString>(shared.begin(), shared.end()).size(), shared.size());
+    // The histories read whole too; a run's ten answers are there together or not at all.
+    const auto sharedAnswers = answersIn(folder.filePath(QStringLiteral("piyokiroku.rireki")));
+    QVERIFY(sharedAnswers.has_value());
+    for (const int answers : *sharedAnswers)
+        QCOMPARE(answers, 10);
     const auto settingsText = textfile::readFile(folder.filePath(app::kSettingsFileName));
     QVERIFY(settingsText.has_value());
     const auto settings = app::parseSettings(*settingsText);
@@ -130,15 +152,21 @@ void TestClassroom::computersShareOneFolder()
     QStringList locations;
     for (const Computer& c : computers) {
         QStringList ownRuns;
+        QMap<QString, int> ownAnswers;
         for (const QString& line : c.reported) {
             const QString what = line.section(QLatin1Char(' '), 0, 0);
             const QString which = line.section(QLatin1Char(' '), 1);
             if (what == QLatin1String("learner")) {
                 QVERIFY2(list.names.contains(which), qPrintable(which));
                 ownRuns = runsIn(folder.filePath(learners::learnerResultsFileName(which)));
+                const auto answers = answersIn(history::HistoryFile::pathOf(folder.path(), which));
+                QVERIFY(answers.has_value() || c.reported.size() == 1);
+                ownAnswers = answers.value_or(QMap<QString, int>());
             } else if (what == QLatin1String("run")) {
                 QVERIFY2(shared.contains(which), qPrintable(which));
                 QVERIFY2(ownRuns.contains(which), qPrintable(which));
+                QCOMPARE(sharedAnswers->value(which), 10);
+                QCOMPARE(ownAnswers.value(which), 10);
             } else {
                 QCOMPARE(what, QStringLiteral("location"));
                 locations << which;
