@@ -128,6 +128,7 @@ private slots:
     void answerPageOnlyWhenAsked();
     void fullDiskKeepsTheEarlierFile_data();
     void fullDiskKeepsTheEarlierFile();
+    void drawnInTheTextbookFace();
 };
 
 void TestWorksheetPdf::initTestCase()
@@ -365,6 +366,27 @@ void TestWorksheetPdf::answerPageOnlyWhenAsked()
         for (const QString& part : row)
             QVERIFY2(key.contains(part), qPrintable(part + u" / "_qs + key));
     }
+}
+
+void TestWorksheetPdf::drawnInTheTextbookFace()
+{
+    // Every glyph of every page, the stroke numbers and the answers included, in Klee One,
+    // under the locale the test runs in (the suite runs under C.UTF-8 and ja_JP.UTF-8): the
+    // faces the PDF embeds, as pdffonts lists them.
+    Worksheet sheet = teacherSheet();
+    sheet.answers = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("faces.pdf"));
+    QVERIFY(worksheet::writeWorksheetPdf(path, sheet).ok());
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), { path });
+    QVERIFY(process.waitForFinished(60000));
+    QStringList faces;
+    for (const QString& line :
+        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n').mid(2))
+        if (!line.trimmed().isEmpty())
+            faces << line.section(u' ', 0, 0);
+    QCOMPARE(faces, QStringList({ u"KleeOne-Regular"_qs }));
 }
 
 MOJIPIYO_TEST_MAIN(TestWorksheetPdf)
