@@ -9,11 +9,19 @@
 // keeps everything it held, plus or minus exactly this change; a file that could not be read
 // whole is left byte for byte as it was (only removing a learner removes that learner's
 // results file, whatever it holds). Needs Qt Core and the program's libraries only.
+//
+// Two more changes are the replace step of the files the teacher keeps, the CSV table and the
+// PDF worksheet (textfile::writeAtomically, as both writers end): the new file is written over
+// an earlier one that holds any bytes, with the disk full at any point (the process's file
+// size limit). The file is then either the new one, whole, when the disk had room for it, or
+// the earlier one byte for byte (or still missing) when it had not; no temporary file is left
+// and no other file changes.
 
 #include "logic/app/folders.h"
 #include "logic/app/settingsfile.h"
 #include "logic/app/sharedstate.h"
 #include "logic/learners/learnerupdates.h"
+#include "logic/records/csvexport.h"
 #include "logic/records/resultsupdates.h"
 #include "logic/textfile/codepage.h"
 #include "logic/textfile/reader.h"
@@ -23,6 +31,10 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
 
 namespace rmw
 {
@@ -85,17 +97,105 @@ inline std::optional<app::Settings> settingsOf(const QByteArray& bytes)
     return text ? app::parseSettings(*text) : std::nullopt;
 }
 
+// While it lives, no file of the process grows beyond `bytes` (a full disk).
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = std::min(bytes, saved_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_ {};
+};
+
+// The replace step of the CSV table (`csv`) or the PDF worksheet: `earlier` is what the file
+// held before (nothing: there was none), `fuzzed` the program folder's file that holds the
+// rest of the input, `detail` the room on the disk (255: no limit).
+inline QString checkReplace(bool csv, const QString& fuzzed, const QByteArray& earlier, int detail)
+{
+    QMap<QString, QByteArray> files = defaultFiles();
+    files[fuzzed] = earlier;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return QString();
+    const QDir folder(dir.path());
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(folder.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return QString();
+    }
+    // The class's table as the records read back, or a PDF's bytes around the input.
+    QByteArray made;
+    if (csv) {
+        QList<records::LearnerResults> tables;
+        for (const QString& learner : { QString(), kTaro, kHanako }) {
+            const QString name = learner.isEmpty() ? records::kSharedResultsFile
+                                                   : learners::learnerResultsFileName(learner);
+            tables << records::LearnerResults { learner, resultsOf(files[name]).records };
+        }
+        made = records::recordsCsv(tables);
+    } else {
+        made = QByteArray("%PDF-1.4\n") + earlier + QByteArray("\n%%EOF\n");
+    }
+    const QString kept
+        = csv ? QStringLiteral("クラスのせいせき.csv") : QStringLiteral("プリント.pdf");
+    const QString path = folder.filePath(kept);
+    const bool hadOne = !earlier.isEmpty();
+    if (hadOne) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(earlier) != earlier.size())
+            return QString();
+    }
+    const qint64 room = detail == 255 ? std::numeric_limits<qint64>::max() : qint64(detail) * 16;
+    textfile::SaveResult result;
+    {
+        const FullDisk full(detail == 255 ? RLIM_INFINITY : rlim_t(room));
+        result = textfile::writeAtomically(path, made);
+    }
+    const bool fits = made.size() <= room;
+    if (result.ok() != fits)
+        return fits ? QStringLiteral("%1 was not written though the disk had room").arg(kept)
+                    : QStringLiteral("%1 was reported written on a full disk").arg(kept);
+    const QByteArray now = bytesAt(path);
+    if (result.ok() && now != made)
+        return QStringLiteral("%1 is not the whole new file").arg(kept);
+    if (!result.ok() && now != (hadOne ? earlier : QByteArray("<missing>")))
+        return QStringLiteral("%1 changed though it was not written").arg(kept);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (bytesAt(folder.filePath(it.key())) != it.value())
+            return QStringLiteral("%1 changed").arg(it.key());
+    const QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const qsizetype expected = files.size() + ((hadOne || result.ok()) ? 1 : 0);
+    if (left.size() != expected)
+        return QStringLiteral("a temporary file was left: %1").arg(left.join(u' '));
+    return QString();
+}
+
+// The changes an input can choose: the six of the screens, then the CSV and the PDF replace.
+inline constexpr int kChanges = 8;
+
 // Checks one input: byte 0 chooses the change, byte 1 the file that holds the rest of the
 // input, byte 2 a detail of the change. Returns what went wrong, or an empty text.
 inline QString check(const QByteArray& input)
 {
     if (input.size() < 3)
         return QString();
-    const int op = quint8(input[0]) % 6;
+    const int op = quint8(input[0]) % kChanges;
     QMap<QString, QByteArray> files = defaultFiles();
     const QStringList names = files.keys();
     const QString fuzzed = names[quint8(input[1]) % names.size()];
     const int detail = quint8(input[2]);
+    if (op >= 6)
+        return checkReplace(op == 6, fuzzed, input.mid(3), detail);
     files[fuzzed] = input.mid(3);
 
     QTemporaryDir dir;

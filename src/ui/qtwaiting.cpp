@@ -60,14 +60,17 @@ void QtWaiting::showWaiting()
         return;
     auto* line = new QLabel(kWaitingLine, window);
     line->setObjectName(QStringLiteral("waitingLine"));
-    line->setFont(makeFont(kGothic, 12));
+    line->setFont(makeFont(kGothic, 10));
     line->setAlignment(Qt::AlignCenter);
+    // A small dialog gets the text on two lines rather than cut off.
+    line->setWordWrap(true);
+    line->setMargin(4);
     line->setAutoFillBackground(true);
     QPalette colours = line->palette();
     colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
     colours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
     line->setPalette(colours);
-    const int height = line->sizeHint().height() + 8;
+    const int height = line->heightForWidth(window->width());
     line->setGeometry(0, window->height() - height, window->width(), height);
     line->raise();
     line->show();

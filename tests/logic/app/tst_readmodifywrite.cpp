@@ -76,7 +76,7 @@ void TestReadModifyWrite::nothingReadableIsLost()
     QRandomGenerator chance(20261220);
     int checked = 0;
     for (int round = 0; round < 600; ++round) {
-        for (int op = 0; op < 6; ++op) {
+        for (int op = 0; op < rmw::kChanges; ++op) {
             const int file = chance.bounded(int(names.size()));
             QByteArray content = files[names[file]];
             const int damages = chance.bounded(1, 3);
@@ -91,7 +91,7 @@ void TestReadModifyWrite::nothingReadableIsLost()
             ++checked;
         }
     }
-    QCOMPARE(checked, 3600);
+    QCOMPARE(checked, 600 * rmw::kChanges);
 }
 
 QTEST_GUILESS_MAIN(TestReadModifyWrite)
