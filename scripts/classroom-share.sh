@@ -57,7 +57,8 @@ printf 'smb_query_browsers "false"\nauth "guest" ""\nhost 127.0.0.1 visible=true
 chmod 700 "$work/home/.smb"
 chmod 600 "$work/home/.smb/"*
 
-smbd --foreground --no-process-group -s "$work/smb.conf" > "$work/smbd.out" 2>&1 &
+# In a session of its own: on its way out smbd ends its whole process group.
+setsid smbd --foreground --no-process-group -s "$work/smb.conf" > "$work/smbd.out" 2>&1 &
 server=$!
 finish() {
   umount "$work/mnt" 2>/dev/null || umount -l "$work/mnt" 2>/dev/null || true
