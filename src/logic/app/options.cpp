@@ -1,6 +1,7 @@
 #include "logic/app/options.h"
 
 #include "logic/app/sharedstate.h"
+#include "logic/textfile/escapes.h"
 #include "logic/textfile/reader.h"
 
 #include <QDir>
@@ -15,49 +16,17 @@ namespace
 
 const QByteArray kHeader = QByteArrayLiteral("# mojipiyo options (UTF-8): one key=value a line\n");
 
+// The control characters a value escapes, so that it stays on its line.
+constexpr QStringView kEscaped = u"\n\r";
+
 QString escaped(const QString& value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else
-            out += c;
-    }
-    return out;
+    return textfile::backslashEscaped(value, kEscaped);
 }
 
 std::optional<QString> unescaped(QStringView value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != u'\\') {
-            out += value[i];
-            continue;
-        }
-        if (++i == value.size())
-            return std::nullopt;
-        switch (value[i].unicode()) {
-        case u'\\':
-            out += u'\\';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return out;
+    return textfile::backslashUnescaped(value, kEscaped);
 }
 
 QString pathIn(const QString& folder, const QString& name)

@@ -1,9 +1,12 @@
 #include "logic/history/historyfile.h"
 
+#include "logic/textfile/escapes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 namespace history
 {
@@ -77,68 +80,23 @@ QString cleanText(const QString& text, int limit)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
 }
 
+// The control characters a field escapes, so that it stays in its tab-separated column.
+constexpr QStringView kEscaped = u"\t\n\r";
+
 QByteArray escaped(const QString& text)
 {
-    QByteArray out;
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return textfile::backslashEscaped(text, kEscaped).toUtf8();
 }
 
 std::optional<QString> unescaped(QByteArrayView field)
 {
-    QByteArray utf8;
-    utf8.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        if (c == '\r')
-            return std::nullopt;
-        if (c != '\\') {
-            utf8 += c;
-            continue;
-        }
-        if (++i >= field.size())
-            return std::nullopt;
-        switch (field[i]) {
-        case '\\':
-            utf8 += '\\';
-            break;
-        case 't':
-            utf8 += '\t';
-            break;
-        case 'n':
-            utf8 += '\n';
-            break;
-        case 'r':
-            utf8 += '\r';
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    const QString text = QString::fromUtf8(utf8);
-    // Only what this writer writes reads: valid UTF-8 that comes back as the same bytes.
-    if (text.toUtf8() != utf8)
+    if (std::find(field.begin(), field.end(), '\r') != field.end())
         return std::nullopt;
-    return text;
+    const QString text = QString::fromUtf8(field);
+    // Only what this writer writes reads: valid UTF-8 that comes back as the same bytes.
+    if (text.toUtf8() != field.toByteArray())
+        return std::nullopt;
+    return textfile::backslashUnescaped(text, kEscaped);
 }
 
 std::optional<int> countOf(QByteArrayView field, int low, int high)
