@@ -150,8 +150,11 @@ void TestSpeaker::theTextIsDataNeverAnArgument()
     QCOMPARE(command.arguments.size(), 8);
     QCOMPARE(command.arguments.mid(0, 4),
         QStringList({ "-x", rig.voice.dictionary, "-m", rig.voice.voiceFile }));
+    // No argument carries any part of the text (the temporary folder's random name may hold
+    // any letters, so the marks of the text are looked for, not its letters).
     for (const QString& argument : command.arguments)
-        QVERIFY2(!argument.contains(QLatin1String("rm")), qPrintable(argument));
+        for (const char* part : { "$(", "rm -rf", "rm-rf", "`x`", "\"a\"" })
+            QVERIFY2(!argument.contains(QLatin1String(part)), qPrintable(argument));
     QVERIFY(FakeCommandRunner::argument(command, "-ow").startsWith(rig.cache() + u'/'));
     QVERIFY(FakeCommandRunner::argument(command, "-ot").startsWith(rig.cache() + u'/'));
 }
