@@ -3,18 +3,22 @@
 #include "logic/app/folders.h"
 #include "logic/app/sharedstate.h"
 #include "logic/history/historycsv.h"
+#include "logic/history/missedsheet.h"
 #include "logic/history/recording.h"
 #include "logic/records/classtables.h"
 #include "logic/records/csvexport.h"
 #include "logic/records/overviewtable.h"
+#include "logic/worksheet/setsheet.h"
 #include "screens/records/csvsave.h"
 #include "screens/records/overviewview.h"
+#include "services/clock.h"
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "ui/fonts.h"
 #include "ui/screens.h"
 #include "ui/widgets.h"
+#include "ui/worksheet/worksheetprint.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -79,6 +83,11 @@ frmitiran::frmitiran(app::Environment& env)
     grdkanji->horizontalHeader()->setDefaultSectionSize(80);
     grdkanji->verticalHeader()->setDefaultSectionSize(40);
     connect(grdkanji, &QTableWidget::cellClicked, this, &frmitiran::grdkanji_Click);
+    cmdpurinto = ui::makeButton(this, QStringLiteral("cmdpurinto"),
+        QStringLiteral("まちがえた かんじの プリント（PDF）"), QColor(0xFF, 0xFF, 0xFF));
+    cmdpurinto->setToolTip(
+        QStringLiteral("えらんだ人の まちがえた かんじの もんだいを、プリント（PDF）にします。"));
+    connect(cmdpurinto, &QPushButton::clicked, this, &frmitiran::cmdpurinto_Click);
     cmdsettei = ui::makeButton(this, QStringLiteral("cmdsettei"),
         QStringLiteral("ならった かんじ…"), QColor(0xFF, 0xFF, 0xFF));
     cmdsettei->setToolTip(
@@ -99,7 +108,7 @@ frmitiran::frmitiran(app::Environment& env)
     connect(cmdmaru, &QPushButton::clicked, this, [this] { changeResult(true); });
     connect(cmdbatu, &QPushButton::clicked, this, [this] { changeResult(false); });
     for (QWidget* w : std::initializer_list<QWidget*> {
-             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei })
+             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei, cmdpurinto })
         w->hide();
 }
 
@@ -112,7 +121,8 @@ void frmitiran::Form_Load()
     ui::placeControl(cmdcsv, 150, 36, 480, 10);
     ui::placeControl(grdkanji, 460, 440, 20, 56);
     ui::placeControl(lblrireki, 290, 40, 490, 56);
-    ui::placeControl(lstrireki, 290, 350, 490, 100);
+    ui::placeControl(cmdpurinto, 290, 34, 490, 98);
+    ui::placeControl(lstrireki, 290, 316, 490, 136);
     ui::placeControl(cmdmaru, 140, 36, 490, 456);
     ui::placeControl(cmdbatu, 140, 36, 640, 456);
     ui::placeControl(cmdsettei, 280, 36, 490, 500);
@@ -142,7 +152,7 @@ void frmitiran::opkanji_Click()
     lblsetumei->setWordWrap(kanji);
     ui::placeControl(lblsetumei, kanji ? 460 : 760, kanji ? 48 : 30, 20, 500);
     for (QWidget* w : std::initializer_list<QWidget*> {
-             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei })
+             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei, cmdpurinto })
         w->setVisible(kanji);
     lblsetumei->setText(kanji
             ? QStringLiteral("ピンク：１ばこ（つぎの日）　きいろ：２・３ばこ　みどり：おわり　"
@@ -285,6 +295,28 @@ void frmitiran::changeResult(bool right)
     drawKanji();
     showAnswers();
     lstrireki->setCurrentRow(row);
+}
+
+void frmitiran::cmdpurinto_Click()
+{
+    const QString title = QStringLiteral("まちがえた かんじの プリント");
+    if (shown_kanji_.isEmpty()) {
+        env_.ui.messages.ok(
+            QStringLiteral("かんじの ますを おして、人を えらんでください。"), title);
+        return;
+    }
+    const history::HistoryRead read = history::readHistory(
+        history::HistoryFile::pathOf(env_.folders.program(), shown_learner_));
+    const problems::ProblemSet set
+        = history::missedProblems(read.history, history::calendarOf(env_.state.options));
+    if (set.problem[0].sentence.isEmpty()) {
+        env_.ui.messages.ok(QStringLiteral("まちがえた かんじは ありません。"), title);
+        return;
+    }
+    const QString learner = shown_learner_.isEmpty() ? kEveryoneName : shown_learner_;
+    const worksheet::Worksheet sheet = worksheet::sheetFromSet(
+        set, QStringLiteral("まちがえたかんじ"), learner, env_.ui.clock.today());
+    worksheet::saveWorksheetPdf(env_.ui, sheet, learner + QStringLiteral("のまちがえたかんじ"));
 }
 
 void frmitiran::opyomu_Click()

@@ -44,6 +44,8 @@ private:
     void showAnswers();
     // The teacher's change of the chosen answer's ○ or ×.
     void changeResult(bool right);
+    // A sheet of the missed kanji of the learner whose cell was chosen, as PDF.
+    void cmdpurinto_Click();
 
     app::Environment& env_;
     QList<LearnerResults> tables_;
@@ -65,6 +67,7 @@ private:
     QPushButton* cmdmaru;
     QPushButton* cmdbatu;
     QPushButton* cmdsettei; // the teacher's settings of the missed kanji
+    QPushButton* cmdpurinto;
     history::KanjiClassView kanji_view_;
     QString shown_learner_; // whose answers the list shows
     QString shown_kanji_;

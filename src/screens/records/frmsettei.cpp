@@ -45,6 +45,8 @@ frmsettei::frmsettei(app::Environment& env)
         auto* key = new QPushButton(QString::fromUcs4(&c, 1), this);
         key->setObjectName(QStringLiteral("chkkanji"));
         key->setCheckable(true);
+        // A taught kanji stands out in pink.
+        key->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: #FFB8C0; }"));
         key->setFont(ui::makeFont(ui::kGothic, 16));
         ui::placeControl(key, kKey, kKey, 20 + (i % kColumns) * kKey, 40 + (i / kColumns) * kKey);
         connect(key, &QPushButton::toggled, this, [this, key](bool on) {

@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -69,6 +71,15 @@ QColor drawnAt(QTableWidget* table, int row, int column)
     return shot.pixelColor(cell.left() + 3, cell.center().y());
 }
 
+// The column of the learner's name, or -1.
+int columnOf(QTableWidget* grid, const QString& learner)
+{
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c)->text() == learner)
+            return c;
+    return -1;
+}
+
 } // namespace
 
 class TestKanjiView : public QObject
@@ -76,6 +87,7 @@ class TestKanjiView : public QObject
     Q_OBJECT
 private slots:
     void kanjiByLearner();
+    void sheetOfMissedKanji();
 };
 
 void TestKanjiView::kanjiByLearner()
@@ -101,10 +113,7 @@ void TestKanjiView::kanjiByLearner()
         const int yama = int(kFirstYearKanji.indexOf(QStringLiteral("山")));
         const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
         QCOMPARE(grid->verticalHeaderItem(yama)->text(), QStringLiteral("山"));
-        int column = -1;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->horizontalHeaderItem(c)->text() == QStringLiteral("たろう"))
-                column = c;
+        const int column = columnOf(grid, QStringLiteral("たろう"));
         QVERIFY(column >= 0);
         QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("○×\n1ばこ ×1"));
         QCOMPARE(grid->item(kawa, column)->text(), QStringLiteral("○\nはこなし ×0"));
@@ -134,6 +143,46 @@ void TestKanjiView::kanjiByLearner()
         QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("○○\nはこなし ×0"));
         QCOMPARE(readStates(taro).states.writing.value(QStringLiteral("山")).box, 0);
     });
+}
+
+void TestKanjiView::sheetOfMissedKanji()
+{
+    TestProgram p;
+    p.writeFile(QStringLiteral("k1siyou.dat"), { u" 1 "_qs, u"たろう"_qs });
+    p.writeFile(QStringLiteral("k1たろう.dat"), { u" 0 "_qs });
+    p.state.save_path = app::kAppPath;
+    Answer fire = written(QStringLiteral("火"), false, 4);
+    fire.sentence = QStringLiteral("ひがもえる");
+    QVERIFY(appendAnswers(HistoryFile::pathOf(p.dir.path(), QStringLiteral("たろう")),
+        { written(QStringLiteral("川"), true, 1), fire }, SchoolCalendar())
+                .ok());
+    const QString pdf = p.path(QStringLiteral("たろう.pdf"));
+    p.fake.dialogs.saveResults.enqueue(pdf);
+    whileOpen(p, [&](QWidget* screen) {
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkaku"), Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkanji"), Qt::LeftButton);
+        // Nobody chosen yet: it says so.
+        QTest::mouseClick(testing::control<QPushButton>(screen, "cmdpurinto"), Qt::LeftButton);
+        QCOMPARE(p.fake.messages.shown.size(), 1);
+        auto* grid = testing::control<QTableWidget>(screen, "grdkanji");
+        const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
+        const int taro = columnOf(grid, QStringLiteral("たろう"));
+        QVERIFY(taro >= 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+            grid->visualItemRect(grid->item(kawa, taro)).center());
+        QTest::mouseClick(testing::control<QPushButton>(screen, "cmdpurinto"), Qt::LeftButton);
+    });
+    QCOMPARE(p.fake.messages.shown.size(), 1);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+    QVERIFY(process.waitForFinished(60000));
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    // The missed kanji's problem, not the one always right; the learner's name.
+    QVERIFY2(text.contains(QStringLiteral("ひがもえる")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("やまにのぼる")));
+    QVERIFY(text.contains(QStringLiteral("たろう")));
 }
 
 MOJIPIYO_TEST_MAIN(TestKanjiView)
