@@ -81,4 +81,17 @@ qint16 field_number(const QString& text)
     return qint16(value);
 }
 
+JudgedEdit judgeEdit(const QString& accepted, const QString& after, int afterCursor, int limit,
+    const std::function<QString(const QString&)>& rule)
+{
+    JudgedEdit judged { fitEdit(accepted, after, afterCursor, limit), QString() };
+    if (rule && judged.fitted.text != accepted && rule(accepted).isEmpty())
+        judged.refusal = rule(judged.fitted.text);
+    if (!judged.refusal.isEmpty()) {
+        const int cursor = int(afterCursor - (after.size() - accepted.size()));
+        judged.fitted = FittedText { accepted, std::clamp(cursor, 0, int(accepted.size())) };
+    }
+    return judged;
+}
+
 } // namespace problems

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace problems
 {
@@ -16,6 +17,18 @@ struct FittedText {
     int cursor = 0;
 };
 FittedText fitEdit(const QString& before, const QString& after, int afterCursor, int limit);
+
+// An edit of a field held to its limit (fitEdit) and to its rule, which gives the reason why a
+// text cannot stand in the field or an empty text. Only an edit that brings a fault in is
+// refused, so a text the program set that already breaks the rule (a loaded problem) can still
+// be mended bit by bit; a refused edit leaves the text that was accepted, the caret where the
+// edit left it less what it added. `refusal` is empty for an edit that stands.
+struct JudgedEdit {
+    FittedText fitted;
+    QString refusal;
+};
+JudgedEdit judgeEdit(const QString& accepted, const QString& after, int afterCursor, int limit,
+    const std::function<QString(const QString&)>& rule);
 
 // Whether a character is a line break of any kind.
 bool isLineBreak(QChar c);

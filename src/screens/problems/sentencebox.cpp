@@ -40,16 +40,8 @@ void SentenceBox::fit()
     const QString after = text();
     if (after == accepted_)
         return;
-    FittedText fitted = fitEdit(accepted_, after, textCursor().position(), limit_);
-    // Only an edit that brings a fault in is refused: a text the program set that already
-    // breaks the rule (a loaded problem) can still be mended bit by bit.
-    const QString reason = rule_ && fitted.text != accepted_ && rule_(accepted_).isEmpty()
-        ? rule_(fitted.text)
-        : QString();
-    if (!reason.isEmpty()) {
-        const int cursor = int(textCursor().position() - (after.size() - accepted_.size()));
-        fitted = FittedText { accepted_, std::clamp(cursor, 0, int(accepted_.size())) };
-    }
+    const auto [fitted, reason]
+        = judgeEdit(accepted_, after, textCursor().position(), limit_, rule_);
     accepted_ = fitted.text;
     if (fitted.text != after) {
         fitting_ = true;

@@ -12,6 +12,8 @@ private slots:
     void fitsEdit();
     void fieldNumber_data();
     void fieldNumber();
+    void judgesEditByTheRule_data();
+    void judgesEditByTheRule();
 };
 
 void TestFieldText::fitsEdit_data()
@@ -82,6 +84,49 @@ void TestFieldText::fieldNumber()
 {
     QFETCH(QString, text);
     QTEST(int(problems::field_number(text)), "number");
+}
+
+void TestFieldText::judgesEditByTheRule_data()
+{
+    // The rule refuses digits; the limit is 5.
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("afterCursor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("kept") << u"やま"_qs << u"やまに"_qs << 3 << u"やまに"_qs << 3 << false;
+    QTest::newRow("a digit typed in the middle")
+        << u"やま"_qs << u"や1ま"_qs << 2 << u"やま"_qs << 1 << true;
+    QTest::newRow("a digit pasted at the end")
+        << u"やま"_qs << u"やま12"_qs << 4 << u"やま"_qs << 2 << true;
+    QTest::newRow("a loaded text with a digit mended")
+        << u"や1ま"_qs << u"やま"_qs << 1 << u"やま"_qs << 1 << false;
+    QTest::newRow("a loaded text with a digit, more typed")
+        << u"や1ま"_qs << u"や1まに"_qs << 4 << u"や1まに"_qs << 4 << false;
+    QTest::newRow("cut to the limit first")
+        << u"やま"_qs << u"やまにのぼる"_qs << 6 << u"やまにのぼ"_qs << 5 << false;
+}
+
+void TestFieldText::judgesEditByTheRule()
+{
+    QFETCH(QString, accepted);
+    QFETCH(QString, after);
+    QFETCH(int, afterCursor);
+    const auto noDigits = [](const QString& text) {
+        for (const QChar c : text)
+            if (c.isDigit())
+                return QStringLiteral("数字は書けません。");
+        return QString();
+    };
+    const problems::JudgedEdit judged
+        = problems::judgeEdit(accepted, after, afterCursor, 5, noDigits);
+    QTEST(judged.fitted.text, "text");
+    QTEST(judged.fitted.cursor, "cursor");
+    QFETCH(bool, refused);
+    QCOMPARE(judged.refusal, refused ? QStringLiteral("数字は書けません。") : QString());
+    // Without a rule only the limit counts.
+    QCOMPARE(problems::judgeEdit(accepted, after, afterCursor, 5, {}).refusal, QString());
 }
 
 QTEST_APPLESS_MAIN(TestFieldText)
