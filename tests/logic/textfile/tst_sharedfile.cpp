@@ -58,6 +58,8 @@ private slots:
     void changeSeesTheFileUnderTheLock();
     void keepAndRefuseLeaveTheFile();
     void lockHeldElsewhereIsBusy();
+    void waitPassesThroughItsPauses_data();
+    void waitPassesThroughItsPauses();
     void unreachableFolderHasNoLock();
     void lockOfAKilledProcessIsTakenOver();
     void lockOfAnotherComputer_data();
@@ -142,6 +144,44 @@ void TestSharedFile::lockHeldElsewhereIsBusy()
     QCOMPARE(
         updateSharedFile(path, writes(QStringLiteral("x"), &calls)).status, UpdateStatus::Written);
     QCOMPARE(calls, 1);
+}
+
+void TestSharedFile::waitPassesThroughItsPauses_data()
+{
+    QTest::addColumn<int>("freedAfter"); // pauses after which the lock is let go; -1: never
+    QTest::addColumn<int>("pauses"); // as many pauses of the wait
+    QTest::addColumn<UpdateStatus>("status");
+    QTest::newRow("not held: no wait") << 0 << 0 << UpdateStatus::Written;
+    QTest::newRow("let go after three pauses") << 3 << 3 << UpdateStatus::Written;
+    QTest::newRow("held all the while") << -1 << 5 << UpdateStatus::Busy;
+}
+
+// A change that finds the lock held passes the time in pauses of at most kLockRetryMs, trying
+// the lock after each, up to its wait, and says once that the wait is over.
+void TestSharedFile::waitPassesThroughItsPauses()
+{
+    QFETCH(int, freedAfter);
+    QFETCH(int, pauses);
+    QFETCH(UpdateStatus, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("k1siyou.dat"));
+    QLockFile other(lockPathOf(path));
+    if (freedAfter != 0)
+        QVERIFY(other.tryLock(0));
+    LockTimes times(kStaleLockMs, 5 * kLockRetryMs - 30);
+    QList<int> paused;
+    int finished = 0;
+    times.pause = [&](int ms) {
+        paused << ms;
+        if (paused.size() == freedAfter)
+            other.unlock();
+    };
+    times.finished = [&finished] { ++finished; };
+    QCOMPARE(updateSharedFile(path, writes(QStringLiteral("x")), times).status, status);
+    QCOMPARE(paused.size(), pauses);
+    for (qsizetype i = 0; i < paused.size(); ++i)
+        QCOMPARE(paused[i], i < 4 ? kLockRetryMs : kLockRetryMs - 30);
+    QCOMPARE(finished, pauses > 0 ? 1 : 0);
 }
 
 void TestSharedFile::unreachableFolderHasNoLock()
