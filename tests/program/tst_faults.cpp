@@ -212,33 +212,30 @@ void TestFaults::fullDiskKeepsEveryFile_data()
         QVERIFY(p.fake.screens.isLoaded(ui::screenNames::frmkekka));
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
-    QTest::newRow("name stored by OK") << Action([](TestProgram& p) {
+    // Opens the records screen from the cover and does `act` on it.
+    const auto onRecords = [](TestProgram& p, const std::function<void(records::frmkekka*)>& act) {
         testing::whileShown<records::frmkekka>(
             p, ui::screenNames::frmkekka,
             [&p] {
                 QTest::mouseClick(
                     testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton);
             },
-            [](records::frmkekka* k) {
-                testing::typeInto(
-                    k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
-                QTest::mouseClick(
-                    k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
-            });
+            act);
+    };
+    QTest::newRow("name stored by OK") << Action([onRecords](TestProgram& p) {
+        onRecords(p, [](records::frmkekka* k) {
+            testing::typeInto(
+                k->findChild<QLineEdit*>(QStringLiteral("txtnamae")), QStringLiteral("はなこ"));
+            QTest::mouseClick(k->findChild<QPushButton*>(QStringLiteral("cmdok")), Qt::LeftButton);
+        });
     }) << 20 << QStringLiteral("成績を保存できませんでした。");
 
-    QTest::newRow("records erased") << Action([](TestProgram& p) {
+    QTest::newRow("records erased") << Action([onRecords](TestProgram& p) {
         p.fake.messages.answerNext(ui::Answer::Yes);
-        testing::whileShown<records::frmkekka>(
-            p, ui::screenNames::frmkekka,
-            [&p] {
-                QTest::mouseClick(
-                    testing::control<QPushButton>(coverOf(p), "cmdseiseki"), Qt::LeftButton);
-            },
-            [](records::frmkekka* k) {
-                QTest::mouseClick(
-                    k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton);
-            });
+        onRecords(p, [](records::frmkekka* k) {
+            QTest::mouseClick(
+                k->findChild<QPushButton*>(QStringLiteral("cmdkesu")), Qt::LeftButton);
+        });
     }) << 2 << QStringLiteral("成績を消せませんでした。");
 
     QTest::newRow("problem set saved over an earlier one") << Action([](TestProgram& p) {

@@ -34,6 +34,22 @@ void runToTheEnd(ui::WarmUp& warmUp)
     QVERIFY(warmUp.isDone());
 }
 
+// The program started on a display large enough for the kana keys and the sentences to be
+// drawn from glyph pictures, its cover painted, and the cover's idle-time preparation of the
+// quizzes put into `warmUp`; run to its end when `pause` (the child looked at the cover a
+// while). How many steps it had.
+qsizetype startAndPrepare(TestProgram& program, ui::WarmUp& warmUp, bool pause)
+{
+    program.fake.display.geometry = QRect(0, 0, 1920, 1080);
+    program.start();
+    program.fake.screens.find(ui::screenNames::frmhyosi)->widget()->grab();
+    app::prepareQuizzes(program.env, warmUp);
+    const qsizetype steps = warmUp.pending();
+    if (pause)
+        runToTheEnd(warmUp);
+    return steps;
+}
+
 } // namespace
 
 class TestWarmUps : public QObject
@@ -79,13 +95,8 @@ void TestWarmUps::scoreScreenFindsItsGlyphsReady()
     QFETCH(int, most);
     ui::forgetGlyphPictures();
     TestProgram program;
-    program.fake.display.geometry = QRect(0, 0, 1920, 1080);
-    program.start();
-    program.fake.screens.find(ui::screenNames::frmhyosi)->widget()->grab();
     ui::WarmUp warmUp;
-    app::prepareQuizzes(program.env, warmUp);
-    if (pause)
-        runToTheEnd(warmUp);
+    startAndPrepare(program, warmUp, pause);
 
     const int rendered = ui::glyphsRendered();
     program.state.correct_count = 8;
@@ -106,18 +117,10 @@ void TestWarmUps::quizzesFindTheirGlyphsReady()
     QFETCH(int, most);
     ui::forgetGlyphPictures();
     TestProgram program;
-    // Large enough for the kana keys and the sentences to be drawn from glyph pictures.
-    program.fake.display.geometry = QRect(0, 0, 1920, 1080);
     program.writeSet(QStringLiteral("abc.ka1"), tenProblems());
-    program.start();
-    QWidget* cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
-    cover->grab();
-
     ui::WarmUp warmUp;
-    app::prepareQuizzes(program.env, warmUp);
-    QVERIFY(warmUp.pending() > 0);
-    if (pause)
-        runToTheEnd(warmUp);
+    QVERIFY(startAndPrepare(program, warmUp, pause) > 0);
+    QWidget* cover = program.fake.screens.find(ui::screenNames::frmhyosi)->widget();
 
     if (writing)
         QTest::mouseClick(testing::control<QPushButton>(cover, "opkaki"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
+#include "logic/problems/target.h"
 #include "screens/cover/frmhyosi.h"
 #include "screens/problems/frmmondai.h"
 #include "screens/problems/limitedlineedit.h"
@@ -31,7 +32,7 @@ using problems::Problem;
 // The kana that the target of a problem spans.
 QString readingOf(const Problem& p)
 {
-    return p.sentence.mid(p.position - 1, p.reading_length);
+    return problems::targetKana(p.sentence, p.position, p.reading_length);
 }
 
 const QList<Problem> kSet = {
