@@ -56,6 +56,17 @@ struct Pad {
         QTest::mouseRelease(&pad, Qt::LeftButton, Qt::NoModifier, points.last());
     }
 
+    // Two strokes across the pad, the top one and then the bottom one, and a clear: the
+    // picture after the first stroke, which an undo brings back.
+    QImage twoStrokesCleared()
+    {
+        stroke({ { 20, 20 }, { 180, 20 } });
+        const QImage first = snapshot();
+        stroke({ { 20, 100 }, { 180, 100 } });
+        pad.clear();
+        return first;
+    }
+
     QColor at(int x, int y) { return pad.image().pixelColor(x, y); }
     QImage snapshot() { return pad.image().copy(); }
 
@@ -318,10 +329,7 @@ void TestDrawingPad::undoBeforeAnyStrokeTurnsThePadWhite()
 void TestDrawingPad::undoAfterClearBringsBackTheDrawingBeforeTheLastStroke()
 {
     Pad p;
-    p.drag({ { 20, 20 }, { 180, 20 } });
-    const QImage first = p.snapshot();
-    p.drag({ { 20, 100 }, { 180, 100 } });
-    p.pad.clear();
+    const QImage first = p.twoStrokesCleared();
     QCOMPARE(p.snapshot(), filled(QSize(200, 120), kGreen));
     p.pad.undo();
     QCOMPARE(p.snapshot(), first);
@@ -332,10 +340,7 @@ void TestDrawingPad::undoAfterClearKeepsItsPictureThroughRepeatsClearsAndStrokes
     // An undo after a clear shares the undo copy's picture; that picture must stay the one before
     // the last stroke whatever follows.
     Pad p;
-    p.drag({ { 20, 20 }, { 180, 20 } });
-    const QImage first = p.snapshot();
-    p.drag({ { 20, 100 }, { 180, 100 } });
-    p.pad.clear();
+    const QImage first = p.twoStrokesCleared();
     p.pad.undo();
     p.pad.undo();
     QCOMPARE(p.snapshot(), first);
@@ -462,10 +467,7 @@ void TestDrawingPad::resizedAfterAnUndoAfterAClearUndoesAsWithCopies()
     // Both boxes grow while the pad shows the copy's picture: undo then shows the copy's
     // picture grown as the box grows it, the new part in the copy's white.
     Pad p;
-    p.stroke({ { 20, 20 }, { 180, 20 } });
-    const QImage first = p.snapshot();
-    p.stroke({ { 20, 100 }, { 180, 100 } });
-    p.pad.clear();
+    const QImage first = p.twoStrokesCleared();
     p.pad.undo();
     p.stroke({ { 100, 5 }, { 100, 115 } });
     p.pad.resize(230, 140);
