@@ -3,6 +3,7 @@
 #include "logic/app/folders.h"
 #include "logic/app/sharedstate.h"
 #include "logic/reading/readingquestion.h"
+#include "logic/speech/speechtext.h"
 #include "screens/reading/kanakey.h"
 #include "services/clock.h"
 #include "services/layout.h"
@@ -10,6 +11,7 @@
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "services/sound.h"
+#include "services/speech.h"
 #include "ui/answerrecording.h"
 #include "ui/fonts.h"
 #include "ui/pitchlabel.h"
@@ -55,6 +57,13 @@ protected:
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 };
+
+// A problem's sentence as it is read aloud: with its kanji, and its kana as the reading.
+ui::Utterance sentenceSpoken(const app::SharedState& s, int k)
+{
+    return speech::sentenceUtterance(s.problem_text[size_t(k)], s.position[size_t(k)],
+        s.reading_length[size_t(k)], s.answer_kanji[size_t(k)]);
+}
 
 } // namespace
 
@@ -202,6 +211,11 @@ void frmkanjiy1::Form_Load()
     question_count = problems::takeRunSlots(env_.state, question_order);
     env_.state.missed_slots.clear();
     show_question();
+    // The run's sentences are made ahead (nothing happens without a voice).
+    QList<ui::Utterance> run;
+    for (int place = 0; place < question_count; ++place)
+        run << sentenceSpoken(env_.state, question_order[size_t(place)]);
+    env_.ui.speech.prepare(run);
 
     for (QWidget* control : { static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblmondai),
              static_cast<QWidget*>(txtkana) })
@@ -423,6 +437,10 @@ void frmkanjiy1::judge_answer()
         sound = QStringLiteral("matigai.wav");
     }
     env_.ui.sound.play(env_.folders.inProgram(sound));
+    // The sentence with its right reading, heard once the sound has ended: only now, after
+    // the answer, since hearing it before would give the reading away.
+    if (question_usable)
+        env_.ui.speech.say(sentenceSpoken(s, k), this);
 }
 
 void frmkanjiy1::judge_again()
