@@ -439,7 +439,7 @@ void frmkanjiy1::judge_answer()
     env_.ui.sound.play(env_.folders.inProgram(sound));
     // The sentence with its right reading, heard once the sound has ended: only now, after
     // the answer, since hearing it before would give the reading away.
-    if (question_usable)
+    if (answerable)
         env_.ui.speech.say(sentenceSpoken(s, k), this);
 }
 
