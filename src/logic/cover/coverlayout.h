@@ -22,7 +22,8 @@ enum class CoverControl {
     opyomi,
     opkaki,
     lblsiyousya,
-    cmdmatigai
+    cmdmatigai,
+    cmdkiku
 };
 inline constexpr size_t kCoverControls = size_t(CoverControl::lblsiyousya) + 1;
 
@@ -49,6 +50,8 @@ inline constexpr std::array<CoverPlace, 9> kCoverPlaces { {
 inline constexpr CoverPlace kLearnerLabelPlace { CoverControl::lblsiyousya, 450, 4, 340, 32, 16 };
 // The review run of missed kanji, offered beside the picture while kanji are due.
 inline constexpr CoverPlace kReviewButtonPlace { CoverControl::cmdmatigai, 665, 270, 130, 80, 16 };
+// 「きく」, which reads the instruction aloud, to the right of the picture (with a voice only).
+inline constexpr CoverPlace kSpeechButtonPlace { CoverControl::cmdkiku, 675, 110, 110, 50, 16 };
 
 inline constexpr int kCoverWidth = 800;
 inline constexpr int kCoverHeight = 520;

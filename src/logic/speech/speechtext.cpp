@@ -63,6 +63,29 @@ ui::Utterance sentenceUtterance(
     return { sentence.left(position - 1) + kanji + sentence.mid(position - 1 + length), sentence };
 }
 
+ui::Utterance coverInstruction()
+{
+    const QString text
+        = QStringLiteral("もんだいをえらんでね。かんじをよむか、かんじをかくか、えらんでね。");
+    return { text, text };
+}
+
+ui::Utterance scoreUtterance(int points)
+{
+    static const QStringList tens { QStringLiteral("ぜろ"), QStringLiteral("じゅう"),
+        QStringLiteral("にじゅう"), QStringLiteral("さんじゅう"), QStringLiteral("よんじゅう"),
+        QStringLiteral("ごじゅう"), QStringLiteral("ろくじゅう"), QStringLiteral("ななじゅう"),
+        QStringLiteral("はちじゅう"), QStringLiteral("きゅうじゅう"), QStringLiteral("ひゃく") };
+    QString digits = QString::number(points);
+    for (QChar& c : digits)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(c.unicode() - u'0' + 0xFF10));
+    const QString unit = QStringLiteral("てん");
+    if (points < 0 || points > 100 || points % 10 != 0)
+        return { digits + unit, QString() };
+    return { digits + unit, tens[points / 10] + unit };
+}
+
 QStringList engineTexts(const ui::Utterance& utterance)
 {
     const QString reading = withoutSpaces(utterance.reading);

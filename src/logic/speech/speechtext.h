@@ -22,6 +22,12 @@ QString toKatakana(const QString& text);
 ui::Utterance sentenceUtterance(
     const QString& sentence, int position, int length, const QString& kanji);
 
+// What the cover screen's 「きく」 says: its instruction and the two kinds of practice.
+ui::Utterance coverInstruction();
+// What the score screen's 「きく」 says for a score of `points` (0 to 100 in tens): the points
+// in full-width digits and "てん", read as the number's kana (８０てん, はちじゅうてん).
+ui::Utterance scoreUtterance(int points);
+
 // The texts the voice is given for an utterance, in the order they are tried until one is
 // analysed with the utterance's reading: the text as written (its kanji give the words their
 // accents; kana alone lose them, あめがふる read with the accent of 飴), then the reading in

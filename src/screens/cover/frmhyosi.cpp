@@ -13,6 +13,8 @@
 #include "logic/history/reviewrun.h"
 #include "logic/problems/problemset.h"
 #include "logic/problems/setfolder.h"
+#include "logic/speech/speechtext.h"
+#include "logic/speech/voice.h"
 #include "logic/worksheet/setsheet.h"
 #include "logic/writing/coachoptions.h"
 #include "services/clock.h"
@@ -20,9 +22,11 @@
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
+#include "services/speech.h"
 #include "services/waiting.h"
 #include "ui/fonts.h"
 #include "ui/screens.h"
+#include "ui/speechbutton.h"
 #include "ui/svgpicture.h"
 #include "ui/widgets.h"
 #include "ui/worksheet/worksheet.h"
@@ -134,6 +138,10 @@ void frmhyosi::build()
     lblsiyousya->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setTextColour(lblsiyousya, QColor(0x80, 0x00, 0x80));
     lblsiyousya->setVisible(false);
+    cmdkiku = ui::makeSpeechButton(
+        env_.ui.speech, area, QStringLiteral("cmdkiku"), QColor(0x00, 0xFF, 0xFF));
+    if (cmdkiku)
+        cmdkiku->setUtterance(speech::coverInstruction());
     ui::setDefaultButton(this, cmdok);
     connect(cmdok, &QPushButton::clicked, this, &frmhyosi::cmdok_Click);
     connect(cmdmondai, &QPushButton::clicked, this, &frmhyosi::cmdmondai_Click);
@@ -213,6 +221,12 @@ void frmhyosi::layOut()
     const QRect review = coverRect(kReviewButtonPlace, cover_scale);
     ui::placeControl(cmdmatigai, review.width(), review.height(), review.left(), review.top());
     cmdmatigai->setFont(ui::makeFont(ui::kGothic, coverFontSize(kReviewButtonPlace, cover_scale)));
+    if (cmdkiku) {
+        const QRect kiku = coverRect(kSpeechButtonPlace, cover_scale);
+        ui::placeControl(cmdkiku, kiku.width(), kiku.height(), kiku.left(), kiku.top());
+        cmdkiku->setFont(
+            ui::makeFont(ui::kGothic, coverFontSize(kSpeechButtonPlace, cover_scale), true));
+    }
     const QRect learner = coverRect(kLearnerLabelPlace, cover_scale);
     ui::placeControl(lblsiyousya, learner.width(), learner.height(), learner.left(), learner.top());
     lblsiyousya->setFont(
@@ -506,7 +520,10 @@ void frmhyosi::Form_KeyDown(int key)
     if (key_buffer.size() > 6)
         key_buffer = key_buffer.right(6);
     if (key_buffer == kTriggerWord)
-        env_.ui.messages.ok(creditText(), QStringLiteral("制作"));
+        env_.ui.messages.ok(env_.ui.speech.available()
+                ? ui::joinLines(QStringList { creditText() } + speech::voiceCredit())
+                : creditText(),
+            QStringLiteral("制作"));
 }
 
 bool frmhyosi::eventFilter(QObject* watched, QEvent* event)

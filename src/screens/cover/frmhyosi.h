@@ -30,6 +30,11 @@ namespace worksheet
 struct Worksheet;
 }
 
+namespace ui
+{
+class SpeechButton;
+}
+
 namespace cover
 {
 
@@ -156,6 +161,7 @@ private:
     problems::SetFileList* set_names_;
     QLabel* empty_notice_ = nullptr;
     QPushButton* cmdmatigai;
+    ui::SpeechButton* cmdkiku = nullptr; // only with a voice
     // The schedule of the learner's missed kanji, read at load while answers are kept.
     std::optional<history::States> review_states_;
 };

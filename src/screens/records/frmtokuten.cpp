@@ -4,11 +4,13 @@
 
 #include "logic/app/sharedstate.h"
 #include "logic/records/tokutenlayout.h"
+#include "logic/speech/speechtext.h"
 #include "services/platform.h"
 #include "services/screennames.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/screens.h"
+#include "ui/speechbutton.h"
 #include "ui/svgpicture.h"
 #include "ui/widgets.h"
 
@@ -78,6 +80,8 @@ frmtokuten::frmtokuten(app::Environment& env)
         = makeButton(QStringLiteral("Command3"), QStringLiteral("おわりにする"), 0xFF00FF, area);
     cmdmatigai = makeButton(QStringLiteral("cmdmatigai"),
         QStringLiteral("まちがえたもんだいを もういちど"), 0xFFC0C0, area);
+    cmdkiku = ui::makeSpeechButton(
+        env_.ui.speech, area, QStringLiteral("cmdkiku"), QColor(0x00, 0xFF, 0xFF));
     ui::setDefaultButton(this, cmdkekka);
 
     connect(cmdkekka, &QPushButton::clicked, this, [this] { cmdkekka_Click(); });
@@ -121,6 +125,12 @@ void frmtokuten::Form_Load()
     Label1->setText(QStringLiteral("あなたのとくてんは"));
     Label2->setText(QString::number(env_.state.correct_count * 10));
     Label3->setText(QStringLiteral("てん"));
+    // 「きく」 reads the score: right of the score, above "てん".
+    if (cmdkiku) {
+        place(cmdkiku, QRectF(4.1 * l.band, 1.4 * l.band, 0.8 * l.band, 0.4 * l.band));
+        ui::setPointSize(cmdkiku, l.buttonFont);
+        cmdkiku->setUtterance(speech::scoreUtterance(env_.state.correct_count * 10));
+    }
 
     // Without the records table the records screen is never touched.
     cmdkekka->hide();

@@ -6,6 +6,11 @@
 class QLabel;
 class QPushButton;
 
+namespace ui
+{
+class SpeechButton;
+}
+
 namespace records
 {
 
@@ -49,6 +54,7 @@ private:
     QPushButton* Command2;
     QPushButton* Command3;
     QPushButton* cmdmatigai;
+    ui::SpeechButton* cmdkiku = nullptr; // only with a voice
 
     app::Environment& env_;
     // The records table is in use and this run is not in it yet.

@@ -99,14 +99,12 @@ void TestOpenJtalk::theScreensOwnTextsAreSaid_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reading");
-    QTest::newRow("cover") << "もんだいをえらんでね。かんじをよむか、かんじをかくか、えらんでね。"
-                           << "もんだいをえらんでね。かんじをよむか、かんじをかくか、えらんでね。";
-    QTest::newRow("0") << "０てん"
-                       << "ぜろてん";
-    QTest::newRow("80") << "８０てん"
-                        << "はちじゅうてん";
-    QTest::newRow("100") << "１００てん"
-                         << "ひゃくてん";
+    const ui::Utterance cover = speech::coverInstruction();
+    QTest::newRow("cover") << cover.text << cover.reading;
+    for (int points = 0; points <= 100; points += 10) {
+        const ui::Utterance score = speech::scoreUtterance(points);
+        QTest::addRow("%s", qPrintable(score.text)) << score.text << score.reading;
+    }
 }
 
 void TestOpenJtalk::theScreensOwnTextsAreSaid()
