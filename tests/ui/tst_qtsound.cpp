@@ -6,8 +6,10 @@
 
 #include "ui/qtsound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
@@ -59,6 +61,7 @@ private slots:
     void aWavPlaysWithoutWaiting();
     void badFilesNeitherHangNorThrow_data();
     void badFilesNeitherHangNorThrow();
+    void stopEndsOnlyThatSound();
 
 private:
     QTemporaryDir dir_;
@@ -79,6 +82,30 @@ void TestQtSound::aWavPlaysWithoutWaiting()
     player.play(path);
     QVERIFY(clock.elapsed() < 3000);
     QCOMPARE(testing::fileBytes(path), toneWav(3.0));
+}
+
+void TestQtSound::stopEndsOnlyThatSound()
+{
+    const QString sentence = dir_.filePath(QStringLiteral("sentence.wav"));
+    const QString effect = dir_.filePath(QStringLiteral("matigai.wav"));
+    testing::putBytes(sentence, toneWav(3.0));
+    testing::putBytes(effect, toneWav(3.0));
+    ui::QtSoundPlayer player;
+    player.stop(sentence); // before anything plays: nothing happens
+    player.play(sentence);
+    player.play(effect);
+    // The plug-in's sounds, found by their files' names.
+    auto playing = [](const QString& path) {
+        QObject* sound = qApp->findChild<QObject*>(QFileInfo(path).absoluteFilePath());
+        return sound && sound->property("playing").toBool();
+    };
+    QTRY_VERIFY(playing(sentence));
+    QTRY_VERIFY(playing(effect));
+    player.stop(sentence);
+    QTRY_VERIFY(!playing(sentence));
+    QVERIFY(playing(effect));
+    player.stop(effect);
+    QTRY_VERIFY(!playing(effect));
 }
 
 void TestQtSound::badFilesNeitherHangNorThrow_data()

@@ -50,7 +50,10 @@ private:
     {
         QSoundEffect* effect = effects_.value(path);
         if (!effect) {
-            effect = new QSoundEffect;
+            // Named by its file and kept under the application, so that what it does can be
+            // seen from outside the plug-in (its "playing" property).
+            effect = new QSoundEffect(qApp);
+            effect->setObjectName(path);
             QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
                 // A sound that fails while it is being got ready is heard as the alert once
                 // it is asked for.
