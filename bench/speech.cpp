@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     auto& f = program.fake;
     ui::Screens screens;
     ui::Platform platform { screens, f.messages, f.dialogs, f.settings, speaker.effects(), clock,
-        f.random, f.display, f.volumes, f.plugins, speaker };
+        f.random, f.display, f.volumes, f.plugins, speaker, f.waiting };
     app::Environment env { program.state, platform, program.folders };
     app::defineScreens(env);
 
