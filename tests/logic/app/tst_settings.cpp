@@ -26,6 +26,25 @@ const QByteArray kDefaultFile = testing::kDefaultSettingsBytes;
 
 } // namespace
 
+namespace
+{
+
+// A program installed in a temporary folder: its executable's folder, the per-user program
+// folder (not made), and the shipped files' folder (made).
+struct Installed {
+    Installed()
+    {
+        QVERIFY(QDir().mkpath(exe));
+        QVERIFY(QDir().mkpath(shipped));
+    }
+    QTemporaryDir root;
+    const QString exe = root.filePath(QStringLiteral("bin"));
+    const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
+    const QString shipped = root.filePath(QStringLiteral("shipped"));
+};
+
+} // namespace
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -456,12 +475,8 @@ void TestSettings::perUserFolderIsMadeAndFilled()
 
 void TestSettings::setsArriveOnceWhenTheFolderNeverHadThem()
 {
-    QTemporaryDir root;
-    const QString exe = root.filePath(QStringLiteral("bin"));
-    const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
-    const QString shipped = root.filePath(QStringLiteral("shipped"));
-    for (const QString& folder : { exe, shipped })
-        QVERIFY(QDir().mkpath(folder));
+    const Installed installed;
+    const QString &exe = installed.exe, &user = installed.user, &shipped = installed.shipped;
     putBytes(QDir(shipped).filePath(QStringLiteral("seikai.wav")), QByteArray("RIFF-right"));
 
     // A start that finds no shipped sets brings the sound only, and the settings file is
@@ -489,12 +504,8 @@ void TestSettings::setsArriveOnceWhenTheFolderNeverHadThem()
 
 void TestSettings::onlySoundsAndSetsArriveInEitherCase()
 {
-    QTemporaryDir root;
-    const QString exe = root.filePath(QStringLiteral("bin"));
-    const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
-    const QString shipped = root.filePath(QStringLiteral("shipped"));
-    for (const QString& folder : { exe, shipped })
-        QVERIFY(QDir().mkpath(folder));
+    const Installed installed;
+    const QString &exe = installed.exe, &user = installed.user, &shipped = installed.shipped;
     for (const char* name :
         { "Seikai.WAV", "matigai.wav", "1かず.KA1", "readme.txt", "wav", "x.wav.bak", "ka1.txt" })
         putBytes(QDir(shipped).filePath(QString::fromUtf8(name)), QByteArray("x"));
@@ -526,12 +537,9 @@ void TestSettings::folderOfAnEarlierVersion()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    QTemporaryDir root;
-    const QString exe = root.filePath(QStringLiteral("bin"));
-    const QString user = root.filePath(QStringLiteral("share/mojipiyo"));
-    const QString shipped = root.filePath(QStringLiteral("shipped"));
-    for (const QString& folder : { exe, shipped, user })
-        QVERIFY(QDir().mkpath(folder));
+    const Installed installed;
+    const QString &exe = installed.exe, &user = installed.user, &shipped = installed.shipped;
+    QVERIFY(QDir().mkpath(user));
     putBytes(QDir(shipped).filePath(QStringLiteral("abc.ka1")), QByteArray("9\r\n"));
     for (const QString& name : before)
         putBytes(QDir(user).filePath(name), QByteArray("kept"));
