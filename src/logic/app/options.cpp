@@ -162,10 +162,12 @@ textfile::UpdateResult store_option(SharedState& state, const QString& programFo
                 return textfile::BytesDecision::refuse(kUnreadable);
             std::optional<Options> stored = found.text ? Options::parse(*found.text) : Options();
             if (!stored) {
-                // Kept aside, never written over; an older damaged file gives way to it.
+                // Copied aside, never written over (an older damaged copy gives way to it);
+                // the file itself stays until the fresh one replaces it whole, so a full
+                // disk leaves it as it was.
                 const QString damaged = pathIn(programFolder, kDamagedOptionsFileName);
                 QFile::remove(damaged);
-                if (!QFile::rename(path, damaged))
+                if (!QFile::copy(path, damaged))
                     return textfile::BytesDecision::refuse(kNotKeptAside);
                 stored = Options();
             }

@@ -1,4 +1,5 @@
 #include "coretestmain.h"
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include "logic/app/options.h"
@@ -37,6 +38,7 @@ private slots:
     void storeKeepsWhatAnotherCopyStored();
     void storeRemovesAKey();
     void damagedFileIsKeptAside();
+    void damagedFileStaysWhenTheDiskIsFull();
     void unreadableFileIsNeverWritten();
     void invalidKeyIsRefused();
 };
@@ -229,6 +231,25 @@ void TestOptions::damagedFileIsKeptAside()
     const auto stored = app::Options::parse(fileBytes(path));
     QVERIFY(stored);
     QCOMPARE(stored->values().keys(), QStringList { QStringLiteral("b") });
+}
+
+void TestOptions::damagedFileStaysWhenTheDiskIsFull()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(app::kOptionsFileName);
+    const QByteArray damaged
+        = QByteArray("a=1\nthis line is not an option\n") + QByteArray(300, '#');
+    put(path, damaged);
+    app::SharedState state;
+    QCOMPARE(app::read_options_file(state, dir.path()), app::OptionsRead::Damaged);
+    {
+        // Room for the lock and the copy aside, none for a fresh file.
+        testing::FileSizeLimit full { rlim_t(damaged.size() + 1) };
+        QVERIFY(full.active());
+        const QString longValue(2000, QLatin1Char('x'));
+        QVERIFY(!app::store_option(state, dir.path(), QStringLiteral("b"), longValue).ok());
+    }
+    QCOMPARE(fileBytes(path), damaged);
 }
 
 void TestOptions::unreadableFileIsNeverWritten()
