@@ -196,11 +196,11 @@ bool readState(const QList<QByteArrayView>& fields, States& into)
 QByteArray answerLine(const Answer& a)
 {
     QByteArray line = QByteArrayLiteral("a\t");
-    line += timeText(a.when) + '\t' + modeCode(a.mode) + '\t'
-        + (a.right ? "o" : "x") + '\t' + kindCode(a.kind) + '\t' + escaped(a.set) + '\t'
-        + escaped(a.sentence) + '\t' + QByteArray::number(a.position) + '\t'
-        + QByteArray::number(a.length) + '\t' + escaped(a.answer) + '\t' + escaped(a.given) + '\t'
-        + escaped(a.hint) + '\t' + (a.changed ? "t" : "-") + '\t' + a.drawing.toBase64() + '\n';
+    line += timeText(a.when) + '\t' + modeCode(a.mode) + '\t' + (a.right ? "o" : "x") + '\t'
+        + kindCode(a.kind) + '\t' + escaped(a.set) + '\t' + escaped(a.sentence) + '\t'
+        + QByteArray::number(a.position) + '\t' + QByteArray::number(a.length) + '\t'
+        + escaped(a.answer) + '\t' + escaped(a.given) + '\t' + escaped(a.hint) + '\t'
+        + (a.changed ? "t" : "-") + '\t' + a.drawing.toBase64() + '\n';
     return line;
 }
 
