@@ -6,7 +6,9 @@
 //     the mark: 100 ms;
 //   - a question's answer handed to the history by the quiz (the time the screen waits: the
 //     drawing made a small PNG, the change queued) against one frame (16.7 ms), and the
-//     change itself on the recorder's thread against storing a run in the results file;
+//     change itself on the recorder's thread against storing a run in the results file, and
+//     (its slowest run against one frame) against the same change made by decoding the whole
+//     file and writing it all again;
 //   - the cover's review offer (the head of the history read, the schedule asked) against
 //     the cover's whole load without it; the mark: 2 ms.
 // It prints the medians of the warm runs in ms and the ratios.
@@ -182,13 +184,23 @@ int main(int argc, char** argv)
     p.state.study_content = QStringLiteral("かく,1もんだい");
     QImage pad(1000, 760, QImage::Format_RGB32);
     pad.fill(QColor(0x00, 0x80, 0x00));
-    std::vector<double> handOver, stored, results;
+    std::vector<double> handOver, stored, results, decoded;
+    const QString historyPath = HistoryFile::pathOf(p.dir.path(), learner);
     for (int r = 0; r <= runs; ++r) {
         const double h = msOf([&] { ui::recordAnswer(p.env, { 0, false, true, {}, {}, pad }); });
         const double s = msOf([&] { p.recorder.waitForDone(); });
         const Answer a = answerOf(p.state, 0, true, QDateTime(QDate(2028, 6, 20), QTime(10, r)));
-        const double direct = msOf([&] {
-            appendAnswers(HistoryFile::pathOf(p.dir.path(), learner), { a }, SchoolCalendar());
+        const double direct = msOf([&] { appendAnswers(historyPath, { a }, SchoolCalendar()); });
+        // The yardstick: the same change made by decoding the whole file and writing it all
+        // again, under the same lock, with the same atomic replace.
+        const double whole = msOf([&] {
+            textfile::updateSharedBytes(historyPath, [&](const textfile::FoundBytes& found) {
+                History history = *HistoryFile::parse(*found.text);
+                history.answers << a.bounded();
+                history.bound(SchoolCalendar());
+                return textfile::BytesDecision::write(
+                    HistoryFile::bytes(history, SchoolCalendar()));
+            });
         });
         const double run = msOf([&] {
             records::appendRun(p.path(QStringLiteral("k1%1.dat").arg(learner)),
@@ -199,13 +211,20 @@ int main(int argc, char** argv)
             handOver.push_back(h);
             stored.push_back(std::max(s, direct));
             results.push_back(run);
+            decoded.push_back(whole);
         }
     }
     const double h = median(handOver), s = median(stored), rr = median(results);
+    const double worst = *std::max_element(stored.begin(), stored.end());
+    const double d = median(decoded);
     std::printf("answer handed over by the quiz: %.3f ms, %.3f of a frame (16.7 ms); "
                 "stored on the recorder's thread %.2f ms, %.2f times a run stored in the "
                 "results file (%.2f ms)\n",
         h, h / 16.7, s, s / rr, rr);
+    std::printf("an answer stored (lock, read again, change, atomic replace): %.2f ms, the "
+                "slowest %.2f ms, %.2f of a frame (16.7 ms); %.2f of the same change decoding "
+                "and writing the whole file again (%.2f ms)\n",
+        s, worst, worst / 16.7, s / d, d);
 
     // The cover's offer against the cover's load.
     std::vector<double> offer, cover;

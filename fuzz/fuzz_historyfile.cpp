@@ -59,19 +59,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int change = in.ConsumeIntegralInRange<int>(0, 3);
     const size_t fileSize = in.ConsumeIntegralInRange<size_t>(0, in.remaining_bytes());
     const std::string file = in.ConsumeBytesAsString(fileSize);
-    auto read = HistoryFile::parse(QByteArray::fromStdString(file));
+    const QByteArray bytes = QByteArray::fromStdString(file);
+    auto read = HistoryFile::parse(bytes);
+    // A change that keeps the answers' lines as they are finds the same file damaged, and
+    // writes what decoding it all and writing it again would.
+    const auto appended = HistoryFile::appended(bytes, {}, calendar);
+    FUZZ_CHECK(appended.has_value() == read.has_value());
     if (!read)
         return 0;
+    {
+        History whole = *read;
+        whole.bound(calendar);
+        FUZZ_CHECK(*appended == HistoryFile::bytes(whole, calendar));
+    }
     FUZZ_CHECK(read->answers.size() <= History::kMaxAnswers);
     History history = *read;
     history.bound(calendar);
     history = savedAndRead(history, calendar);
 
     switch (change) {
-    case 0:
+    case 0: {
+        QList<Answer> added;
         for (int i = 0; i < 3 && in.remaining_bytes() > 0; ++i)
-            history.answers << someAnswer(in).bounded();
+            added << someAnswer(in);
+        const QByteArray before = HistoryFile::bytes(history, calendar);
+        for (const Answer& a : added)
+            history.answers << a.bounded();
+        History whole = history;
+        whole.bound(calendar);
+        FUZZ_CHECK(HistoryFile::appended(before, added, calendar)
+            == std::optional<QByteArray>(HistoryFile::bytes(whole, calendar)));
         break;
+    }
     case 1:
         if (!history.answers.isEmpty()) {
             Answer& a

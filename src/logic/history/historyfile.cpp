@@ -69,6 +69,44 @@ QDateTime timeOf(QByteArrayView text)
     return when.isValid() && timeText(when) == text ? when : QDateTime();
 }
 constexpr int kLargestCount = 1000000000;
+// Which days of the local calendar have every time of the day in them: no clock change
+// between their start and the next day's. A time on such a day needs no QDateTime to be
+// checked, which costs a call into the C library's time zone code (a look at the zone file
+// on disk) each time.
+class LocalDays
+{
+public:
+    bool whole(const QDate& day)
+    {
+        const auto known = whole_.constFind(day.toJulianDay());
+        if (known != whole_.cend())
+            return *known;
+        const QDateTime start(day, QTime(0, 0));
+        const QDateTime next(day.addDays(1), QTime(0, 0));
+        const bool whole = start.isValid() && next.isValid() && start.time() == QTime(0, 0)
+            && next.time() == QTime(0, 0) && start.offsetFromUtc() == next.offsetFromUtc();
+        whole_.insert(day.toJulianDay(), whole);
+        return whole;
+    }
+
+private:
+    QHash<qint64, bool> whole_;
+};
+
+// The day of a "yyyy-MM-ddTHH:mm:ss" time when it reads as timeOf() reads it; an invalid day
+// otherwise.
+QDate dayOfTime(QByteArrayView text, LocalDays& days)
+{
+    if (text.size() != 19 || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return {};
+    const QDate day = dayOf(text.first(10));
+    if (!day.isValid()
+        || !QTime::isValid(number(text, 11, 2), number(text, 14, 2), number(text, 17, 2)))
+        return {};
+    if (days.whole(day) || timeOf(text).isValid())
+        return day;
+    return {};
+}
 
 // A text as the file holds it: whole characters (a lone half of a surrogate pair becomes
 // U+FFFD, as UTF-8 writes it), at most `limit` of them.
@@ -97,6 +135,73 @@ std::optional<QString> unescaped(QByteArrayView field)
     if (text.toUtf8() != field.toByteArray())
         return std::nullopt;
     return textfile::backslashUnescaped(text, kEscaped);
+}
+
+// Whether `field` reads as a text of at most `limit` characters, exactly as unescaped() and
+// Answer::bounded() would find it, without making the text: valid UTF-8 that comes back as the
+// same bytes (no byte order mark at its start), no CR, only the known escapes.
+bool textFits(QByteArrayView field, int limit)
+{
+    qsizetype characters = 0;
+    bool ascii = true;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto c = uchar(field[i]);
+        if (c == '\r')
+            return false;
+        if (c >= 0x80) {
+            ascii = false;
+            if ((c & 0xC0) != 0x80)
+                ++characters;
+            continue;
+        }
+        ++characters;
+        if (c == '\\') {
+            if (++i == field.size())
+                return false;
+            const char next = field[i];
+            if (next != '\\' && next != 't' && next != 'n' && next != 'r')
+                return false;
+        }
+    }
+    if (!ascii && (!field.isValidUtf8() || field.startsWith("\xEF\xBB\xBF")))
+        return false;
+    return characters <= limit;
+}
+
+// Whether `field` is base64 exactly as QByteArray::toBase64() writes it (the padding, no
+// stray bits), of at most `limit` bytes decoded.
+bool base64Fits(QByteArrayView field, int limit)
+{
+    const qsizetype n = field.size();
+    if (n % 4 != 0)
+        return false;
+    int padding = 0;
+    if (n > 0 && field[n - 1] == '=')
+        padding = field[n - 2] == '=' ? 2 : 1;
+    if (n / 4 * 3 - padding > limit)
+        return false;
+    auto value = [](char c) {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
+        return -1;
+    };
+    for (qsizetype i = 0; i < n - padding; ++i)
+        if (value(field[i]) < 0)
+            return false;
+    // The bits past the last whole byte are zero.
+    if (padding == 2 && (value(field[n - 3]) & 0x0F) != 0)
+        return false;
+    if (padding == 1 && (value(field[n - 2]) & 0x03) != 0)
+        return false;
+    return true;
 }
 
 std::optional<int> countOf(QByteArrayView field, int low, int high)
@@ -204,45 +309,158 @@ QByteArray answerLine(const Answer& a)
     return line;
 }
 
-std::optional<Answer> readAnswer(const QList<QByteArrayView>& fields)
+// An answer line of the file as a change keeps it: the line itself (without its LF), and
+// what the schedule and the bounds need of it.
+struct AnswerLine {
+    QByteArray bytes;
+    Mode mode = Mode::Reading;
+    bool right = false;
+    AnswerKind kind = AnswerKind::Run;
+    QDate day;
+    QString answer;
+    qsizetype drawingAt = 0; // where the drawing, the last field, begins in `bytes`
+};
+
+// The line's fields after its tag checked as readAnswer() checks them, without decoding the
+// texts or the drawing; nothing when they do not read.
+std::optional<AnswerLine> readAnswerLine(const QList<QByteArrayView>& fields, LocalDays& days)
 {
     if (fields.size() != 14)
         return std::nullopt;
-    Answer a;
-    a.when = timeOf(fields[1]);
-    if (!a.when.isValid())
-        return std::nullopt;
+    AnswerLine a;
+    a.day = dayOfTime(fields[1], days);
     const auto mode = modeOf(fields[2]);
     const auto kind = kindOf(fields[4]);
-    const auto set = unescaped(fields[5]);
-    const auto sentence = unescaped(fields[6]);
-    const auto position = countOf(fields[7], -32768, 32767);
-    const auto length = countOf(fields[8], -32768, 32767);
     const auto answer = unescaped(fields[9]);
-    const auto given = unescaped(fields[10]);
-    const auto hint = unescaped(fields[11]);
-    if (!mode || (fields[3] != "o" && fields[3] != "x") || !kind || !set || !sentence || !position
-        || !length || !answer || !given || !hint || (fields[12] != "t" && fields[12] != "-"))
+    if (!a.day.isValid() || !mode || (fields[3] != "o" && fields[3] != "x") || !kind || !answer
+        || !textFits(fields[5], Answer::kMaxText) || !textFits(fields[6], Answer::kMaxText)
+        || !countOf(fields[7], -32768, 32767) || !countOf(fields[8], -32768, 32767)
+        || !textFits(fields[9], Answer::kMaxAnswer) || !textFits(fields[10], Answer::kMaxShort)
+        || !textFits(fields[11], Answer::kMaxShort) || (fields[12] != "t" && fields[12] != "-")
+        || !base64Fits(fields[13], Answer::kMaxDrawingBytes))
         return std::nullopt;
     a.mode = *mode;
     a.right = fields[3] == "o";
     a.kind = *kind;
-    a.set = *set;
-    a.sentence = *sentence;
-    a.position = qint16(*position);
-    a.length = qint16(*length);
     a.answer = *answer;
-    a.given = *given;
-    a.hint = *hint;
-    a.changed = fields[12] == "t";
-    const auto drawing = QByteArray::fromBase64Encoding(
-        fields[13].toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!drawing || drawing.decoded.toBase64() != fields[13])
-        return std::nullopt;
-    a.drawing = drawing.decoded;
-    if (a.bounded() != a)
-        return std::nullopt;
     return a;
+}
+
+std::optional<Answer> readAnswer(const QList<QByteArrayView>& fields, LocalDays& days)
+{
+    if (!readAnswerLine(fields, days))
+        return std::nullopt;
+    Answer a;
+    a.when = timeOf(fields[1]);
+    a.mode = *modeOf(fields[2]);
+    a.right = fields[3] == "o";
+    a.kind = *kindOf(fields[4]);
+    a.set = *unescaped(fields[5]);
+    a.sentence = *unescaped(fields[6]);
+    a.position = qint16(*countOf(fields[7], -32768, 32767));
+    a.length = qint16(*countOf(fields[8], -32768, 32767));
+    a.answer = *unescaped(fields[9]);
+    a.given = *unescaped(fields[10]);
+    a.hint = *unescaped(fields[11]);
+    a.changed = fields[12] == "t";
+    a.drawing = QByteArray::fromBase64(fields[13].toByteArray());
+    return a;
+}
+
+AnswerLine lineOf(const Answer& a)
+{
+    AnswerLine line;
+    line.bytes = answerLine(a);
+    line.bytes.chop(1);
+    line.mode = a.mode;
+    line.right = a.right;
+    line.kind = a.kind;
+    line.day = a.when.date();
+    line.answer = a.answer;
+    line.drawingAt = line.bytes.lastIndexOf('\t') + 1;
+    return line;
+}
+
+// What the schedule and the bounds ask of an answer, kept whole or as its line.
+QDate dayOfAnswer(const Answer& a)
+{
+    return a.when.date();
+}
+QDate dayOfAnswer(const AnswerLine& a)
+{
+    return a.day;
+}
+bool hasDrawing(const Answer& a)
+{
+    return !a.drawing.isEmpty();
+}
+bool hasDrawing(const AnswerLine& a)
+{
+    return a.drawingAt < a.bytes.size();
+}
+void dropDrawing(Answer& a)
+{
+    a.drawing.clear();
+}
+void dropDrawing(AnswerLine& a)
+{
+    a.bytes.truncate(a.drawingAt);
+}
+
+// `base` with the first `count` of `answers` applied in order (a retry moves nothing), at
+// most History::kMaxStates states per kind of practice.
+template <class A>
+States statesAfter(
+    States states, const QList<A>& answers, qsizetype count, const SchoolCalendar& calendar)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const A& a = answers[i];
+        if (a.kind == AnswerKind::Retry)
+            continue;
+        for (const QString& kanji : kanjiOf(a.answer))
+            states.of(a.mode)[kanji].answer(a.right, dayOfAnswer(a), calendar);
+    }
+    for (const Mode mode : { Mode::Reading, Mode::Writing }) {
+        auto& of = states.of(mode);
+        for (auto it = of.begin(); it != of.end() && of.size() > History::kMaxStates;) {
+            if (it->box == KanjiState::kNoBox)
+                it = of.erase(it);
+            else
+                ++it;
+        }
+        while (of.size() > History::kMaxStates)
+            of.erase(std::prev(of.end()));
+    }
+    return states;
+}
+
+// Folds the oldest answers past History::kMaxAnswers into `base`.
+template <class A> void foldOldest(States& base, QList<A>& answers, const SchoolCalendar& calendar)
+{
+    if (answers.size() > History::kMaxAnswers) {
+        const qsizetype dropped = answers.size() - History::kMaxAnswers;
+        base = statesAfter(base, answers, dropped, calendar);
+        answers.remove(0, dropped);
+    }
+}
+
+// Drops the drawings past the bounds, the oldest first.
+template <class A> void dropOldDrawings(QList<A>& answers)
+{
+    QHash<QString, int> perAnswer;
+    int drawings = 0;
+    for (qsizetype i = answers.size() - 1; i >= 0; --i) {
+        A& a = answers[i];
+        if (!hasDrawing(a))
+            continue;
+        int& mine = perAnswer[a.answer];
+        if (mine >= History::kMaxDrawingsPerAnswer || drawings >= History::kMaxDrawings) {
+            dropDrawing(a);
+            continue;
+        }
+        ++mine;
+        ++drawings;
+    }
 }
 
 // Walks the lines of a file: each handed over without its LF; false when the file does not
@@ -294,6 +512,56 @@ std::optional<QByteArray> readAll(const QString& path, qint64 limit, bool* missi
     return bytes;
 }
 
+// Reads the header, the states (checked, not kept: they are worked out again), the base into
+// `base`, and hands each answer line's fields and the line to `answer`; false when the file is
+// damaged. An empty file is an empty history.
+template <class F> bool readParts(const QByteArray& bytes, States& base, F&& answer)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (bytes.size() > HistoryFile::kMaxBytes)
+        return false;
+    Part part = Part::Header;
+    States states;
+    const bool whole = forEachLine(bytes, [&](QByteArrayView line) {
+        if (part == Part::Header) {
+            part = Part::States;
+            return line == kHeader;
+        }
+        const QList<QByteArrayView> fields = fieldsOf(line);
+        const QByteArrayView tag = fields[0];
+        if (tag == "s" && part == Part::States)
+            return readState(fields, states);
+        if (tag == "b" && part <= Part::Base) {
+            part = Part::Base;
+            return readState(fields, base);
+        }
+        if (tag == "a") {
+            part = Part::Answers;
+            return answer(fields, line);
+        }
+        return false;
+    });
+    return whole && part != Part::Header;
+}
+
+// The header, the states now and the base.
+QByteArray headOf(const States& now, const States& base)
+{
+    QByteArray out = kHeader + '\n';
+    for (const Mode mode : { Mode::Reading, Mode::Writing }) {
+        const auto& of = now.of(mode);
+        for (auto it = of.cbegin(); it != of.cend(); ++it)
+            out += stateLine('s', mode, it.key(), *it);
+    }
+    for (const Mode mode : { Mode::Reading, Mode::Writing }) {
+        const auto& of = base.of(mode);
+        for (auto it = of.cbegin(); it != of.cend(); ++it)
+            out += stateLine('b', mode, it.key(), *it);
+    }
+    return out;
+}
+
 } // namespace
 
 Answer Answer::bounded() const
@@ -315,49 +583,15 @@ Answer Answer::bounded() const
 
 States History::states(const SchoolCalendar& calendar) const
 {
-    States states = base;
-    for (const Answer& a : answers) {
-        if (a.kind == AnswerKind::Retry)
-            continue;
-        for (const QString& kanji : kanjiOf(a.answer))
-            states.of(a.mode)[kanji].answer(a.right, a.when.date(), calendar);
-    }
-    for (const Mode mode : { Mode::Reading, Mode::Writing }) {
-        auto& of = states.of(mode);
-        for (auto it = of.begin(); it != of.end() && of.size() > kMaxStates;) {
-            if (it->box == KanjiState::kNoBox)
-                it = of.erase(it);
-            else
-                ++it;
-        }
-        while (of.size() > kMaxStates)
-            of.erase(std::prev(of.end()));
-    }
-    return states;
+    return statesAfter(base, answers, answers.size(), calendar);
 }
 
 void History::bound(const SchoolCalendar& calendar)
 {
-    if (answers.size() > kMaxAnswers) {
-        History dropped { base, answers.mid(0, answers.size() - kMaxAnswers) };
-        base = dropped.states(calendar);
-        answers.remove(0, answers.size() - kMaxAnswers);
-    }
-    QHash<QString, int> perAnswer;
-    int drawings = 0;
-    for (qsizetype i = answers.size() - 1; i >= 0; --i) {
-        Answer& a = answers[i];
+    foldOldest(base, answers, calendar);
+    for (Answer& a : answers)
         a = a.bounded();
-        if (a.drawing.isEmpty())
-            continue;
-        int& mine = perAnswer[a.answer];
-        if (mine >= kMaxDrawingsPerAnswer || drawings >= kMaxDrawings) {
-            a.drawing.clear();
-            continue;
-        }
-        ++mine;
-        ++drawings;
-    }
+    dropOldDrawings(answers);
 }
 
 QString HistoryFile::fileName(bool learnerMode, const QString& learnerName)
@@ -374,36 +608,14 @@ QString HistoryFile::pathOf(const QString& programFolder, const QString& learner
 std::optional<History> HistoryFile::parse(const QByteArray& bytes)
 {
     History history;
-    if (bytes.isEmpty())
-        return history;
-    if (bytes.size() > kMaxBytes)
-        return std::nullopt;
-    Part part = Part::Header;
-    States states;
-    const bool whole = forEachLine(bytes, [&](QByteArrayView line) {
-        if (part == Part::Header) {
-            part = Part::States;
-            return line == kHeader;
-        }
-        const QList<QByteArrayView> fields = fieldsOf(line);
-        const QByteArrayView tag = fields[0];
-        if (tag == "s" && part == Part::States)
-            return readState(fields, states);
-        if (tag == "b" && part <= Part::Base) {
-            part = Part::Base;
-            return readState(fields, history.base);
-        }
-        if (tag == "a") {
-            part = Part::Answers;
-            const auto answer = readAnswer(fields);
+    LocalDays days;
+    if (!readParts(bytes, history.base, [&](const QList<QByteArrayView>& fields, QByteArrayView) {
+            const auto answer = readAnswer(fields, days);
             if (!answer || history.answers.size() >= History::kMaxAnswers)
                 return false;
             history.answers << *answer;
             return true;
-        }
-        return false;
-    });
-    if (!whole || part == Part::Header)
+        }))
         return std::nullopt;
     return history;
 }
@@ -439,20 +651,43 @@ std::optional<States> HistoryFile::parseStates(const QByteArray& head)
 
 QByteArray HistoryFile::bytes(const History& history, const SchoolCalendar& calendar)
 {
-    QByteArray out = kHeader + '\n';
-    const States now = history.states(calendar);
-    for (const Mode mode : { Mode::Reading, Mode::Writing }) {
-        const auto& of = now.of(mode);
-        for (auto it = of.cbegin(); it != of.cend(); ++it)
-            out += stateLine('s', mode, it.key(), *it);
-    }
-    for (const Mode mode : { Mode::Reading, Mode::Writing }) {
-        const auto& of = history.base.of(mode);
-        for (auto it = of.cbegin(); it != of.cend(); ++it)
-            out += stateLine('b', mode, it.key(), *it);
-    }
+    QByteArray out = headOf(history.states(calendar), history.base);
     for (const Answer& a : history.answers)
         out += answerLine(a);
+    return out;
+}
+
+std::optional<QByteArray> HistoryFile::appended(
+    const QByteArray& bytes, const QList<Answer>& answers, const SchoolCalendar& calendar)
+{
+    // The lines of the answers are kept as they are, only checked: a change adds lines,
+    // drops the oldest and cuts drawings off, and writes the states again.
+    States base;
+    QList<AnswerLine> lines;
+    LocalDays days;
+    if (!readParts(bytes, base, [&](const QList<QByteArrayView>& fields, QByteArrayView line) {
+            auto answer = readAnswerLine(fields, days);
+            if (!answer || lines.size() >= History::kMaxAnswers)
+                return false;
+            answer->bytes = line.toByteArray();
+            answer->drawingAt = line.size() - fields[13].size();
+            lines << std::move(*answer);
+            return true;
+        }))
+        return std::nullopt;
+    for (const Answer& a : answers)
+        lines << lineOf(a.bounded());
+    foldOldest(base, lines, calendar);
+    dropOldDrawings(lines);
+    QByteArray out = headOf(statesAfter(base, lines, lines.size(), calendar), base);
+    qsizetype size = out.size();
+    for (const AnswerLine& line : lines)
+        size += line.bytes.size() + 1;
+    out.reserve(size);
+    for (const AnswerLine& line : lines) {
+        out += line.bytes;
+        out += '\n';
+    }
     return out;
 }
 

@@ -96,6 +96,12 @@ public:
     static std::optional<States> parseStates(const QByteArray& head);
     // The whole file for `history` (already bounded), with its states worked out again.
     static QByteArray bytes(const History& history, const SchoolCalendar& calendar);
+    // The file `bytes` with `answers` (each bounded) added and the bounds kept: the same as
+    // bytes() of the parsed history with the answers added and bound(), but the lines of the
+    // answers already there are only checked and copied, not decoded and written again.
+    // Nothing when `bytes` is damaged (exactly when parse() finds it so).
+    static std::optional<QByteArray> appended(
+        const QByteArray& bytes, const QList<Answer>& answers, const SchoolCalendar& calendar);
 };
 
 // What reading a history file found.

@@ -22,22 +22,14 @@ QString asidePathFor(const QString& path, const QDateTime& now)
 namespace
 {
 
-// The history found under the lock; a damaged file is moved aside first (false when it
-// cannot be moved: it must then stay as it is).
-bool historyFound(const QString& path, const FoundBytes& found, History& history, QString& setAside)
+// Moves the damaged file at `path` aside; false when it cannot be moved (it must then stay as
+// it is).
+bool setAside(const QString& path, QString& aside)
 {
-    if (!found.exists)
-        return true;
-    if (found.text) {
-        if (auto read = HistoryFile::parse(*found.text)) {
-            history = std::move(*read);
-            return true;
-        }
-    }
-    const QString aside = asidePathFor(path, QDateTime::currentDateTime());
-    if (!QFile::rename(path, aside))
+    const QString to = asidePathFor(path, QDateTime::currentDateTime());
+    if (!QFile::rename(path, to))
         return false;
-    setAside = aside;
+    aside = to;
     return true;
 }
 
@@ -48,15 +40,20 @@ HistoryUpdate appendAnswers(
 {
     HistoryUpdate update;
     update.result = textfile::updateSharedBytes(path, [&](const FoundBytes& found) {
-        History history;
-        if (!historyFound(path, found, history, update.setAside))
-            return BytesDecision::refuse(kHistoryDamaged);
-        if (answers.isEmpty() && update.setAside.isEmpty())
+        std::optional<QByteArray> bytes;
+        if (!found.exists)
+            bytes = HistoryFile::appended({}, answers, calendar);
+        else if (found.text)
+            bytes = HistoryFile::appended(*found.text, answers, calendar);
+        if (!bytes) {
+            // A damaged file is kept aside (never written over) and a new history begins.
+            if (!setAside(path, update.setAside))
+                return BytesDecision::refuse(kHistoryDamaged);
+            bytes = HistoryFile::appended({}, answers, calendar);
+        } else if (answers.isEmpty()) {
             return BytesDecision::keep();
-        for (const Answer& a : answers)
-            history.answers << a.bounded();
-        history.bound(calendar);
-        return BytesDecision::write(HistoryFile::bytes(history, calendar));
+        }
+        return BytesDecision::write(*bytes);
     });
     return update;
 }

@@ -63,6 +63,8 @@ History sample()
 
 } // namespace
 
+Q_DECLARE_METATYPE(History)
+
 class TestHistoryFile : public QObject
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ private slots:
     void writtenReadsBack();
     void damaged_data();
     void damaged();
+    void appendedIsTheWholeChange_data();
+    void appendedIsTheWholeChange();
     void headAloneGivesTheStates();
     void boundsHold();
     void textsAreCutToTheirBounds();
@@ -111,6 +115,21 @@ void TestHistoryFile::damaged_data()
         << QByteArray("\tt\tiVBO") << QByteArray("\tt\ti*BO");
     QTest::newRow("not UTF-8") << QByteArray("1かず") << QByteArray("1\xff\xfe");
     QTest::newRow("a field too few") << QByteArray("\torder:2\tt\t") << QByteArray("\torder:2\t");
+    // What a change checks without decoding the line.
+    QTest::newRow("a set name past its bound")
+        << QByteArray("\t1かず\t") << QByteArray("\t") + QByteArray("あ").repeated(41) + "\t";
+    QTest::newRow("a byte order mark")
+        << QByteArray("\t1かず\t") << QByteArray("\t\xEF\xBB\xBF1\t");
+    QTest::newRow("an escape cut off") << QByteArray("\t1かず\t") << QByteArray("\t1かず\\\t");
+    QTest::newRow("base64 with stray bits")
+        << QByteArray("\tt\tiVBORw0KGgogdGlueQ==") << QByteArray("\tt\tiVBORw0KGgogdGlueR==");
+    QTest::newRow("base64 without its padding")
+        << QByteArray("\tt\tiVBORw0KGgogdGlueQ==") << QByteArray("\tt\tiVBORw0KGgogdGlueQ");
+    QTest::newRow("a drawing past its bound")
+        << QByteArray("\tt\tiVBORw0KGgogdGlueQ==")
+        << QByteArray("\tt\t") + QByteArray(Answer::kMaxDrawingBytes + 1, 'x').toBase64();
+    QTest::newRow("a position that is no number")
+        << QByteArray("\t1\t2\t山") << QByteArray("\t1\t+2\t山");
 }
 
 void TestHistoryFile::damaged()
@@ -121,6 +140,55 @@ void TestHistoryFile::damaged()
     QVERIFY2(bytes.contains(from), from.constData());
     bytes.replace(bytes.lastIndexOf(from), from.size(), to);
     QVERIFY(!HistoryFile::parse(bytes).has_value());
+    // A change finds it damaged too, and adds nothing to it.
+    QVERIFY(!HistoryFile::appended(bytes, sample().answers, kDays).has_value());
+}
+
+void TestHistoryFile::appendedIsTheWholeChange_data()
+{
+    QTest::addColumn<History>("history");
+    QTest::addColumn<int>("added");
+    QTest::newRow("an empty file") << History() << 2;
+    QTest::newRow("the sample") << sample() << 3;
+    QTest::newRow("nothing added") << sample() << 0;
+    History full;
+    const QDateTime start(QDate(2027, 1, 11), QTime(9, 0));
+    for (int i = 0; i < History::kMaxAnswers; ++i) {
+        Answer a
+            = answerOn(start.addSecs(60 * i), i % 2 ? QStringLiteral("山") : QStringLiteral("川"),
+                i % 3 == 0, i % 4 ? Mode::Writing : Mode::Reading);
+        a.drawing = QByteArray(100, char('a' + i % 26));
+        full.answers << a;
+    }
+    full.bound(kDays);
+    // The oldest answers are folded into the base and older drawings dropped.
+    QTest::newRow("a full file") << full << 7;
+}
+
+void TestHistoryFile::appendedIsTheWholeChange()
+{
+    QFETCH(History, history);
+    QFETCH(int, added);
+    QList<Answer> answers;
+    for (int i = 0; i < added; ++i) {
+        Answer a = answerOn(QDateTime(QDate(2027, 3, 1), QTime(10, i, 0, 700)),
+            i % 2 ? QStringLiteral("川") : QStringLiteral("山"), i % 2 == 0, Mode::Writing);
+        a.sentence = QString(50, QChar(0x3044)); // cut to its bound
+        a.drawing = QByteArray("\x89PNG drawn", 10) + char('0' + i);
+        answers << a;
+    }
+    const QByteArray bytes = history.answers.isEmpty() && history.base.reading.isEmpty()
+            && history.base.writing.isEmpty()
+        ? QByteArray()
+        : HistoryFile::bytes(history, kDays);
+    History changed = history;
+    for (const Answer& a : answers)
+        changed.answers << a.bounded();
+    changed.bound(kDays);
+    const auto appended = HistoryFile::appended(bytes, answers, kDays);
+    QVERIFY(appended.has_value());
+    QCOMPARE(*appended, HistoryFile::bytes(changed, kDays));
+    QCOMPARE(HistoryFile::parse(*appended), std::optional<History>(changed));
 }
 
 void TestHistoryFile::headAloneGivesTheStates()
