@@ -88,6 +88,11 @@ frmitiran::frmitiran(app::Environment& env)
     cmdpurinto->setToolTip(
         QStringLiteral("えらんだ人の まちがえた かんじの もんだいを、プリント（PDF）にします。"));
     connect(cmdpurinto, &QPushButton::clicked, this, &frmitiran::cmdpurinto_Click);
+    cmdinsatu = ui::makeButton(this, QStringLiteral("cmdinsatu"),
+        QStringLiteral("まちがえた かんじの プリント（印刷）"), QColor(0xFF, 0xFF, 0xFF));
+    cmdinsatu->setToolTip(QStringLiteral(
+        "えらんだ人の まちがえた かんじの もんだいを、印刷の見本で 見てから 印刷します。"));
+    connect(cmdinsatu, &QPushButton::clicked, this, &frmitiran::cmdinsatu_Click);
     cmdsettei = ui::makeButton(this, QStringLiteral("cmdsettei"),
         QStringLiteral("ならった かんじ…"), QColor(0xFF, 0xFF, 0xFF));
     cmdsettei->setToolTip(
@@ -108,7 +113,7 @@ frmitiran::frmitiran(app::Environment& env)
     connect(cmdmaru, &QPushButton::clicked, this, [this] { changeResult(true); });
     connect(cmdbatu, &QPushButton::clicked, this, [this] { changeResult(false); });
     for (QWidget* w : std::initializer_list<QWidget*> {
-             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei, cmdpurinto })
+             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei, cmdpurinto, cmdinsatu })
         w->hide();
 }
 
@@ -122,7 +127,8 @@ void frmitiran::Form_Load()
     ui::placeControl(grdkanji, 460, 440, 20, 56);
     ui::placeControl(lblrireki, 290, 40, 490, 56);
     ui::placeControl(cmdpurinto, 290, 34, 490, 98);
-    ui::placeControl(lstrireki, 290, 316, 490, 136);
+    ui::placeControl(cmdinsatu, 290, 34, 490, 136);
+    ui::placeControl(lstrireki, 290, 278, 490, 174);
     ui::placeControl(cmdmaru, 140, 36, 490, 456);
     ui::placeControl(cmdbatu, 140, 36, 640, 456);
     ui::placeControl(cmdsettei, 280, 36, 490, 500);
@@ -152,7 +158,7 @@ void frmitiran::opkanji_Click()
     lblsetumei->setWordWrap(kanji);
     ui::placeControl(lblsetumei, kanji ? 460 : 760, kanji ? 48 : 30, 20, 500);
     for (QWidget* w : std::initializer_list<QWidget*> {
-             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei, cmdpurinto })
+             grdkanji, lblrireki, lstrireki, cmdmaru, cmdbatu, cmdsettei, cmdpurinto, cmdinsatu })
         w->setVisible(kanji);
     lblsetumei->setText(kanji
             ? QStringLiteral("ピンク：１ばこ（つぎの日）　きいろ：２・３ばこ　みどり：おわり　"
@@ -297,13 +303,13 @@ void frmitiran::changeResult(bool right)
     lstrireki->setCurrentRow(row);
 }
 
-void frmitiran::cmdpurinto_Click()
+std::optional<worksheet::Worksheet> frmitiran::missedSheet()
 {
     const QString title = QStringLiteral("まちがえた かんじの プリント");
     if (shown_kanji_.isEmpty()) {
         env_.ui.messages.ok(
             QStringLiteral("かんじの ますを おして、人を えらんでください。"), title);
-        return;
+        return std::nullopt;
     }
     const history::HistoryRead read = history::readHistory(
         history::HistoryFile::pathOf(env_.folders.program(), shown_learner_));
@@ -311,12 +317,28 @@ void frmitiran::cmdpurinto_Click()
         = history::missedProblems(read.history, history::calendarOf(env_.state.options));
     if (set.problem[0].sentence.isEmpty()) {
         env_.ui.messages.ok(QStringLiteral("まちがえた かんじは ありません。"), title);
-        return;
+        return std::nullopt;
     }
-    const QString learner = shown_learner_.isEmpty() ? kEveryoneName : shown_learner_;
-    const worksheet::Worksheet sheet = worksheet::sheetFromSet(
-        set, QStringLiteral("まちがえたかんじ"), learner, env_.ui.clock.today());
-    worksheet::saveWorksheetPdf(env_.ui, sheet, learner + QStringLiteral("のまちがえたかんじ"));
+    return worksheet::sheetFromSet(
+        set, QStringLiteral("まちがえたかんじ"), shownName(), env_.ui.clock.today());
+}
+
+QString frmitiran::shownName() const
+{
+    return shown_learner_.isEmpty() ? kEveryoneName : shown_learner_;
+}
+
+void frmitiran::cmdpurinto_Click()
+{
+    if (const auto sheet = missedSheet())
+        worksheet::saveWorksheetPdf(
+            env_.ui, *sheet, shownName() + QStringLiteral("のまちがえたかんじ"));
+}
+
+void frmitiran::cmdinsatu_Click()
+{
+    if (const auto sheet = missedSheet())
+        worksheet::printWorksheet(env_.ui, this, *sheet);
 }
 
 void frmitiran::opyomu_Click()

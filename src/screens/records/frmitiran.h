@@ -3,7 +3,10 @@
 #include "logic/app/environment.h"
 #include "logic/history/classkanji.h"
 #include "logic/records/recordstats.h"
+#include "logic/worksheet/sheet.h"
 #include "ui/modalscreen.h"
+
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -44,8 +47,15 @@ private:
     void showAnswers();
     // The teacher's change of the chosen answer's ○ or ×.
     void changeResult(bool right);
-    // A sheet of the missed kanji of the learner whose cell was chosen, as PDF.
+    // The sheet of the missed kanji of the learner whose cell was chosen; nothing (the
+    // teacher told why) when no cell was chosen or nothing was missed.
+    std::optional<worksheet::Worksheet> missedSheet();
+    // The learner whose answers are shown, by name (everyone together by its own).
+    QString shownName() const;
+    // That sheet as PDF.
     void cmdpurinto_Click();
+    // That sheet in the print preview, printed from there.
+    void cmdinsatu_Click();
 
     app::Environment& env_;
     QList<LearnerResults> tables_;
@@ -68,6 +78,7 @@ private:
     QPushButton* cmdbatu;
     QPushButton* cmdsettei; // the teacher's settings of the missed kanji
     QPushButton* cmdpurinto;
+    QPushButton* cmdinsatu;
     history::KanjiClassView kanji_view_;
     QString shown_learner_; // whose answers the list shows
     QString shown_kanji_;

@@ -8,10 +8,14 @@
 #include "logic/history/historyupdates.h"
 #include "services/screennames.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -80,6 +84,30 @@ int columnOf(QTableWidget* grid, const QString& learner)
     return -1;
 }
 
+// One learner, たろう, whose history holds 川 always right and 火 missed.
+bool taroMissedFire(TestProgram& p)
+{
+    p.writeFile(QStringLiteral("k1siyou.dat"), { u" 1 "_qs, u"たろう"_qs });
+    p.writeFile(QStringLiteral("k1たろう.dat"), { u" 0 "_qs });
+    p.state.save_path = app::kAppPath;
+    Answer fire = written(QStringLiteral("火"), false, 4);
+    fire.sentence = QStringLiteral("ひがもえる");
+    return appendAnswers(HistoryFile::pathOf(p.dir.path(), QStringLiteral("たろう")),
+        { written(QStringLiteral("川"), true, 1), fire }, SchoolCalendar())
+        .ok();
+}
+
+// The cell of 川 and たろう clicked in the kanji view that `screen` shows.
+void chooseTaro(QWidget* screen)
+{
+    auto* grid = testing::control<QTableWidget>(screen, "grdkanji");
+    const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
+    const int taro = columnOf(grid, QStringLiteral("たろう"));
+    QVERIFY(taro >= 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+        grid->visualItemRect(grid->item(kawa, taro)).center());
+}
+
 } // namespace
 
 class TestKanjiView : public QObject
@@ -88,6 +116,8 @@ class TestKanjiView : public QObject
 private slots:
     void kanjiByLearner();
     void sheetOfMissedKanji();
+    void printOfMissedKanji_data();
+    void printOfMissedKanji();
 };
 
 void TestKanjiView::kanjiByLearner()
@@ -148,14 +178,7 @@ void TestKanjiView::kanjiByLearner()
 void TestKanjiView::sheetOfMissedKanji()
 {
     TestProgram p;
-    p.writeFile(QStringLiteral("k1siyou.dat"), { u" 1 "_qs, u"たろう"_qs });
-    p.writeFile(QStringLiteral("k1たろう.dat"), { u" 0 "_qs });
-    p.state.save_path = app::kAppPath;
-    Answer fire = written(QStringLiteral("火"), false, 4);
-    fire.sentence = QStringLiteral("ひがもえる");
-    QVERIFY(appendAnswers(HistoryFile::pathOf(p.dir.path(), QStringLiteral("たろう")),
-        { written(QStringLiteral("川"), true, 1), fire }, SchoolCalendar())
-                .ok());
+    QVERIFY(taroMissedFire(p));
     const QString pdf = p.path(QStringLiteral("たろう.pdf"));
     p.fake.dialogs.saveResults.enqueue(pdf);
     whileOpen(p, [&](QWidget* screen) {
@@ -164,12 +187,7 @@ void TestKanjiView::sheetOfMissedKanji()
         // Nobody chosen yet: it says so.
         QTest::mouseClick(testing::control<QPushButton>(screen, "cmdpurinto"), Qt::LeftButton);
         QCOMPARE(p.fake.messages.shown.size(), 1);
-        auto* grid = testing::control<QTableWidget>(screen, "grdkanji");
-        const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
-        const int taro = columnOf(grid, QStringLiteral("たろう"));
-        QVERIFY(taro >= 0);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-            grid->visualItemRect(grid->item(kawa, taro)).center());
+        chooseTaro(screen);
         QTest::mouseClick(testing::control<QPushButton>(screen, "cmdpurinto"), Qt::LeftButton);
     });
     QCOMPARE(p.fake.messages.shown.size(), 1);
@@ -183,6 +201,92 @@ void TestKanjiView::sheetOfMissedKanji()
     QVERIFY2(text.contains(QStringLiteral("ひがもえる")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("やまにのぼる")));
     QVERIFY(text.contains(QStringLiteral("たろう")));
+}
+
+void TestKanjiView::printOfMissedKanji_data()
+{
+    QTest::addColumn<bool>("plugin");
+    QTest::newRow("the print preview of the printing plug-in") << true;
+    // As on a computer where the printing plug-in was not installed.
+    QTest::newRow("no printing plug-in: told") << false;
+}
+
+void TestKanjiView::printOfMissedKanji()
+{
+    QFETCH(bool, plugin);
+    TestProgram p;
+    QVERIFY(taroMissedFire(p));
+    if (!plugin)
+        p.fake.plugins.missing = { u"mojipiyo_print"_qs };
+    const QString pdf = p.path(QStringLiteral("たろう.pdf"));
+    p.fake.dialogs.saveResults.enqueue(pdf);
+    QStringList previews;
+    int pages = -1;
+    QImage firstPage;
+    // The real print preview of Qt opens on the sheet; the test looks at it and closes it.
+    const auto closePreview = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && w->isVisible()) {
+                previews << preview->windowTitle();
+                if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                    pages = widget->pageCount();
+                    widget->setZoomMode(QPrintPreviewWidget::FitInView);
+                    if (auto* view = widget->findChild<QGraphicsView*>())
+                        firstPage = view->viewport()->grab().toImage();
+                }
+                preview->reject();
+            }
+        }
+    };
+    whileOpen(p, [&](QWidget* screen) {
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkaku"), Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkanji"), Qt::LeftButton);
+        auto* print = testing::control<QPushButton>(screen, "cmdinsatu");
+        QVERIFY(print->isVisible());
+        // Nobody chosen yet: it says so, and nothing is previewed.
+        QTimer::singleShot(0, closePreview);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(p.fake.messages.shown.size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(previews.isEmpty());
+        chooseTaro(screen);
+        QTimer::singleShot(0, closePreview);
+        QTest::mouseClick(print, Qt::LeftButton);
+        // The same sheet as PDF, to count its pages.
+        QTest::mouseClick(testing::control<QPushButton>(screen, "cmdpurinto"), Qt::LeftButton);
+    });
+    if (!plugin) {
+        QVERIFY(previews.isEmpty());
+        QCOMPARE(p.fake.messages.shown.size(), 2);
+        QVERIFY2(p.fake.messages.prompts().last().startsWith(u"印刷できません。\r"_qs),
+            qPrintable(p.fake.messages.prompts().last()));
+        return;
+    }
+    QCOMPARE(p.fake.messages.shown.size(), 1);
+    QCOMPARE(previews, QStringList({ u"プリント　まちがえたかんじ"_qs }));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { pdf });
+    QVERIFY(info.waitForFinished(60000));
+    const QRegularExpressionMatch count
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+              .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(count.hasMatch());
+    QCOMPARE(pages, count.captured(1).toInt());
+    // The page is drawn: dark ink on the white paper (inside it, away from its shadow), not a
+    // blank page.
+    QVERIFY(!firstPage.isNull());
+    QRect paper;
+    for (int y = 0; y < firstPage.height(); ++y)
+        for (int x = 0; x < firstPage.width(); ++x)
+            if (qGray(firstPage.pixel(x, y)) >= 250)
+                paper |= QRect(x, y, 1, 1);
+    paper.adjust(4, 4, -4, -4);
+    QVERIFY(paper.width() > firstPage.width() / 3);
+    int ink = 0;
+    for (int y = paper.top(); y <= paper.bottom(); ++y)
+        for (int x = paper.left(); x <= paper.right(); ++x)
+            ink += qGray(firstPage.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
 }
 
 MOJIPIYO_TEST_MAIN(TestKanjiView)
