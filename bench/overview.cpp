@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "benchapp.h"
 #include "machine.h"
 
 using testing::TestProgram;
@@ -168,12 +169,7 @@ Figures measure(int runs, const std::function<double()>& once)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char* qtArgv[] = { argv[0], nullptr };
-    QApplication app(qtArgc, qtArgv);
-    ui::setUpApplication();
+    BenchApplication application(argv[0]);
     std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
     std::printf("the class overview of %d learners and everyone, %d runs each, from the request "
                 "to the end of its first paint: first opening, then the median of %d warm ones\n",

@@ -38,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "benchapp.h"
 #include "machine.h"
 
 namespace
@@ -88,12 +89,7 @@ double pressToPlay(QAbstractButton* button, TimedSound& sound, int timeoutMs)
 int main(int argc, char** argv)
 {
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char* qtArgv[] = { argv[0], nullptr };
-    QApplication app(qtArgc, qtArgv);
-    ui::setUpApplication();
+    BenchApplication application(argv[0]);
     std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
 
     const speech::Voice voice = speech::installedVoice();

@@ -39,6 +39,22 @@ inline void putTenCopies(
     }
 }
 
+// Ten problems of the reading quiz's tests, each with a reading of its own (the answer is the
+// kanji); with a random source that always gives 0 they come in the order 0, 2, 3, 4, 5, 6, 7,
+// 8, 9, 1.
+inline const QList<Problem> kTenReadingProblems {
+    { QStringLiteral("やまにのぼる"), QStringLiteral("山"), 1, 2 },
+    { QStringLiteral("あかいはな"), QStringLiteral("花"), 4, 2 },
+    { QStringLiteral("かわであそぶ"), QStringLiteral("川"), 1, 2 },
+    { QStringLiteral("そらがあおい"), QStringLiteral("空"), 1, 2 },
+    { QStringLiteral("おおきいいぬ"), QStringLiteral("犬"), 5, 2 },
+    { QStringLiteral("ひがのぼる"), QStringLiteral("日"), 1, 1 },
+    { QStringLiteral("つきがでる"), QStringLiteral("月"), 1, 2 },
+    { QStringLiteral("いしをなげる"), QStringLiteral("石"), 1, 2 },
+    { QStringLiteral("ちいさいむし"), QStringLiteral("虫"), 5, 2 },
+    { QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2 },
+};
+
 // Ten problems of the writing quiz's tests: one with its target at the sentence's end, one of
 // two kanji.
 inline const QList<Problem> kTenWritingProblems {

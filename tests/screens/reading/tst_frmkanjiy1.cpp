@@ -6,6 +6,7 @@
 #include "logic/problems/problemset.h"
 #include "logic/problems/questionorder.h"
 #include "logic/reading/readinglayout.h"
+#include "problemtext.h"
 #include "screens/reading/frmkanjiy1.h"
 #include "screens/records/frmtokuten.h"
 #include "services/layout.h"
@@ -32,20 +33,9 @@ const QString& kQuiz = ui::screenNames::frmkanjiy1;
 
 using problems::Problem;
 
-// Ten problems with different readings (the answer is the kanji); with a random source that
-// always gives 0 they come in the order 0, 2, 3, 4, 5, 6, 7, 8, 9, 1.
-const QList<Problem> kSet = {
-    { u"やまにのぼる"_qs, u"山"_qs, 1, 2 },
-    { u"あかいはな"_qs, u"花"_qs, 4, 2 },
-    { u"かわであそぶ"_qs, u"川"_qs, 1, 2 },
-    { u"そらがあおい"_qs, u"空"_qs, 1, 2 },
-    { u"おおきいいぬ"_qs, u"犬"_qs, 5, 2 },
-    { u"ひがのぼる"_qs, u"日"_qs, 1, 1 },
-    { u"つきがでる"_qs, u"月"_qs, 1, 2 },
-    { u"いしをなげる"_qs, u"石"_qs, 1, 2 },
-    { u"ちいさいむし"_qs, u"虫"_qs, 5, 2 },
-    { u"あめがふる"_qs, u"雨"_qs, 1, 2 },
-};
+// Ten problems with different readings; with a random source that always gives 0 they come in
+// the order 0, 2, 3, 4, 5, 6, 7, 8, 9, 1.
+const QList<problems::Problem>& kSet = problems::kTenReadingProblems;
 // The kana the child types for each problem of kSet: the part of the sentence at its
 // position.
 const QStringList kReadings = { u"やま"_qs, u"はな"_qs, u"かわ"_qs, u"そら"_qs, u"いぬ"_qs,
@@ -54,7 +44,7 @@ const QList<int> kOrderForZero = { 0, 2, 3, 4, 5, 6, 7, 8, 9, 1 };
 
 // The set as the cover screen's practice load leaves it for reading: the kanji in
 // `answer_kanji`, the readings still to be found.
-void putSet(app::SharedState& state, const QList<Problem>& set)
+void putReadingSet(app::SharedState& state, const QList<Problem>& set)
 {
     state.write_mode = false;
     for (int i = 0; i < 10; ++i) {
@@ -70,7 +60,7 @@ void putSet(app::SharedState& state, const QList<Problem>& set)
 struct Quiz {
     explicit Quiz(const QList<Problem>& set = kSet, float random = 0.0f, int innerHeight = 573)
     {
-        putSet(program.state, set);
+        putReadingSet(program.state, set);
         program.fake.random.setValues({ random });
         program.fake.display.geometry = QRect(0, 0, 1024, innerHeight + testing::menuHeight());
         program.fake.screens.show(kQuiz);
@@ -227,7 +217,7 @@ void TestFrmkanjiy1::screenOrdersFromClockSeeds()
 {
     // The screen with a real random source, reseeded from the (manual) clock at every load.
     TestProgram program;
-    putSet(program.state, kSet);
+    putReadingSet(program.state, kSet);
     ui::StandardRandom random;
     auto& f = program.fake;
     ui::Platform platform { f.screens, f.messages, f.dialogs, f.settings, f.sound, f.clock, random,
@@ -847,7 +837,7 @@ void TestFrmkanjiy1::layoutOnScreen()
 void TestFrmkanjiy1::quizFontFromSettings()
 {
     TestProgram program;
-    putSet(program.state, kSet);
+    putReadingSet(program.state, kSet);
     program.state.font_name = u"ＭＳ 明朝"_qs;
     program.state.font_bold = true;
     program.state.font_italic = true;

@@ -7,6 +7,7 @@
 
 #include "fakeplatform.h"
 #include "logic/speech/wave.h"
+#include "problemtext.h"
 #include "screens/reading/frmkanjiy1.h"
 
 #include <QLabel>
@@ -19,18 +20,7 @@ using testing::TestProgram;
 namespace
 {
 
-const QList<problems::Problem> kSet = {
-    { u"やまにのぼる"_qs, u"山"_qs, 1, 2 },
-    { u"あかいはな"_qs, u"花"_qs, 4, 2 },
-    { u"かわであそぶ"_qs, u"川"_qs, 1, 2 },
-    { u"そらがあおい"_qs, u"空"_qs, 1, 2 },
-    { u"おおきいいぬ"_qs, u"犬"_qs, 5, 2 },
-    { u"ひがのぼる"_qs, u"日"_qs, 1, 1 },
-    { u"つきがでる"_qs, u"月"_qs, 1, 2 },
-    { u"いしをなげる"_qs, u"石"_qs, 1, 2 },
-    { u"ちいさいむし"_qs, u"虫"_qs, 5, 2 },
-    { u"あめがふる"_qs, u"雨"_qs, 1, 2 },
-};
+const QList<problems::Problem>& kSet = problems::kTenReadingProblems;
 
 struct Quiz {
     explicit Quiz(bool voice)
