@@ -119,7 +119,7 @@ void TestHistoryFile::damaged_data()
     QTest::newRow("a set name past its bound")
         << QByteArray("\t1かず\t") << QByteArray("\t") + QByteArray("あ").repeated(41) + "\t";
     QTest::newRow("a byte order mark")
-        << QByteArray("\t1かず\t") << QByteArray("\t\xEF\xBB\xBF" "1\t");
+        << QByteArray("\t1かず\t") << QByteArray("\t\xEF\xBB\xBF") + "1\t";
     QTest::newRow("an escape cut off") << QByteArray("\t1かず\t") << QByteArray("\t1かず\\\t");
     QTest::newRow("base64 with stray bits")
         << QByteArray("\tt\tiVBORw0KGgogdGlueQ==") << QByteArray("\tt\tiVBORw0KGgogdGlueR==");
