@@ -47,13 +47,6 @@ QSize MainScreen::fillScreen()
     return placeFrame(platform_.display.availableGeometry());
 }
 
-QSize MainScreen::centreWithOuterSize(int width, int height)
-{
-    const QRect area = platform_.display.availableGeometry();
-    return placeFrame(QRect(area.x() + (area.width() - width) / 2,
-        area.y() + (area.height() - height) / 2, width, height));
-}
-
 QSize MainScreen::placeFrame(const QRect& frame)
 {
     place_ = Place { frame, platform_.display.frameMargins(), QSize(), true, fixed_border_, true,

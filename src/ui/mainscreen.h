@@ -40,14 +40,10 @@ public:
 
     // The screen's menu bar across the top of the window, made on first use.
     QMenuBar* menuBar();
-    bool hasMenuBar() const { return menu_bar_ != nullptr; }
 
     // Fits the window's frame to the available screen area and returns the size of the inner
     // area below the menu bar, where the screen's controls are placed.
     QSize fillScreen();
-    // Gives the window's frame an outer size, centred on the screen, and returns the size of
-    // the inner area below the menu bar.
-    QSize centreWithOuterSize(int width, int height);
     // Gives the window's client area (the menu bar and the inner area) this fixed size,
     // centred by it on the screen; returns the size of the inner area below the menu bar.
     QSize centreWithClientSize(int width, int height);

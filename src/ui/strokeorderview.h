@@ -42,8 +42,6 @@ public:
     int strokesShown() const { return shown_; }
     int strokeCount() const;
     bool finished() const { return finished_; }
-    // How much of the stroke being drawn is on show, in steps of kStepsPerStroke.
-    int stepsShown() const { return partial_; }
 
     // Where the middle of each stroke's number badge lies, and its radius, in the view's
     // coordinates: strokes of every character in order.

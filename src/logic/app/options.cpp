@@ -119,11 +119,6 @@ void Options::setFlag(const QString& key, bool value)
     setText(key, flagText(value));
 }
 
-void Options::setNumber(const QString& key, int value)
-{
-    setText(key, QString::number(value));
-}
-
 QString Options::flagText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

@@ -45,7 +45,6 @@ public:
     // ignored.
     void setText(const QString& key, const QString& value);
     void setFlag(const QString& key, bool value);
-    void setNumber(const QString& key, int value);
     void remove(const QString& key) { values_.remove(key); }
 
     const QMap<QString, QString>& values() const { return values_; }

@@ -73,7 +73,6 @@ private:
     // Shows the child's ○ or × in the answer label.
     void show_grade(const QString& mark);
     void play(const char* sound);
-    void buildAids();
     void placeAids();
     const strokes::StrokeData* strokeData();
     QList<strokes::Model> answerStrokes(const QString& answer);
