@@ -3,6 +3,7 @@
 #include "logic/app/sharedstate.h"
 #include "logic/textfile/escapes.h"
 #include "logic/textfile/reader.h"
+#include "logic/textfile/writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,9 +161,7 @@ textfile::UpdateResult store_option(SharedState& state, const QString& programFo
                 // Copied aside, never written over (an older damaged copy gives way to it);
                 // the file itself stays until the fresh one replaces it whole, so a full
                 // disk leaves it as it was.
-                const QString damaged = pathIn(programFolder, kDamagedOptionsFileName);
-                QFile::remove(damaged);
-                if (!QFile::copy(path, damaged))
+                if (!textfile::keepCopy(path, pathIn(programFolder, kDamagedOptionsFileName)))
                     return textfile::BytesDecision::refuse(kNotKeptAside);
                 stored = Options();
             }

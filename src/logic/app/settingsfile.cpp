@@ -34,17 +34,6 @@ std::optional<Settings> readSettings(const QString& path)
     return std::nullopt;
 }
 
-// Copies the file at `path` to `copy` (replacing an older copy only once the new one is
-// whole); false when it could not be copied, and then no copy is left.
-bool keepCopy(const QString& path, const QString& copy)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError && textfile::writeAtomically(copy, bytes).ok();
-}
-
 } // namespace
 
 QString savedLocation(const Folders& folders)
@@ -74,7 +63,7 @@ SettingsRead read_settings_file(
         // written. The file itself stays until the fresh one replaces it whole: the settings
         // file is what makes a portable folder the program's folder at the next start.
         copy = folders.inProgram(kDamagedSettingsFileName);
-        if (!keepCopy(path, copy))
+        if (!textfile::keepCopy(path, copy))
             return SettingsRead::Damaged;
         how = SettingsRead::Kept;
     }

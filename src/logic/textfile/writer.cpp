@@ -2,6 +2,7 @@
 
 #include "logic/textfile/codepage.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -172,6 +173,15 @@ QString saveProblem(const SaveResult& result)
             "ファイルがもじぴよのフォルダの外を指しているので、書きませんでした。");
     }
     return QString();
+}
+
+bool keepCopy(const QString& from, const QString& to)
+{
+    QFile file(from);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError && writeAtomically(to, bytes).ok();
 }
 
 } // namespace textfile

@@ -79,4 +79,9 @@ QString saveProblem(const SaveResult& result);
 // refused, so a save never writes or creates a file outside its folder.
 SaveResult writeAtomically(const QString& path, const QByteArray& bytes);
 
+// Keeps a copy of the file at `from` as `to`, written as writeAtomically writes: an earlier
+// `to` is replaced only by a whole copy. False when `from` cannot be read whole or the copy
+// cannot be written.
+bool keepCopy(const QString& from, const QString& to);
+
 } // namespace textfile
