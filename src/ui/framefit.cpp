@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -14,6 +15,10 @@ namespace ui
 
 QMargins frameMarginsOf(const QWidget* window)
 {
+    // The window's own answer: the widget's copy of it is not renewed when a window manager
+    // only changes the frame around an unmoved window (Qt 6.4).
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible())
+        return handle->frameMargins();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),
@@ -47,6 +52,10 @@ QSize FrameFit::place(const QRect& frame, const QMargins& margins, bool fixedSiz
     placed_ = true;
     corrections_ = 0;
     apply(margins);
+    // A window already on display (the kept window taking on another screen's place) is
+    // framed anew by the window manager too.
+    if (window_->isVisible())
+        correctSoon();
     return window_->size();
 }
 
@@ -59,16 +68,29 @@ void FrameFit::placeClient(const QPoint& frameTopLeft, const QSize& client, bool
 
 void FrameFit::resizeClient(const QSize& client, bool fixedSize)
 {
-    if (fixedSize) {
-        window_->setFixedSize(client);
-        return;
+    // A window kept for several screens may have had a fixed size before, or none.
+    const bool wasFixed = window_->minimumSize() == window_->maximumSize();
+    const bool reframe = wasFixed != fixedSize && window_->isVisible() && window_->size() == client
+        && !display_.frameMarginsOf(window_).isNull();
+    const auto resize = [&](const QSize& size) {
+        if (fixedSize) {
+            window_->setFixedSize(size);
+            return;
+        }
+        if (window_->minimumSize() == window_->maximumSize()) {
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        window_->resize(size);
+    };
+    if (reframe) {
+        // A window manager gives a framed window the border of its new size hints (a resize
+        // grip or none) only when the window is configured again, and Qt sends nothing for an
+        // unchanged size: the window is made a pixel taller and at once its size again. Both
+        // requests go out before the next paint, so nothing is drawn at the passing size.
+        resize(client + QSize(0, 1));
     }
-    // A window kept for several screens may have had a fixed size before.
-    if (window_->minimumSize() == window_->maximumSize()) {
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    window_->resize(client);
+    resize(client);
 }
 
 void FrameFit::setMinimumClient(const QSize& client)
@@ -112,14 +134,19 @@ void FrameFit::correct()
     apply(real);
 }
 
+void FrameFit::correctSoon()
+{
+    // The window manager frames a window a little after it is shown or configured.
+    QTimer::singleShot(150, this, &FrameFit::correct);
+    QTimer::singleShot(500, this, &FrameFit::correct);
+}
+
 bool FrameFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
-            // The window manager frames a window a little after it is shown.
-            QTimer::singleShot(150, this, &FrameFit::correct);
-            QTimer::singleShot(500, this, &FrameFit::correct);
+            correctSoon();
             break;
         case QEvent::Move:
         case QEvent::WindowActivate:

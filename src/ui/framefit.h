@@ -41,6 +41,7 @@ private:
     void apply(const QMargins& margins);
     void resizeClient(const QSize& client, bool fixedSize);
     void correct();
+    void correctSoon();
 
     QWidget* window_;
     Display& display_;

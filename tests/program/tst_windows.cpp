@@ -87,6 +87,7 @@ private slots:
     void eachScreenTakesOnTheKeptWindow_data();
     void eachScreenTakesOnTheKeptWindow();
     void keptWindowsComeBack();
+    void keptWindowFollowsTheFrameOfEachScreen();
     void realFrameCorrectsTheEstimate();
 };
 
@@ -294,6 +295,41 @@ void TestWindows::keptWindowsComeBack()
     }
     // Besides the two kept windows, only the editor's preview was ever a window.
     QVERIFY(QApplication::topLevelWidgets().size() <= before + 2);
+}
+
+void TestWindows::keptWindowFollowsTheFrameOfEachScreen()
+{
+    // A window manager frames a fixed-size window and one that can be resized differently (a
+    // resize grip along the bottom). The kept window goes from the fixed cover to the quiz
+    // and on to the fixed score screen without being shown anew: each time the frame it
+    // really gets is taken, and its frame, not its client area, fills the available area.
+    TestProgram program;
+    prepareFor(program, QStringLiteral("frmkanjiy1"));
+    const QRect area = program.fake.display.geometry;
+    const QMargins grip = kFrame + QMargins(0, 0, 0, 5);
+    auto& screens = program.fake.screens;
+    screens.show(ui::screenNames::frmhyosi);
+    QWidget* window = program.screen<QWidget>(ui::screenNames::frmhyosi)->window();
+    QTRY_COMPARE(window->size(), area.size().shrunkBy(kFrame));
+    // What a window's first showing starts is over.
+    QTest::qWait(600);
+
+    const struct {
+        const char* from;
+        const char* to;
+        std::optional<QMargins> shown;
+    } steps[] = {
+        { "frmhyosi", "frmkanjiy1", grip },
+        { "frmkanjiy1", "frmtokuten", std::nullopt },
+    };
+    for (const auto& step : steps) {
+        QVERIFY(screens.switchTo(QLatin1String(step.to), QLatin1String(step.from)));
+        QCOMPARE(program.screen<QWidget>(QLatin1String(step.to))->window(), window);
+        program.fake.display.shownFrame = step.shown;
+        const QMargins real = step.shown.value_or(kFrame);
+        QTRY_COMPARE(window->size(), area.size().shrunkBy(real));
+        QCOMPARE(window->pos(), area.topLeft());
+    }
 }
 
 void TestWindows::realFrameCorrectsTheEstimate()

@@ -117,9 +117,12 @@ class FixedDisplay : public ui::Display
 public:
     QRect availableGeometry() override { return geometry; }
     QMargins frameMargins() override { return frame; }
-    QMargins frameMarginsOf(const QWidget*) override { return frame; }
+    QMargins frameMarginsOf(const QWidget*) override { return shownFrame.value_or(frame); }
     QRect geometry { 0, 0, 1280, 800 };
     QMargins frame; // none: no window manager
+    // The frame a window manager really draws around a window on display, when it is not the
+    // one a new window is expected to get (a resize grip for a window that can be resized).
+    std::optional<QMargins> shownFrame;
 };
 
 class FakeVolumes : public ui::Volumes
