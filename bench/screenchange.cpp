@@ -5,7 +5,9 @@
 // change makes a new window. Against it, in the same process and alternately, the baseline: a
 // page change of a plain QStackedWidget in a kept QMainWindow of the same size, with the
 // window's title set; and, once a round, what a screen change cost when each screen was a
-// window of its own (a new QMainWindow shown while the one before it is hidden and deleted).
+// window of its own (a new QMainWindow shown while the one before it is hidden and deleted), and
+// what one window shared with the editor would cost on the way back from it (the plain window,
+// of the editor's size, grown back to the whole screen as it changes pages).
 //
 // It starts an Xvfb server of 3840 x 2160 and runs itself there at QT_SCALE_FACTOR=2 (a
 // 1920 x 1080 screen in Qt's pixels), then one of 1920 x 1080 at scale 1.
@@ -135,18 +137,30 @@ public:
         window_.show();
     }
     QMainWindow& window() { return window_; }
-    // Changes to the other page and sets the window's title.
-    double change()
+    // Changes to the other page and sets the window's title; with `grownTo`, the window is
+    // also given that geometry.
+    double change(const QRect& grownTo = QRect())
     {
         const int next = 1 - stack_->currentIndex();
         const QString name = QStringLiteral("plainpage%1").arg(next);
         return timeToServer(
             name,
-            [this, next] {
+            [this, next, grownTo] {
+                if (grownTo.isValid())
+                    window_.setGeometry(grownTo);
                 stack_->setCurrentIndex(next);
                 window_.setWindowTitle(QStringLiteral("ページ %1").arg(next));
             },
             [this] { return stack_->currentWidget(); });
+    }
+    // The page change of one window shared with the editor, from the editor back to a
+    // full-screen page: the window, of the editor's size and painted at it, grows back to
+    // `area` as it changes pages.
+    double growBack(const QSize& editor, const QRect& area)
+    {
+        window_.setGeometry(QRect(area.topLeft(), editor));
+        settle();
+        return change(area);
     }
 
 private:
@@ -246,7 +260,8 @@ int runHere(char* self, int runs)
     settle(100);
 
     std::vector<std::vector<double>> program(changes.size()), base(changes.size());
-    std::vector<double> first(changes.size()), windows;
+    std::vector<double> first(changes.size()), windows, grown;
+    QSize editorSize;
     int notOnScreen = 0;
     for (int round = 0; round <= runs; ++round) {
         for (size_t i = 0; i < changes.size(); ++i) {
@@ -270,6 +285,8 @@ int runHere(char* self, int runs)
                 return 1;
             }
             notOnScreen += same ? 0 : 1;
+            if (c.to == ui::screenNames::frmmondai)
+                editorSize = p.fake.screens.find(c.to)->widget()->window()->size();
             settle();
             if (round == 0) {
                 first[i] = ms;
@@ -280,6 +297,9 @@ int runHere(char* self, int runs)
         }
         if (round > 0) {
             windows.push_back(newWindow(area, lastNew));
+            settle();
+            plain.window().raise();
+            grown.push_back(plain.growBack(editorSize, area));
             settle();
         }
         // The program's window back on top for the next round.
@@ -307,6 +327,10 @@ int runHere(char* self, int runs)
     const double window = median(windows);
     std::printf("  %-24s %5.2f x baseline, median %6.2f ms (each screen a new window, as before)\n",
         "a new window", window / baseline, window);
+    const double grew = median(grown);
+    std::printf("  %-24s %5.2f x baseline, median %6.2f ms (the plain window grown back from the "
+                "editor's %d x %d: one window shared with the editor)\n",
+        "a window grown back", grew / baseline, grew, editorSize.width(), editorSize.height());
     if (notOnScreen > 0)
         std::printf("  %d changes read back a pixel other than the screen drew\n", notOnScreen);
     std::printf("  target: every change within one frame at 60 Hz (%.1f ms): %s\n", kFrameMs,
