@@ -49,7 +49,7 @@ QSize MainScreen::fillScreen()
 
 QSize MainScreen::placeFrame(const QRect& frame)
 {
-    place_ = Place { frame, platform_.display.frameMargins(), QSize(), true, fixed_border_, true,
+    place_ = Place { frame, platform_.display.frameMargins(), true, fixed_border_,
         &platform_.display };
     const QSize client = frame.marginsRemoved(place_.margins).size();
     const QSize innerSize(client.width(), client.height() - menuHeight());
@@ -63,7 +63,7 @@ QSize MainScreen::centreWithClientSize(int width, int height)
     const QRect area = platform_.display.availableGeometry();
     const QRect frame(area.x() + (area.width() - width) / 2,
         area.y() + (area.height() - height) / 2, width, height);
-    place_ = Place { frame, QMargins(), frame.size(), false, true, true, &platform_.display };
+    place_ = Place { frame, QMargins(), false, true, &platform_.display };
     const QSize innerSize(width, height - menuHeight());
     inner_->resize(innerSize);
     kept_.placeChanged(this);

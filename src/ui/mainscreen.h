@@ -64,15 +64,13 @@ public:
 
     // Where the window stands while this screen is on display: its frame fitted to `frame`
     // (the frame's edges estimated as `margins` until the window manager has drawn them), or,
-    // without `fitFrame`, its client area of `client` size with the frame's corner at
-    // `frame.topLeft()`.
+    // without `fitFrame`, its client area of `frame`'s size with the frame's corner at
+    // `frame.topLeft()`. None until the screen has said (no display).
     struct Place {
         QRect frame;
         QMargins margins;
-        QSize client;
         bool fitFrame = true;
         bool fixed = false;
-        bool set = false;
         Display* display = nullptr; // that tells the frame's real edges
     };
     const Place& windowPlace() const { return place_; }

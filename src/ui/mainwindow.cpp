@@ -57,13 +57,13 @@ void MainWindow::takeOn(MainScreen* page)
         }
     }
     const MainScreen::Place& place = page->windowPlace();
-    if (place.set && place.display) {
+    if (place.display) {
         if (!frame_fit_)
             frame_fit_ = new FrameFit(this, *place.display);
         if (place.fitFrame)
             frame_fit_->place(place.frame, place.margins, place.fixed);
         else
-            frame_fit_->placeClient(place.frame.topLeft(), place.client, place.fixed);
+            frame_fit_->placeClient(place.frame.topLeft(), place.frame.size(), place.fixed);
     }
     // The pages' own layouts would do the same on the next turn of the event loop; done at
     // once, the page's first paint has its final size.
