@@ -20,7 +20,7 @@ namespace
 
 MainScreen* mainScreen(Screen* screen)
 {
-    return screen && !screen->isModal() ? dynamic_cast<MainScreen*>(screen) : nullptr;
+    return dynamic_cast<MainScreen*>(screen);
 }
 
 } // namespace
@@ -176,7 +176,8 @@ void Screens::takeOff(const Entry& entry)
 {
     if (MainScreen* page = mainScreen(entry.screen))
         page->keptWindow().removePage(page);
-    entry.widget->hide();
+    else
+        entry.widget->hide();
     entry.widget->deleteLater();
 }
 

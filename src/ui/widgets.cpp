@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOptionButton>
-#include <cmath>
 
 #include <algorithm>
 #include <cmath>
