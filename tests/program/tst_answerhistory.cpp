@@ -25,14 +25,14 @@ using testing::TestProgram;
 namespace
 {
 
-using testing::kReadingSet;
+using problems::kTenReadingProblems;
 
 const QList<bool> kRight { true, false, true, true, false, true, false, false, true, true };
 
 // A program with the set, the records table in use (or not) and the history on (or off).
 void prepare(TestProgram& program, bool records, bool keep)
 {
-    program.writeSet(QStringLiteral("はじめて.ka1"), testing::readingProblems());
+    program.writeSet(QStringLiteral("はじめて.ka1"), kTenReadingProblems);
     if (!keep)
         program.writeBytes(QStringLiteral("mojipiyo-options.txt"), "history.keep=false\n");
     program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
@@ -177,11 +177,11 @@ void TestAnswerHistory::readingAnswersKept()
     QCOMPARE(answers.size(), 10);
     for (int place = 0; place < 10; ++place) {
         const history::Answer& a = answers[place];
-        const testing::Reading& q = kReadingSet[asked[place]];
+        const problems::Problem& q = kTenReadingProblems[asked[place]];
         QCOMPARE(a.right, kRight[place]);
-        QCOMPARE(a.answer, q.problem.answer);
-        QCOMPARE(a.sentence, q.problem.sentence);
-        QCOMPARE(a.given, kRight[place] ? q.reading : QStringLiteral("ん"));
+        QCOMPARE(a.answer, q.answer);
+        QCOMPARE(a.sentence, q.sentence);
+        QCOMPARE(a.given, kRight[place] ? problems::readingOf(q) : QStringLiteral("ん"));
         QCOMPARE(a.set, QStringLiteral("はじめて"));
         QCOMPARE(a.mode, history::Mode::Reading);
         QCOMPARE(a.kind, history::AnswerKind::Run);
@@ -191,7 +191,7 @@ void TestAnswerHistory::readingAnswersKept()
     const history::StatesRead states
         = history::readStates(program.path(QStringLiteral("piyokiroku.rireki")));
     for (int place = 0; place < 10; ++place)
-        QCOMPARE(states.states.reading.value(kReadingSet[asked[place]].problem.answer).box,
+        QCOMPARE(states.states.reading.value(kTenReadingProblems[asked[place]].answer).box,
             kRight[place] ? 0 : 1);
 
     // Without the records table nothing is kept.
@@ -216,7 +216,7 @@ void TestAnswerHistory::writingAnswersKeptWithDrawings()
     for (int i = 0; i < answers.size(); ++i) {
         const int place = i < 6 ? i : i + 1;
         const history::Answer& a = answers[i];
-        QCOMPARE(a.answer, kReadingSet[asked[place]].problem.answer);
+        QCOMPARE(a.answer, kTenReadingProblems[asked[place]].answer);
         QCOMPARE(a.right, kRight[place]);
         QCOMPARE(a.mode, history::Mode::Writing);
         // A ○ after tracing the model never moves the kanji.
@@ -306,7 +306,7 @@ void TestAnswerHistory::retryAsksExactlyTheMisses()
     }
     for (const int k : missed)
         QCOMPARE(
-            history::readStates(path).states.reading.value(kReadingSet[k].problem.answer).box, 1);
+            history::readStates(path).states.reading.value(kTenReadingProblems[k].answer).box, 1);
 
     // もういちどする after the retry: the whole set again.
     QTest::mouseClick(testing::control<QPushButton>(score, "Command1"), Qt::LeftButton);
@@ -331,11 +331,11 @@ void TestAnswerHistory::writingRetryShowsTheModelFirst()
     // The first miss (place 1), its model beside the pad before anything is written.
     QCOMPARE(quiz->questionOrder()[0], asked[1]);
     QCOMPARE(
-        testing::control<QLabel>(quiz, "lblkotae")->text(), kReadingSet[asked[1]].problem.answer);
+        testing::control<QLabel>(quiz, "lblkotae")->text(), kTenReadingProblems[asked[1]].answer);
     QTest::mouseClick(testing::control<QPushButton>(quiz, "cmdtugi"), Qt::LeftButton);
     QCOMPARE(quiz->questionOrder()[1], asked[4]);
     QCOMPARE(
-        testing::control<QLabel>(quiz, "lblkotae")->text(), kReadingSet[asked[4]].problem.answer);
+        testing::control<QLabel>(quiz, "lblkotae")->text(), kTenReadingProblems[asked[4]].answer);
 }
 
 void TestAnswerHistory::missesComeBackInAReviewRun()
@@ -377,7 +377,7 @@ void TestAnswerHistory::missesComeBackInAReviewRun()
     QSet<QString> missed;
     for (int place = 0; place < 10; ++place)
         if (!kRight[place])
-            missed << kReadingSet[asked[place]].problem.answer;
+            missed << kTenReadingProblems[asked[place]].answer;
     QSet<QString> first;
     for (int place = 0; place < 4; ++place)
         first << program.state.answer_kanji[size_t(quiz->questionOrder()[size_t(place)])];

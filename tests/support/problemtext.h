@@ -4,6 +4,7 @@
 // the problem line of a set file when a comparison fails.
 #include "logic/app/sharedstate.h"
 #include "logic/problems/problemset.h"
+#include "logic/problems/target.h"
 
 #include <QByteArray>
 #include <QList>
@@ -54,6 +55,12 @@ inline const QList<Problem> kTenReadingProblems {
     { QStringLiteral("ちいさいむし"), QStringLiteral("虫"), 5, 2 },
     { QStringLiteral("あめがふる"), QStringLiteral("雨"), 1, 2 },
 };
+
+// The kana that the target of a problem spans: the reading a child types for it.
+inline QString readingOf(const Problem& p)
+{
+    return targetKana(p.sentence, p.position, p.reading_length);
+}
 
 // Ten problems of the writing quiz's tests: one with its target at the sentence's end, one of
 // two kanji.

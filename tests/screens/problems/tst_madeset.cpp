@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
-#include "logic/problems/target.h"
+#include "problemtext.h"
 #include "screens/cover/frmhyosi.h"
 #include "screens/problems/frmmondai.h"
 #include "screens/problems/limitedlineedit.h"
@@ -28,12 +28,7 @@ const QString& kWriting = ui::screenNames::frmkanjik;
 const QString& kScore = ui::screenNames::frmtokuten;
 
 using problems::Problem;
-
-// The kana that the target of a problem spans.
-QString readingOf(const Problem& p)
-{
-    return problems::targetKana(p.sentence, p.position, p.reading_length);
-}
+using problems::readingOf;
 
 const QList<Problem> kSet = {
     { u"かわであそぶ"_qs, u"川"_qs, 1, 2 },

@@ -36,10 +36,6 @@ using problems::Problem;
 // Ten problems with different readings; with a random source that always gives 0 they come in
 // the order 0, 2, 3, 4, 5, 6, 7, 8, 9, 1.
 const QList<problems::Problem>& kSet = problems::kTenReadingProblems;
-// The kana the child types for each problem of kSet: the part of the sentence at its
-// position.
-const QStringList kReadings = { u"やま"_qs, u"はな"_qs, u"かわ"_qs, u"そら"_qs, u"いぬ"_qs,
-    u"ひ"_qs, u"つき"_qs, u"いし"_qs, u"むし"_qs, u"あめ"_qs };
 const QList<int> kOrderForZero = { 0, 2, 3, 4, 5, 6, 7, 8, 9, 1 };
 
 // The set as the cover screen's practice load leaves it for reading: the kanji in
@@ -256,7 +252,7 @@ void TestFrmkanjiy1::wholeRunByKeys()
     QStringList marks;
     for (int place = 0; place < 10; ++place) {
         const Problem& problem = kSet[kOrderForZero[place]];
-        const QString& reading = kReadings[kOrderForZero[place]];
+        const QString reading = problems::readingOf(problem);
         QCOMPARE(testing::control<QLabel>(s, "lblkai")->text(),
             place == 0 ? u"だい１もん"_qs : QStringLiteral("だい%1もん").arg(place + 1));
         QCOMPARE(testing::control<ui::PitchLabel>(s, "lblmondai")->text(),
@@ -883,7 +879,7 @@ void TestFrmkanjiy1::marksReadOnTheirColours()
     QFETCH(QRgb, text);
     Quiz quiz;
     for (int place = 0; place <= mark; ++place) {
-        quiz.press(kReadings[kOrderForZero[place]]);
+        quiz.press(problems::readingOf(kSet[kOrderForZero[place]]));
         quiz.check();
         QCOMPARE(quiz.program.fake.clock.advance(), 1);
     }

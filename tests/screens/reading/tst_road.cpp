@@ -24,7 +24,7 @@ const QString& kCover = ui::screenNames::frmhyosi;
 const QString& kQuiz = ui::screenNames::frmkanjiy1;
 const QString& kScore = ui::screenNames::frmtokuten;
 
-using testing::kReadingSet;
+using problems::kTenReadingProblems;
 
 // Answers the ten questions on the keyboard, right where `right` says so; returns the marks
 // shown at the end of the run.
@@ -55,7 +55,7 @@ void TestRoad::coverQuizScoreAndOn()
 {
     QFETCH(bool, records);
     TestProgram program;
-    program.writeSet(QStringLiteral("はじめて.ka1"), testing::readingProblems());
+    program.writeSet(QStringLiteral("はじめて.ka1"), kTenReadingProblems);
     program.fake.settings.values.insert(QStringLiteral("mojipiyo/password/seiseki_siyou"),
         records ? QStringLiteral("True") : QStringLiteral("False"));
     program.start();
@@ -98,7 +98,7 @@ void TestRoad::coverQuizScoreAndOn()
     QCOMPARE(testing::control<QLabel>(quiz, "lblkai")->text(), u"だい１もん"_qs);
     QVERIFY(testing::control<ui::PitchLabel>(quiz, "lblmondai")
                 ->text()
-                .contains(kReadingSet[quiz->questionOrder()[0]].problem.answer));
+                .contains(kTenReadingProblems[quiz->questionOrder()[0]].answer));
     runQuiz(program, QList<bool>(10, false));
     TestProgram::settle();
     score = program.screen<records::frmtokuten>(kScore);
