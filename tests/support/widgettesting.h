@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace testing
@@ -85,27 +86,40 @@ inline bool doubleClickRow(QAbstractItemView* list, int row)
     return centre.has_value();
 }
 
+// What whileShown asks of the screen once `act` has run and the screen was closed.
+enum class AfterShown {
+    Unloaded, // the screen is no longer loaded
+    MayStayLoaded, // the screen may stay loaded (hidden) for later
+};
+
 // Runs `act` on the modal screen `name` once it is on display (two turns of the event loop
 // after `show` has entered the screen's own loop), closes it if `act` left it open, and
-// destroys what was unloaded.
+// destroys what was unloaded. Fails the test when `act` never ran and, unless `after` allows
+// it, when the screen is still loaded afterwards.
 template <class Screen>
 void whileShown(TestProgram& p, const QString& name, const std::function<void()>& show,
-    const std::function<void(Screen*)>& act)
+    const std::function<void(Screen*)>& act, AfterShown after = AfterShown::Unloaded)
 {
-    QTimer::singleShot(0, [&p, name, act] {
-        QTimer::singleShot(0, [&p, name, act] {
+    // Shared with the timers, which may outlive this call when `show` never entered a loop.
+    const auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [&p, name, act, ran] {
+        QTimer::singleShot(0, [&p, name, act, ran] {
             Screen* screen = p.screen<Screen>(name);
             if (!screen || !screen->isVisible()) {
                 QFAIL("the screen is not on display");
                 return;
             }
             act(screen);
+            *ran = true;
             if (Screen* still = p.screen<Screen>(name); still && still->isVisible())
                 still->close();
         });
     });
     show();
     TestProgram::settle();
+    QVERIFY2(*ran, "the screen was never driven while on display");
+    if (after == AfterShown::Unloaded)
+        QVERIFY2(!p.fake.screens.isLoaded(name), "the screen is still loaded after it closed");
 }
 
 // The menu bar's height in a main window with menus of those titles (a mnemonic such as "(&F)"

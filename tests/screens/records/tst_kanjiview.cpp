@@ -7,6 +7,7 @@
 #include "logic/history/classkanji.h"
 #include "logic/history/historyupdates.h"
 #include "services/screennames.h"
+#include "widgettesting.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -51,19 +52,17 @@ Answer written(const QString& kanji, bool right, int minute)
     return a;
 }
 
-// Shows the class overview modally and runs `check` while it is open.
+// Shows the class overview modally, runs `check` while it is on display and closes it by its
+// とじる button.
 void whileOpen(TestProgram& p, const std::function<void(QWidget*)>& check)
 {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* screen = p.fake.screens.find(ui::screenNames::frmitiran)->widget();
-        check(screen);
-        ran = true;
-        QTest::mouseClick(
-            screen->findChild<QPushButton*>(QStringLiteral("cmdtojiru")), Qt::LeftButton);
-    });
-    p.fake.screens.showModal(ui::screenNames::frmitiran);
-    QVERIFY(ran);
+    testing::whileShown<QWidget>(
+        p, ui::screenNames::frmitiran,
+        [&p] { p.fake.screens.showModal(ui::screenNames::frmitiran); },
+        [&check](QWidget* screen) {
+            check(screen);
+            QTest::mouseClick(testing::control<QPushButton>(screen, "cmdtojiru"), Qt::LeftButton);
+        });
 }
 
 // The colour drawn in the middle of the cell's left edge.

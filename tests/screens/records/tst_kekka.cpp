@@ -79,13 +79,15 @@ public:
 
     // Shows the records screen modally (by `show`, else directly) and runs `act` while it is
     // on display, after its own posted steps; the screen is closed afterwards if `act` left
-    // it open.
-    void whileShown(
-        const std::function<void(frmkekka*)>& act, const std::function<void()>& show = {})
+    // it open, and is no longer loaded unless `after` allows it.
+    void whileShown(const std::function<void(frmkekka*)>& act,
+        const std::function<void()>& show = {},
+        testing::AfterShown after = testing::AfterShown::Unloaded)
     {
         testing::whileShown<frmkekka>(
             p, ui::screenNames::frmkekka,
-            show ? show : [this] { p.fake.screens.showModal(ui::screenNames::frmkekka); }, act);
+            show ? show : [this] { p.fake.screens.showModal(ui::screenNames::frmkekka); }, act,
+            after);
     }
 
     int fullMessages() const { return int(p.fake.messages.titles().count(kFullTitle)); }
@@ -453,13 +455,16 @@ void TestKekka::fullTableKeepsTheFile()
     QCOMPARE(f.p.readBytes(kShared), before);
     QCOMPARE(f.fullMessages(), 0);
 
-    // Each showing tells the child the table is full.
-    f.whileShown([&f](frmkekka* k) {
-        QCOMPARE(f.fullMessages(), 1);
-        QCOMPARE(grid(k)->text(101, 4), QStringLiteral("よむ,abc"));
-        QCOMPARE(grid(k)->text(101, 5), QStringLiteral("70点"));
-        k->hide();
-    });
+    // Each showing tells the child the table is full. Hidden, the table loaded from the score
+    // stays loaded for the next showing.
+    f.whileShown(
+        [&f](frmkekka* k) {
+            QCOMPARE(f.fullMessages(), 1);
+            QCOMPARE(grid(k)->text(101, 4), QStringLiteral("よむ,abc"));
+            QCOMPARE(grid(k)->text(101, 5), QStringLiteral("70点"));
+            k->hide();
+        },
+        {}, testing::AfterShown::MayStayLoaded);
     f.whileShown([&f](frmkekka* k) {
         QCOMPARE(f.fullMessages(), 2);
         const auto& last = f.p.fake.messages.shown.last();

@@ -3,12 +3,12 @@
 #include "fakeplatform.h"
 #include "screens/records/progresschart.h"
 #include "services/screennames.h"
+#include "widgettesting.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 using testing::TestProgram;
 
@@ -45,21 +45,18 @@ struct Class {
         // A name longer than any cell's text, not practised yet.
         p.writeSet(QStringLiteral("9まちとかいものとのりものとどうぶつ.ka1"), none);
     }
-    // Shows the screen `name` modally and runs `check` while it is open, then closes it.
+    // Shows the screen `name` modally and runs `check` while it is on display, then closes it
+    // by its とじる button if `check` left it loaded.
     void whileOpen(const QString& name, const std::function<void(QWidget*)>& check)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* screen = p.fake.screens.find(name)->widget();
-            check(screen);
-            ran = true;
-            if (p.fake.screens.isLoaded(name))
-                QTest::mouseClick(
-                    screen->findChild<QPushButton*>(QStringLiteral("cmdtojiru")), Qt::LeftButton);
-        });
-        p.fake.screens.showModal(name);
-        QVERIFY(ran);
-        QVERIFY(!p.fake.screens.isLoaded(name));
+        testing::whileShown<QWidget>(
+            p, name, [this, name] { p.fake.screens.showModal(name); },
+            [this, name, &check](QWidget* screen) {
+                check(screen);
+                if (p.fake.screens.isLoaded(name))
+                    QTest::mouseClick(
+                        testing::control<QPushButton>(screen, "cmdtojiru"), Qt::LeftButton);
+            });
     }
 };
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 using testing::TestProgram;
 namespace keys = history::keys;
@@ -19,17 +18,12 @@ namespace keys = history::keys;
 namespace
 {
 
-// Shows the settings modally and runs `work` while they are open.
+// Shows the settings modally and runs `work` while they are on display.
 void whileOpen(TestProgram& p, const std::function<void(QWidget*)>& work)
 {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        work(p.fake.screens.find(ui::screenNames::frmsettei)->widget());
-        ran = true;
-    });
-    p.fake.screens.showModal(ui::screenNames::frmsettei);
-    QVERIFY(ran);
-    QVERIFY(!p.fake.screens.isLoaded(ui::screenNames::frmsettei));
+    testing::whileShown<QWidget>(
+        p, ui::screenNames::frmsettei,
+        [&p] { p.fake.screens.showModal(ui::screenNames::frmsettei); }, work);
 }
 
 QPushButton* kanjiKey(QWidget* screen, const QString& kanji)
