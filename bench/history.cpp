@@ -17,11 +17,11 @@
 #include "fakeplatform.h"
 
 #include "logic/app/folders.h"
-#include "logic/history/classkanji.h"
 #include "logic/history/historyupdates.h"
 #include "logic/history/recording.h"
 #include "logic/history/reviewrun.h"
 #include "logic/records/resultsupdates.h"
+#include "logic/strokes/schoolstrokes.h"
 #include "services/screennames.h"
 #include "ui/answerrecording.h"
 #include "ui/application.h"
@@ -78,7 +78,7 @@ QByteArray smallPng(int seed)
 // A learner's history of 200 school days from Monday 6 September 2027.
 History historyOf(int learner, const QList<QByteArray>& drawings)
 {
-    const QString kanji = kFirstYearKanji;
+    const QString kanji = strokes::firstYearKanji();
     const SchoolCalendar calendar;
     History h;
     QDate day(2027, 9, 6);

@@ -1,12 +1,14 @@
 #include "logic/history/classkanji.h"
 
+#include "logic/strokes/schoolstrokes.h"
+
 namespace history
 {
 
 KanjiClassView kanjiClassView(const QString& programFolder, const QStringList& learners, Mode mode)
 {
     KanjiClassView view;
-    for (const char32_t c : kFirstYearKanji.toUcs4())
+    for (const char32_t c : strokes::firstYearKanji().toUcs4())
         view.kanji << QString::fromUcs4(&c, 1);
     view.learners = learners;
     QList<QList<KanjiCell>> columns;

@@ -9,11 +9,6 @@
 namespace history
 {
 
-// The 80 kanji of the first school year, in the order of their readings.
-inline const QString kFirstYearKanji = QStringLiteral(
-    "一右雨円王音下火花貝学気九休玉金空月犬見五口校左三山子四糸字耳七車手十出女小上森人水正生青"
-    "夕石赤千川先早草足村大男竹中虫町天田土二日入年白八百文木本名目立力林六");
-
 // One kanji of one learner in the class's view.
 struct KanjiCell {
     bool met = false; // the learner has answered it in this practice

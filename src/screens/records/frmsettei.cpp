@@ -3,9 +3,9 @@
 #include "logic/app/folders.h"
 #include "logic/app/options.h"
 #include "logic/app/sharedstate.h"
-#include "logic/history/classkanji.h"
 #include "logic/history/recording.h"
 #include "logic/history/reviewpicker.h"
+#include "logic/strokes/schoolstrokes.h"
 #include "services/messageboxes.h"
 #include "services/platform.h"
 #include "services/screennames.h"
@@ -39,7 +39,7 @@ frmsettei::frmsettei(app::Environment& env)
         QStringLiteral("ならった かんじ（おした じゅんに ふくしゅうに 出ます）"), this);
     lblkanji->setObjectName(QStringLiteral("lblkanji"));
     ui::placeControl(lblkanji, 420, 24, 20, 10);
-    const QList<uint> kanji = history::kFirstYearKanji.toUcs4();
+    const QList<uint> kanji = strokes::firstYearKanji().toUcs4();
     for (int i = 0; i < kanji.size(); ++i) {
         const char32_t c = kanji[i];
         auto* key = new QPushButton(QString::fromUcs4(&c, 1), this);

@@ -4,8 +4,8 @@
 #include "testmain.h"
 
 #include "fakeplatform.h"
-#include "logic/history/classkanji.h"
 #include "logic/history/historyupdates.h"
+#include "logic/strokes/schoolstrokes.h"
 #include "services/screennames.h"
 #include "widgettesting.h"
 
@@ -100,7 +100,7 @@ bool taroMissedFire(TestProgram& p)
 void chooseTaro(QWidget* screen)
 {
     auto* grid = testing::control<QTableWidget>(screen, "grdkanji");
-    const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
+    const int kawa = int(strokes::firstYearKanji().indexOf(QStringLiteral("川")));
     const int taro = columnOf(grid, QStringLiteral("たろう"));
     QVERIFY(taro >= 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -132,15 +132,15 @@ void TestKanjiView::kanjiByLearner()
             written(QStringLiteral("川"), true, 3) },
         SchoolCalendar())
                 .ok());
-    QCOMPARE(kFirstYearKanji.size(), 80);
+    QCOMPARE(strokes::firstYearKanji().size(), 80);
 
     whileOpen(p, [&](QWidget* screen) {
         auto* grid = testing::control<QTableWidget>(screen, "grdkanji");
         QTest::mouseClick(testing::control<QPushButton>(screen, "opkaku"), Qt::LeftButton);
         QTest::mouseClick(testing::control<QPushButton>(screen, "opkanji"), Qt::LeftButton);
         QCOMPARE(grid->rowCount(), 80);
-        const int yama = int(kFirstYearKanji.indexOf(QStringLiteral("山")));
-        const int kawa = int(kFirstYearKanji.indexOf(QStringLiteral("川")));
+        const int yama = int(strokes::firstYearKanji().indexOf(QStringLiteral("山")));
+        const int kawa = int(strokes::firstYearKanji().indexOf(QStringLiteral("川")));
         QCOMPARE(grid->verticalHeaderItem(yama)->text(), QStringLiteral("山"));
         const int column = columnOf(grid, QStringLiteral("たろう"));
         QVERIFY(column >= 0);
