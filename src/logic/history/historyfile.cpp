@@ -497,21 +497,6 @@ QList<QByteArrayView> fieldsOf(QByteArrayView line)
 // Which part of the file a line belongs to; the parts come in this order.
 enum class Part { Header, States, Base, Answers };
 
-std::optional<QByteArray> readAll(const QString& path, qint64 limit, bool* missing)
-{
-    const QFileInfo info(path);
-    *missing = !info.exists() && !info.isSymLink();
-    if (*missing)
-        return std::nullopt;
-    QFile file(path);
-    if (!info.isFile() || info.size() > HistoryFile::kMaxBytes || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // Reads the header, the states (checked, not kept: they are worked out again), the base into
 // `base`, and hands each answer line's fields and the line to `answer`; false when the file is
 // damaged. An empty file is an empty history.
@@ -693,10 +678,11 @@ std::optional<QByteArray> HistoryFile::appended(
 
 HistoryRead readHistory(const QString& path)
 {
-    bool missing = false;
-    const auto bytes = readAll(path, HistoryFile::kMaxBytes + 1, &missing);
-    if (missing)
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return {};
+    // A file that is no plain file, is bigger than kMaxBytes or cannot be read is damaged.
+    const auto bytes = textfile::readBytes(path);
     if (!bytes)
         return { HistoryState::Damaged, {} };
     auto history = HistoryFile::parse(*bytes);
