@@ -348,18 +348,19 @@ std::optional<AnswerLine> readAnswerLine(const QList<QByteArrayView>& fields, Lo
 
 std::optional<Answer> readAnswer(const QList<QByteArrayView>& fields, LocalDays& days)
 {
-    if (!readAnswerLine(fields, days))
+    const std::optional<AnswerLine> line = readAnswerLine(fields, days);
+    if (!line)
         return std::nullopt;
     Answer a;
     a.when = timeOf(fields[1]);
-    a.mode = *modeOf(fields[2]);
-    a.right = fields[3] == "o";
-    a.kind = *kindOf(fields[4]);
+    a.mode = line->mode;
+    a.right = line->right;
+    a.kind = line->kind;
     a.set = *unescaped(fields[5]);
     a.sentence = *unescaped(fields[6]);
     a.position = qint16(*countOf(fields[7], -32768, 32767));
     a.length = qint16(*countOf(fields[8], -32768, 32767));
-    a.answer = *unescaped(fields[9]);
+    a.answer = line->answer;
     a.given = *unescaped(fields[10]);
     a.hint = *unescaped(fields[11]);
     a.changed = fields[12] == "t";
