@@ -9,9 +9,8 @@ namespace history
 namespace
 {
 
-bool allTaught(const QString& answer, const QSet<QString>& taught)
+bool allTaught(const QStringList& kanji, const QSet<QString>& taught)
 {
-    const QStringList kanji = kanjiOf(answer);
     if (kanji.isEmpty())
         return false;
     return std::all_of(
@@ -69,6 +68,15 @@ QList<ReviewQuestion> pickReview(
         return a.place < b.place;
     });
 
+    // The kanji of each problem, once: empty for a problem that holds a kanji not taught,
+    // which is never asked.
+    QList<QStringList> kanjiOfProblem;
+    kanjiOfProblem.reserve(pool.size());
+    for (const ReviewProblem& problem : pool) {
+        QStringList kanji = kanjiOf(problem.answer);
+        kanjiOfProblem << (allTaught(kanji, taught) ? kanji : QStringList());
+    }
+
     const int count = std::clamp(request.count, 0, kMaxReviewQuestions);
     QList<ReviewQuestion> questions;
     QSet<qsizetype> used;
@@ -77,8 +85,7 @@ QList<ReviewQuestion> pickReview(
             break;
         QList<qsizetype> holding;
         for (qsizetype p = 0; p < pool.size(); ++p)
-            if (!used.contains(p) && kanjiOf(pool[p].answer).contains(r.kanji)
-                && allTaught(pool[p].answer, taught))
+            if (!used.contains(p) && kanjiOfProblem[p].contains(r.kanji))
                 holding << p;
         if (holding.isEmpty())
             continue;
