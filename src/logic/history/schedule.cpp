@@ -68,22 +68,4 @@ QStringList kanjiOf(const QString& answer)
     return kanji;
 }
 
-QStringList dueKanji(
-    const States& states, Mode mode, const QDate& today, const SchoolCalendar& calendar)
-{
-    QList<std::pair<QDate, QString>> due;
-    const auto& of = states.of(mode);
-    for (auto it = of.cbegin(); it != of.cend(); ++it) {
-        const QDate when = it->due(calendar);
-        if (when.isValid() && today >= when)
-            due.append({ when, it.key() });
-    }
-    std::stable_sort(
-        due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList kanji;
-    for (const auto& one : due)
-        kanji << one.second;
-    return kanji;
-}
-
 } // namespace history

@@ -57,8 +57,4 @@ struct States {
 // of two kanji schedules both; kana in an answer are not scheduled).
 QStringList kanjiOf(const QString& answer);
 
-// The kanji due on `today` in `mode`, the most overdue first.
-QStringList dueKanji(
-    const States& states, Mode mode, const QDate& today, const SchoolCalendar& calendar);
-
 } // namespace history

@@ -28,6 +28,17 @@ QString sorted(QStringList kanji)
     return kanji.join(QString());
 }
 
+// The kanji due on `today` in `mode`, each state asked as the review asks it.
+QStringList dueKanji(const States& states, Mode mode, const QDate& today)
+{
+    QStringList due;
+    const auto& of = states.of(mode);
+    for (auto it = of.cbegin(); it != of.cend(); ++it)
+        if (it->isDue(today, calendar()))
+            due << it.key();
+    return due;
+}
+
 } // namespace
 
 class TestSchedule : public QObject
@@ -88,7 +99,7 @@ void TestSchedule::missesComeBack()
             QString expected = what.section(QLatin1Char(' '), 1);
             if (expected == QLatin1String("-"))
                 expected.clear();
-            QCOMPARE(sorted(dueKanji(read.states, mode, clock.today(), calendar())),
+            QCOMPARE(sorted(dueKanji(read.states, mode, clock.today())),
                 sorted(expected.split(QString(), Qt::SkipEmptyParts)));
         } else if (what.startsWith(QLatin1String("box "))) {
             const QString kanji = what.mid(4, 1);
