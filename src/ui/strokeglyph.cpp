@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
 
 namespace ui
@@ -162,13 +163,35 @@ QPainterPath StrokeGlyph::covered(int stroke, double part) const
     return area.united(brush.createStroke(line));
 }
 
+const QPainterPath& StrokeGlyph::paintedArea(int whole, double part) const
+{
+    Areas& areas = *areas_;
+    if (areas.whole == whole && areas.part == part)
+        return areas.painted;
+    // Merged one stroke after another from the first, so each is the same path however far
+    // it was asked for before.
+    const int done = std::clamp(whole, 0, int(ways_.size()));
+    if (areas.finished.isEmpty())
+        areas.finished.append(QPainterPath());
+    while (areas.finished.size() <= done) {
+        const int s = int(areas.finished.size()) - 1;
+        areas.finished.append(areas.finished.constLast().united(covered(s, 1.0)));
+    }
+    areas.painted = areas.finished[done].united(covered(whole, part));
+    areas.whole = whole;
+    areas.part = part;
+    return areas.painted;
+}
+
 void StrokeGlyph::paint(QPainter& painter, const QTransform& toTarget, int whole, double part,
     const QColor& colour) const
 {
-    QPainterPath area;
-    for (int s = 0; s < std::min<int>(whole, int(ways_.size())); ++s)
-        area = area.united(covered(s, 1.0));
-    area = area.united(covered(whole, part));
+    paintThrough(painter, toTarget, paintedArea(whole, part), colour);
+}
+
+void StrokeGlyph::paintThrough(QPainter& painter, const QTransform& toTarget,
+    const QPainterPath& area, const QColor& colour) const
+{
     if (area.isEmpty())
         return;
     painter.save();

@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace ui
@@ -36,13 +38,31 @@ public:
     // through the area their brush has covered; `toTarget` maps the grid onto the painter.
     void paint(QPainter& painter, const QTransform& toTarget, int whole, double part,
         const QColor& colour) const;
+    // Paints the shape in `colour` seen through `area` (on the grid, as covered() gives it).
+    void paintThrough(QPainter& painter, const QTransform& toTarget, const QPainterPath& area,
+        const QColor& colour) const;
 
     // How far the brush reaches on either side of a stroke's way, in grid units.
     static constexpr double kReach = 17.0;
 
 private:
+    // The area painted for strokes 0 to whole - 1 and `part` of stroke `whole`.
+    const QPainterPath& paintedArea(int whole, double part) const;
+
     QPainterPath shape_;
     QList<QList<QPointF>> ways_;
+    // The areas already merged, kept as the glyph is painted again and again (each step of a
+    // stroke being shown, each move of the pen over a hint) and shared by its copies, which
+    // have the same shape and ways.
+    struct Areas {
+        // finished[n]: the area covered by strokes 0 to n - 1, for n from 0 on as far as asked.
+        QList<QPainterPath> finished;
+        // The area painted last and what it was painted for.
+        int whole = -1;
+        double part = 0;
+        QPainterPath painted;
+    };
+    std::shared_ptr<Areas> areas_ = std::make_shared<Areas>();
 };
 
 } // namespace ui

@@ -224,12 +224,8 @@ void StrokeOrderView::paintEvent(QPaintEvent*)
         const bool drawing = !finished_ && shown_ - before >= 0 && shown_ - before < model.size();
         glyph.paint(painter, toSquare, whole, 0.0, kDone);
         if (drawing && partial_ > 0) {
-            QPainterPath area = glyph.covered(whole, double(partial_) / kStepsPerStroke);
-            painter.save();
-            painter.setTransform(toSquare, true);
-            painter.setClipPath(area);
-            painter.fillPath(glyph.shape(), kDrawing);
-            painter.restore();
+            glyph.paintThrough(painter, toSquare,
+                glyph.covered(whole, double(partial_) / kStepsPerStroke), kDrawing);
         }
         // The numbers of the strokes begun.
         const qreal r = kBadgeRadius * side / 256.0;
