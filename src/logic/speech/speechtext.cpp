@@ -58,9 +58,11 @@ QString toKatakana(const QString& text)
 ui::Utterance sentenceUtterance(
     const QString& sentence, int position, int length, const QString& kanji)
 {
-    if (position < 1 || length < 1 || position + length - 1 > sentence.size() || kanji.isEmpty())
+    // A target of no kana, or no kanji to put in its place, leaves the sentence as it is.
+    if (length < 1 || kanji.isEmpty())
         return { sentence, sentence };
-    return { sentence.left(position - 1) + kanji + sentence.mid(position - 1 + length), sentence };
+    return { problems::withTargetReplaced(sentence, position, length, kanji).value_or(sentence),
+        sentence };
 }
 
 ui::Utterance coverInstruction()

@@ -18,7 +18,7 @@ QString toKatakana(const QString& text);
 
 // A problem's sentence as it is read aloud: the kana sentence with its target (`length` kana
 // from the 1-based `position`) written as `kanji`, and the sentence as its reading; the
-// sentence alone when the target does not lie within it or there is no kanji.
+// sentence alone when the target is empty or does not lie within it, or there is no kanji.
 ui::Utterance sentenceUtterance(
     const QString& sentence, int position, int length, const QString& kanji);
 

@@ -38,6 +38,10 @@ void TestSpeechText::sentenceUtterance_data()
                             << "しん年おめでとう";
     QTest::newRow("no target") << "あめがふる" << 0 << 0 << "雨"
                                << "あめがふる";
+    QTest::newRow("empty target") << "あめ" << 2 << 0 << "雨"
+                                  << "あめ";
+    QTest::newRow("before the start") << "あめ" << 0 << 2 << "雨"
+                                      << "あめ";
     QTest::newRow("past the end") << "あめ" << 2 << 2 << "雨"
                                   << "あめ";
     QTest::newRow("no kanji") << "あめ" << 1 << 2 << ""
