@@ -1,5 +1,6 @@
 #include "logic/speech/speechtext.h"
 
+#include "logic/app/sharedstate.h"
 #include "logic/problems/target.h"
 
 #include <QCryptographicHash>
@@ -63,6 +64,24 @@ ui::Utterance sentenceUtterance(
         return { sentence, sentence };
     return { problems::withTargetReplaced(sentence, position, length, kanji).value_or(sentence),
         sentence };
+}
+
+ui::Utterance problemUtterance(const app::SharedState& state, int slot)
+{
+    if (slot < 0 || slot >= int(state.position.size()))
+        return {};
+    const auto k = size_t(slot);
+    return sentenceUtterance(state.problem_text[k], state.position[k], state.reading_length[k],
+        state.write_mode ? state.answer[k] : state.answer_kanji[k]);
+}
+
+QList<ui::Utterance> runUtterances(
+    const app::SharedState& state, const problems::QuestionOrder& order, int count)
+{
+    QList<ui::Utterance> run;
+    for (int place = 0; place < count && place < int(order.size()); ++place)
+        run << problemUtterance(state, order[size_t(place)]);
+    return run;
 }
 
 ui::Utterance coverInstruction()

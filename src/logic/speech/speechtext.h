@@ -1,6 +1,12 @@
 #pragma once
 
+#include "logic/problems/questionorder.h"
 #include "services/speech.h"
+
+namespace app
+{
+struct SharedState;
+}
 
 #include <QByteArray>
 #include <QList>
@@ -21,6 +27,15 @@ QString toKatakana(const QString& text);
 // sentence alone when the target is empty or does not lie within it, or there is no kanji.
 ui::Utterance sentenceUtterance(
     const QString& sentence, int position, int length, const QString& kanji);
+
+// The problem in `slot` (0 to 9) of the set on hand as the quiz reads it aloud: its sentence
+// with the kanji that the quiz of `write_mode` holds for it (`answer` when writing,
+// `answer_kanji` when reading). Nothing for a slot outside the set.
+ui::Utterance problemUtterance(const app::SharedState& state, int slot);
+// The problems of a run read aloud, in the order they are asked: the first `count` places of
+// `order` (fewer than ten in a retry or a review run).
+QList<ui::Utterance> runUtterances(
+    const app::SharedState& state, const problems::QuestionOrder& order, int count);
 
 // What the cover screen's 「きく」 says: its instruction and the two kinds of practice.
 ui::Utterance coverInstruction();

@@ -58,13 +58,6 @@ protected:
     }
 };
 
-// A problem's sentence as it is read aloud: with its kanji, and its kana as the reading.
-ui::Utterance sentenceSpoken(const app::SharedState& s, int k)
-{
-    return speech::sentenceUtterance(s.problem_text[size_t(k)], s.position[size_t(k)],
-        s.reading_length[size_t(k)], s.answer_kanji[size_t(k)]);
-}
-
 } // namespace
 
 frmkanjiy1::frmkanjiy1(app::Environment& env)
@@ -212,10 +205,7 @@ void frmkanjiy1::Form_Load()
     env_.state.missed_slots.clear();
     show_question();
     // The run's sentences are made ahead (nothing happens without a voice).
-    QList<ui::Utterance> run;
-    for (int place = 0; place < question_count; ++place)
-        run << sentenceSpoken(env_.state, question_order[size_t(place)]);
-    env_.ui.speech.prepare(run);
+    env_.ui.speech.prepare(speech::runUtterances(env_.state, question_order, question_count));
 
     for (QWidget* control : { static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblmondai),
              static_cast<QWidget*>(txtkana) })
@@ -440,7 +430,7 @@ void frmkanjiy1::judge_answer()
     // The sentence with its right reading, heard once the sound has ended: only now, after
     // the answer, since hearing it before would give the reading away.
     if (answerable)
-        env_.ui.speech.say(sentenceSpoken(s, k), this);
+        env_.ui.speech.say(speech::problemUtterance(s, k), this);
 }
 
 void frmkanjiy1::judge_again()

@@ -267,6 +267,9 @@ void frmkanjik::Form_Load()
     jyunbi();
     answer_fonts(currentProblem());
     lblmondai->setText(env_.state.problem_text[currentProblem()]);
+    // The run's sentences are made ahead, in the order they are asked.
+    if (cmdkiku)
+        env_.ui.speech.prepare(speech::runUtterances(env_.state, question_order, question_count));
     speakQuestion();
     env_.state.correct_count = 0;
     lblten->setText(QString());
@@ -490,24 +493,11 @@ void frmkanjik::buildSpeech()
     mnuyomiage->setChecked(env_.state.options.flag(kReadQuestions, false));
 }
 
-static ui::Utterance questionUtterance(const app::SharedState& state, int k)
-{
-    return speech::sentenceUtterance(
-        state.problem_text[k], state.position[k], state.reading_length[k], state.answer[k]);
-}
-
 void frmkanjik::speakQuestion()
 {
     if (!cmdkiku)
         return;
-    if (current_place == 0) {
-        // The whole run is made ahead, in the order it is asked.
-        QList<ui::Utterance> run;
-        for (const qint16 k : question_order)
-            run << questionUtterance(env_.state, k);
-        env_.ui.speech.prepare(run);
-    }
-    cmdkiku->setUtterance(questionUtterance(env_.state, currentProblem()));
+    cmdkiku->setUtterance(speech::problemUtterance(env_.state, currentProblem()));
     if (mnuyomiage->isChecked())
         env_.ui.speech.say(cmdkiku->utterance(), this);
 }

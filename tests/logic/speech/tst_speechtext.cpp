@@ -1,6 +1,9 @@
 #include "coretestmain.h"
+#include "problemtext.h"
 #include "servicedoubles.h"
 
+#include "logic/app/sharedstate.h"
+#include "logic/problems/target.h"
 #include "logic/speech/speechtext.h"
 #include "logic/speech/wave.h"
 
@@ -13,6 +16,8 @@ class TestSpeechText : public QObject
 private slots:
     void sentenceUtterance_data();
     void sentenceUtterance();
+    void runUtterances_data();
+    void runUtterances();
     void engineTexts_data();
     void engineTexts();
     void analysedWords();
@@ -58,6 +63,40 @@ void TestSpeechText::sentenceUtterance()
     const ui::Utterance u = speech::sentenceUtterance(sentence, position, length, kanji);
     QCOMPARE(u.text, text);
     QCOMPARE(u.reading, sentence);
+}
+
+void TestSpeechText::runUtterances_data()
+{
+    QTest::addColumn<bool>("writing");
+    QTest::newRow("writing: the answer") << true;
+    QTest::newRow("reading: the answer's kanji") << false;
+}
+
+// A run's problems are read with the kanji of the quiz on hand, only the places it asks.
+void TestSpeechText::runUtterances()
+{
+    QFETCH(bool, writing);
+    const QList<problems::Problem>& set = problems::kTenWritingProblems;
+    app::SharedState s;
+    problems::putSet(s, set);
+    s.write_mode = writing;
+    for (size_t k = 0; k < s.answer_kanji.size(); ++k)
+        s.answer_kanji[k] = QStringLiteral("字");
+    const problems::QuestionOrder order { 7, 2, 5, 0, 1, 3, 4, 6, 8, 9 };
+    const QList<ui::Utterance> run = speech::runUtterances(s, order, 3);
+    QCOMPARE(run.size(), 3);
+    for (int place = 0; place < 3; ++place) {
+        const problems::Problem& p = set.at(order[size_t(place)]);
+        const QString kanji = writing ? p.answer : QStringLiteral("字");
+        QCOMPARE(run[place],
+            (ui::Utterance {
+                *problems::withTargetReplaced(p.sentence, p.position, p.reading_length, kanji),
+                p.sentence }));
+        QCOMPARE(speech::problemUtterance(s, order[size_t(place)]), run[place]);
+    }
+    QCOMPARE(speech::runUtterances(s, order, 10).size(), 10);
+    QCOMPARE(speech::problemUtterance(s, 10), ui::Utterance {});
+    QCOMPARE(speech::problemUtterance(s, -1), ui::Utterance {});
 }
 
 void TestSpeechText::engineTexts_data()

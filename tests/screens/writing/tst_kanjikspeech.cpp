@@ -37,7 +37,7 @@ QString withKanji(const problems::Problem& p)
 }
 
 struct Quiz {
-    explicit Quiz(bool voice, const QByteArray& options = {})
+    explicit Quiz(bool voice, const QByteArray& options = {}, const std::vector<qint16>& retry = {})
     {
         if (voice)
             t.enableSpeech();
@@ -49,6 +49,7 @@ struct Quiz {
         s.write_mode = true;
         s.sound_on = true;
         problems::putSet(s, kSet);
+        s.retry_slots = retry;
         t.fake.screens.show(ui::screenNames::frmkanjik);
         quiz = t.screen<frmkanjik>(ui::screenNames::frmkanjik);
     }
@@ -83,6 +84,7 @@ private slots:
     void aPressBeforeItIsMadePlaysWhenReady();
     void theSwitchReadsEachNewQuestion();
     void aSentenceThatCannotBeMadeDisablesOnlyItsButton();
+    void aRetryMakesOnlyItsQuestions();
 };
 
 void TestKanjikSpeech::withoutAVoiceNothingShows()
@@ -198,6 +200,33 @@ void TestKanjikSpeech::aSentenceThatCannotBeMadeDisablesOnlyItsButton()
     QVERIFY(q.kiku()->isEnabled());
     QTest::mouseClick(q.kiku(), Qt::LeftButton);
     QCOMPARE(q.t.fake.sound.played, QStringList { q.currentSound() });
+}
+
+void TestKanjikSpeech::aRetryMakesOnlyItsQuestions()
+{
+    // The retry of a run's two misses: their sentences are made, the first one asked first,
+    // and no other (each tried with its kanji, then in kana, as the engine reads them).
+    Quiz q(true, {}, { 6, 2 });
+    QCOMPARE(q.quiz->questionOrder()[0], 6);
+    q.t.fake.commands.finishAll();
+    QStringList made;
+    for (const auto& command : q.t.fake.commands.commands)
+        made << QString::fromUtf8(command.input).trimmed();
+    QCOMPARE(made.value(0), withKanji(kSet[6]));
+    made.sort();
+    QStringList asked { withKanji(kSet[6]), kSet[6].sentence, withKanji(kSet[2]),
+        kSet[2].sentence };
+    asked.sort();
+    QCOMPARE(made, asked);
+    QTest::mouseClick(q.kiku(), Qt::LeftButton);
+    QCOMPARE(q.t.fake.sound.played, QStringList { q.currentSound() });
+    q.next();
+    QCOMPARE(q.current().sentence, kSet[2].sentence);
+    QTest::mouseClick(q.kiku(), Qt::LeftButton);
+    QCOMPARE(q.t.fake.sound.played.size(), 2);
+    QCOMPARE(q.t.fake.sound.played.last(), q.currentSound());
+    // Both were made ahead: nothing more is run.
+    QCOMPARE(q.t.fake.commands.commands.size(), asked.size());
 }
 
 MOJIPIYO_TEST_MAIN(TestKanjikSpeech)
