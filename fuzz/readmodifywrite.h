@@ -26,13 +26,13 @@
 #include "logic/textfile/codepage.h"
 #include "logic/textfile/reader.h"
 
+#include "filesizelimit.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <csignal>
 #include <limits>
 #include <sys/resource.h>
 
@@ -97,26 +97,6 @@ inline std::optional<app::Settings> settingsOf(const QByteArray& bytes)
     return text ? app::parseSettings(*text) : std::nullopt;
 }
 
-// While it lives, no file of the process grows beyond `bytes` (a full disk).
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = std::min(bytes, saved_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_ {};
-};
-
 // The replace step of the CSV table (`csv`) or the PDF worksheet: `earlier` is what the file
 // held before (nothing: there was none), `fuzzed` the program folder's file that holds the
 // rest of the input, `detail` the room on the disk (255: no limit).
@@ -158,7 +138,7 @@ inline QString checkReplace(bool csv, const QString& fuzzed, const QByteArray& e
     const qint64 room = detail == 255 ? std::numeric_limits<qint64>::max() : qint64(detail) * 16;
     textfile::SaveResult result;
     {
-        const FullDisk full(detail == 255 ? RLIM_INFINITY : rlim_t(room));
+        const testing::FileSizeLimit full(detail == 255 ? RLIM_INFINITY : rlim_t(room));
         result = textfile::writeAtomically(path, made);
     }
     const bool fits = made.size() <= room;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace testing
 {
 
-// While it lives, no file of the process can grow beyond `bytes`: a full disk.
+// While it lives, no file of the process can grow beyond `bytes`: a full disk. A limit above
+// the process's hard limit is the hard limit; active() is then false unless `bytes` is
+// RLIM_INFINITY (no limit beyond the hard one).
 class FileSizeLimit
 {
 public:
@@ -15,8 +18,9 @@ public:
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        limit.rlim_cur = std::min(bytes, saved_.rlim_max);
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0
+            && (limit.rlim_cur == bytes || bytes == RLIM_INFINITY);
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
