@@ -97,6 +97,17 @@ inline std::optional<app::Settings> settingsOf(const QByteArray& bytes)
     return text ? app::parseSettings(*text) : std::nullopt;
 }
 
+// Writes every file of `files` into `folder`, by name; whether all were written whole.
+inline bool writeFiles(const QDir& folder, const QMap<QString, QByteArray>& files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(folder.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return false;
+    }
+    return true;
+}
+
 // The replace step of the CSV table (`csv`) or the PDF worksheet: `earlier` is what the file
 // held before (nothing: there was none), `fuzzed` the program folder's file that holds the
 // rest of the input, `detail` the room on the disk (255: no limit).
@@ -108,11 +119,8 @@ inline QString checkReplace(bool csv, const QString& fuzzed, const QByteArray& e
     if (!dir.isValid())
         return QString();
     const QDir folder(dir.path());
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(folder.filePath(it.key()));
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
-            return QString();
-    }
+    if (!writeFiles(folder, files))
+        return QString();
     // The class's table as the records read back, or a PDF's bytes around the input.
     QByteArray made;
     if (csv) {
@@ -130,11 +138,8 @@ inline QString checkReplace(bool csv, const QString& fuzzed, const QByteArray& e
         = csv ? QStringLiteral("クラスのせいせき.csv") : QStringLiteral("プリント.pdf");
     const QString path = folder.filePath(kept);
     const bool hadOne = !earlier.isEmpty();
-    if (hadOne) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(earlier) != earlier.size())
-            return QString();
-    }
+    if (hadOne && !writeFiles(folder, { { kept, earlier } }))
+        return QString();
     const qint64 room = detail == 255 ? std::numeric_limits<qint64>::max() : qint64(detail) * 16;
     textfile::SaveResult result;
     {
@@ -182,11 +187,8 @@ inline QString check(const QByteArray& input)
     if (!dir.isValid())
         return QString(); // no room for the folder: nothing to check
     const QDir folder(dir.path());
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(folder.filePath(it.key()));
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
-            return QString();
-    }
+    if (!writeFiles(folder, files))
+        return QString();
     const auto path = [&folder](const QString& name) { return folder.filePath(name); };
     const QString shared = records::kSharedResultsFile;
     const QString taroFile = learners::learnerResultsFileName(kTaro);
