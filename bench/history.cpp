@@ -24,9 +24,7 @@
 #include "logic/strokes/schoolstrokes.h"
 #include "services/screennames.h"
 #include "ui/answerrecording.h"
-#include "ui/application.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -38,6 +36,7 @@
 #include <functional>
 #include <vector>
 
+#include "benchapp.h"
 #include "machine.h"
 
 using testing::TestProgram;
@@ -141,12 +140,8 @@ double pressAndPaint(QWidget* screen, const char* button)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    int noArgs = 1;
-    QApplication app(noArgs, argv);
-    ui::setUpApplication();
+    BenchApplication application(argv[0]);
     std::printf("bench_history on %s, %d warm runs each\n", cpuModel().c_str(), runs);
 
     TestProgram p;

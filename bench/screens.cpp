@@ -26,7 +26,6 @@
 #include "program/warmups.h"
 #include "screens/records/recordswarmup.h"
 #include "services/screennames.h"
-#include "ui/application.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/warmup.h"
@@ -51,6 +50,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "benchapp.h"
 #include "machine.h"
 #include "xvfb.h"
 
@@ -257,15 +257,11 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int runOneDisplay(char* program, const QRect& geometry, int runs, const QString& only)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
     // Qt sees none of this program's arguments: under X11 it would take "--display 1920x1080"
     // for the X display to open.
-    int argc = 1;
-    char* argv[] = { program, nullptr };
-    QApplication app(argc, argv);
-    ui::setUpApplication();
+    BenchApplication application(program);
+    QApplication& app = application.app();
     // As the program: the score screen's picture is rendered beside it once the cover is on
     // display.
     ui::FirstPaintWatcher picture(
