@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "benchapp.h"
+#include "figures.h"
 #include "machine.h"
 
 using testing::TestProgram;
@@ -48,12 +49,6 @@ namespace
 constexpr int kLearners = 40;
 constexpr int kDays = 200;
 constexpr int kPerDay = 10;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
 
 double msOf(const std::function<void()>& work)
 {

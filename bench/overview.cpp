@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "benchapp.h"
+#include "figures.h"
 #include "machine.h"
 
 using testing::TestProgram;
@@ -140,12 +141,6 @@ void formerOverview(TestProgram& p, QDialog& dialog)
         }
     }
     grid->resizeColumnsToContents();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 struct Figures {

@@ -17,6 +17,7 @@
 //   bench_screenchange --here [runs]      (on the X server of DISPLAY, at the scale given)
 
 #include "fakeplatform.h"
+#include "figures.h"
 #include "machine.h"
 #include "problemtext.h"
 #include "xvfb.h"
@@ -103,12 +104,6 @@ void settle(int ms = 30)
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     TestProgram::settle();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // The baseline: a kept QMainWindow whose central widget is a QStackedWidget of two pages, each a

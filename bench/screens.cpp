@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "benchapp.h"
+#include "figures.h"
 #include "machine.h"
 #include "xvfb.h"
 
@@ -194,12 +195,6 @@ struct Case {
     std::function<QString(TestProgram&)> check; // after the first load: what was built
     double targetMs = kFrameMs; // one frame, unless said otherwise
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 const char* verdict(double ms, double target)
 {

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "benchapp.h"
+#include "figures.h"
 #include "machine.h"
 
 namespace
@@ -65,12 +66,6 @@ public:
     int plays = 0;
     QString last;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Milliseconds from a click on `button` until `sound` is handed a file; -1 when nothing is
 // handed over within `timeoutMs`.
