@@ -34,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "benchapp.h"
@@ -165,7 +164,7 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     BenchApplication application(argv[0]);
-    std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
+    printMachine();
     std::printf("the class overview of %d learners and everyone, %d runs each, from the request "
                 "to the end of its first paint: first opening, then the median of %d warm ones\n",
         kLearners, kRuns, runs);

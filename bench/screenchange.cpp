@@ -43,7 +43,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 using testing::TestProgram;
@@ -354,7 +353,7 @@ int main(int argc, char** argv)
     const std::string runs = argc > 1 ? argv[1] : "25";
     const char* pinned = std::getenv("MOJIPIYO_BENCH_DISPLAY");
     const int number = argc > 2 ? std::atoi(argv[2]) : pinned && *pinned ? std::atoi(pinned) : 98;
-    std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
+    printMachine();
     std::printf("a main-screen change, from the request to the next screen on the X server; "
                 "medians of %s rounds after a first one\n",
         runs.c_str());

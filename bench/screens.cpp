@@ -46,7 +46,6 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -451,7 +450,7 @@ int main(int argc, char** argv)
     }
     const std::string runs = argc > 1 ? argv[1] : "25";
     const std::string only = argc > 2 ? argv[2] : "";
-    std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
+    printMachine();
     std::printf("from the request to the end of the first paint; first load of the run, then the "
                 "median of %s "
                 "warm loads; one frame at 60 Hz is %.1f ms\n",

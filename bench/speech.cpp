@@ -35,7 +35,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include "benchapp.h"
@@ -85,7 +84,7 @@ int main(int argc, char** argv)
 {
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     BenchApplication application(argv[0]);
-    std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
+    printMachine();
 
     const speech::Voice voice = speech::installedVoice();
     if (!voice.complete()) {

@@ -28,7 +28,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -287,7 +286,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string home = folder;
-    std::printf("machine: %u CPUs, %s\n", std::thread::hardware_concurrency(), cpuModel().c_str());
+    printMachine();
     std::printf("medians of %d runs each, alternating; per-user files in %s; Xvfb on display :%d\n",
         runs, folder, display);
 
