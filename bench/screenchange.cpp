@@ -337,11 +337,9 @@ int runHere(char* self, int runs)
 bool runOn(
     const char* self, const std::string& display, const std::string& scale, const std::string& runs)
 {
-    std::vector<std::string> added { "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb" };
-    if (!scale.empty())
-        added.push_back("QT_SCALE_FACTOR=" + scale);
-    return runSelf(
-        { self, "--here", runs }, { "QT_SCALE_FACTOR=", "DISPLAY=", "QT_QPA_PLATFORM=" }, added);
+    return runSelf({ self, "--here", runs },
+        { "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+            scale.empty() ? "QT_SCALE_FACTOR" : "QT_SCALE_FACTOR=" + scale });
 }
 
 } // namespace

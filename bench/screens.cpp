@@ -430,10 +430,7 @@ bool runChild(const char* self, const std::string& size, const std::string& scal
     std::vector<std::string> args { self, "--display", size, runs };
     if (!only.empty())
         args.push_back(only);
-    std::vector<std::string> added;
-    if (!scale.empty())
-        added.push_back("QT_SCALE_FACTOR=" + scale);
-    return runSelf(args, { "QT_SCALE_FACTOR=" }, added);
+    return runSelf(args, { scale.empty() ? "QT_SCALE_FACTOR" : "QT_SCALE_FACTOR=" + scale });
 }
 
 } // namespace

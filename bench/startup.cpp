@@ -50,27 +50,6 @@ struct Run {
     double peakRssMb = 0;
 };
 
-using Environment = std::vector<std::string>;
-
-// The environment of this process with `changes` ("NAME=value" sets, "NAME" removes).
-Environment environmentWith(const std::vector<std::string>& changes)
-{
-    Environment env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    for (const std::string& change : changes) {
-        const std::string name = change.substr(0, change.find('='));
-        env.erase(std::remove_if(env.begin(), env.end(),
-                      [&](const std::string& v) {
-                          return v.compare(0, name.size() + 1, name + "=") == 0;
-                      }),
-            env.end());
-        if (change.find('=') != std::string::npos)
-            env.push_back(change);
-    }
-    return env;
-}
-
 // Launches `exe` and waits for its first-paint line and its end (at most 30 s).
 std::optional<Run> launch(const std::string& exe, Environment env)
 {

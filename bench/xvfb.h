@@ -1,6 +1,8 @@
 #pragma once
 
-// Starting the X servers the benchmarks measure on, and the argument lists of posix_spawn.
+// Starting the X servers the benchmarks measure on, and the argument lists and environments
+// of posix_spawn.
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,22 +24,33 @@ inline std::vector<char*> pointers(std::vector<std::string>& strings)
     return p;
 }
 
-// Runs this program again (/proc/self/exe) with `args` (its name first), in this one's
-// environment less the variables whose "NAME=" prefixes are in `dropped`, with `added` after
-// them; whether it ended with the exit status 0.
-inline bool runSelf(std::vector<std::string> args, const std::vector<std::string>& dropped,
-    const std::vector<std::string>& added)
+using Environment = std::vector<std::string>;
+
+// The environment of this process with `changes` ("NAME=value" sets, "NAME" removes).
+inline Environment environmentWith(const std::vector<std::string>& changes)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string variable = *e;
-        bool keep = true;
-        for (const std::string& prefix : dropped)
-            keep = keep && variable.compare(0, prefix.size(), prefix) != 0;
-        if (keep)
-            env.push_back(variable);
+    Environment env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('='));
+        env.erase(std::remove_if(env.begin(), env.end(),
+                      [&](const std::string& v) {
+                          return v.compare(0, name.size() + 1, name + "=") == 0;
+                      }),
+            env.end());
+        if (change.find('=') != std::string::npos)
+            env.push_back(change);
     }
-    env.insert(env.end(), added.begin(), added.end());
+    return env;
+}
+
+// Runs this program again (/proc/self/exe) with `args` (its name first), in this one's
+// environment with `changes` (as environmentWith takes them); whether it ended with the exit
+// status 0.
+inline bool runSelf(std::vector<std::string> args, const std::vector<std::string>& changes)
+{
+    Environment env = environmentWith(changes);
     auto argv = pointers(args);
     auto envp = pointers(env);
     pid_t pid = 0;
