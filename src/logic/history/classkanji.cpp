@@ -5,17 +5,34 @@
 namespace history
 {
 
-KanjiClassView kanjiClassView(const QString& programFolder, const QStringList& learners, Mode mode)
+ClassStates ClassStates::read(const QString& programFolder, const QStringList& learners)
+{
+    ClassStates states;
+    states.learners = learners;
+    states.reads.reserve(learners.size());
+    for (const QString& learner : learners)
+        states.reads << readStates(HistoryFile::pathOf(programFolder, learner));
+    return states;
+}
+
+void ClassStates::readAgain(const QString& programFolder, const QString& learner)
+{
+    for (qsizetype i = 0; i < learners.size(); ++i)
+        if (learners[i] == learner)
+            reads[i] = readStates(HistoryFile::pathOf(programFolder, learner));
+}
+
+KanjiClassView kanjiClassView(const ClassStates& states, Mode mode)
 {
     KanjiClassView view;
     for (const char32_t c : strokes::firstYearKanji().toUcs4())
         view.kanji << QString::fromUcs4(&c, 1);
-    view.learners = learners;
+    view.learners = states.learners;
     QList<QList<KanjiCell>> columns;
-    for (const QString& learner : learners) {
-        const StatesRead read = readStates(HistoryFile::pathOf(programFolder, learner));
+    for (qsizetype l = 0; l < states.learners.size(); ++l) {
+        const StatesRead& read = states.reads[l];
         if (read.state == HistoryState::Damaged)
-            view.damaged << learner;
+            view.damaged << states.learners[l];
         const auto& of = read.states.of(mode);
         QList<KanjiCell> column;
         column.reserve(view.kanji.size());

@@ -24,9 +24,22 @@ struct KanjiClassView {
     QStringList damaged; // the learners whose history could not be read
 };
 
-// Reads the head of the history of each of `learners` (an empty name: everyone together) in
-// `programFolder`; a missing history leaves the learner's column empty.
-KanjiClassView kanjiClassView(const QString& programFolder, const QStringList& learners, Mode mode);
+// The states of the learners of a class in both kinds of practice, from the head of each
+// learner's history.
+struct ClassStates {
+    QStringList learners; // the names, an empty one for everyone together
+    QList<StatesRead> reads; // [learner]
+
+    // Reads the history of each of `learners` in `programFolder`.
+    static ClassStates read(const QString& programFolder, const QStringList& learners);
+    // Reads again the history of `learner` alone (after a change to it); nothing for a name
+    // that is not among `learners`.
+    void readAgain(const QString& programFolder, const QString& learner);
+};
+
+// What the states say of each first-year kanji in `mode`; a missing history leaves the
+// learner's column empty.
+KanjiClassView kanjiClassView(const ClassStates& states, Mode mode);
 
 // The answers of `kanji` in one learner's history, in one kind of practice, oldest first.
 QList<Answer> answersOf(const History& history, const QString& kanji, Mode mode);

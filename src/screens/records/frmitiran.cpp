@@ -137,6 +137,8 @@ void frmitiran::Form_Load()
     ui::placeControl(lblsetumei, 760, 30, 20, 500);
     tables_ = readClassTables(env_.folders.program());
     sets_ = setNamesIn(env_.folders.saveFolder(env_.state.save_path));
+    if (opkanji->isChecked())
+        readKanjiStates();
     draw();
 }
 
@@ -167,6 +169,8 @@ void frmitiran::opkanji_Click()
                              "ピンク：５０点より下　白：まだしていない"));
     shown_learner_.clear();
     shown_kanji_.clear();
+    if (kanji)
+        readKanjiStates();
     draw();
     showAnswers();
 }
@@ -206,17 +210,22 @@ history::Mode modeOf(PracticeKind kind)
 
 } // namespace
 
-void frmitiran::drawKanji()
+void frmitiran::readKanjiStates()
 {
     QStringList learners;
     for (const LearnerResults& table : tables_)
         learners << table.learner;
-    kanji_view_ = history::kanjiClassView(env_.folders.program(), learners, modeOf(kind_));
+    class_states_ = history::ClassStates::read(env_.folders.program(), learners);
+}
+
+void frmitiran::drawKanji()
+{
+    kanji_view_ = history::kanjiClassView(class_states_, modeOf(kind_));
     grdkanji->clear();
     grdkanji->setRowCount(int(kanji_view_.kanji.size()));
-    grdkanji->setColumnCount(int(learners.size()));
+    grdkanji->setColumnCount(int(kanji_view_.learners.size()));
     QStringList columns;
-    for (const QString& learner : learners)
+    for (const QString& learner : kanji_view_.learners)
         columns << (learner.isEmpty() ? kEveryoneName : learner);
     grdkanji->setHorizontalHeaderLabels(columns);
     grdkanji->setVerticalHeaderLabels(kanji_view_.kanji);
@@ -298,6 +307,7 @@ void frmitiran::changeResult(bool right)
         path, shown_answers_[row], right, history::calendarOf(env_.state.options));
     if (const QString problem = history::historyUpdateProblem(update); !problem.isEmpty())
         env_.ui.messages.ok(problem, QStringLiteral("まちがえたもんだいのきろく"));
+    class_states_.readAgain(env_.folders.program(), shown_learner_);
     drawKanji();
     showAnswers();
     lstrireki->setCurrentRow(row);

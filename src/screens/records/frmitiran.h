@@ -41,6 +41,9 @@ private:
     void cmdtojiru_Click();
     void draw();
     void opkanji_Click();
+    // Reads the states of every learner's history, once each time the kanji are shown: both
+    // kinds of practice are drawn from them.
+    void readKanjiStates();
     void drawKanji();
     // The answers of the kanji of the cell in the learner's history, newest first.
     void grdkanji_Click(int row, int column);
@@ -79,6 +82,7 @@ private:
     QPushButton* cmdsettei; // the teacher's settings of the missed kanji
     QPushButton* cmdpurinto;
     QPushButton* cmdinsatu;
+    history::ClassStates class_states_;
     history::KanjiClassView kanji_view_;
     QString shown_learner_; // whose answers the list shows
     QString shown_kanji_;

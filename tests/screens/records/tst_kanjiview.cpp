@@ -171,6 +171,12 @@ void TestKanjiView::kanjiByLearner()
         QVERIFY(list->item(0)->text().startsWith(QStringLiteral("1/12 9:02 ○（先生）")));
         QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("○○\nはこなし ×0"));
         QCOMPARE(readStates(taro).states.writing.value(QStringLiteral("山")).box, 0);
+
+        // Reading practice: never answered; back to writing, the change still shows.
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opyomu"), Qt::LeftButton);
+        QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("－"));
+        QTest::mouseClick(testing::control<QPushButton>(screen, "opkaku"), Qt::LeftButton);
+        QCOMPARE(grid->item(yama, column)->text(), QStringLiteral("○○\nはこなし ×0"));
     });
 }
 
