@@ -12,7 +12,7 @@ QByteArray recordsCsv(const QList<LearnerResults>& tables)
             QStringLiteral("学習した日"), QStringLiteral("日付"), QStringLiteral("学年"),
             QStringLiteral("学習した内容"), QStringLiteral("得点"), QStringLiteral("点数") });
     for (const LearnerResults& table : tables) {
-        const QString owner = table.learner.isEmpty() ? kEveryoneName : table.learner;
+        const QString owner = ownerName(table.learner);
         for (qsizetype i = 0; i < table.records.size(); ++i) {
             const ResultRecord& r = table.records[i];
             const QDate date = recordDate(r.date);

@@ -19,4 +19,11 @@ QByteArray recordsCsv(const QList<LearnerResults>& tables);
 // The name the records screen and the overview show for the shared table.
 inline const QString kEveryoneName = QStringLiteral("みんな");
 
+// The name shown for the table of `learner`: the learner's own, kEveryoneName for the shared
+// table (an empty name).
+inline QString ownerName(const QString& learner)
+{
+    return learner.isEmpty() ? kEveryoneName : learner;
+}
+
 } // namespace records

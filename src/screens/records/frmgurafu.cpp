@@ -60,7 +60,7 @@ void frmgurafu::Form_Load()
     int current = 0;
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         const QString& learner = tables_[i].learner;
-        cbosiyousya->addItem(learner.isEmpty() ? kEveryoneName : learner);
+        cbosiyousya->addItem(ownerName(learner));
         if (env_.state.learner_mode && learner == env_.state.learner_name)
             current = int(i);
     }

@@ -226,7 +226,7 @@ void frmitiran::drawKanji()
     grdkanji->setColumnCount(int(kanji_view_.learners.size()));
     QStringList columns;
     for (const QString& learner : kanji_view_.learners)
-        columns << (learner.isEmpty() ? kEveryoneName : learner);
+        columns << ownerName(learner);
     grdkanji->setHorizontalHeaderLabels(columns);
     grdkanji->setVerticalHeaderLabels(kanji_view_.kanji);
     for (int r = 0; r < kanji_view_.cells.size(); ++r) {
@@ -274,8 +274,7 @@ void frmitiran::showAnswers()
     }
     const QString path = history::HistoryFile::pathOf(env_.folders.program(), shown_learner_);
     const history::HistoryRead read = history::readHistory(path);
-    lblrireki->setText((shown_learner_.isEmpty() ? kEveryoneName : shown_learner_)
-        + QStringLiteral("　「") + shown_kanji_ + QStringLiteral("」")
+    lblrireki->setText(shownName() + QStringLiteral("　「") + shown_kanji_ + QStringLiteral("」")
         + (read.state == history::HistoryState::Damaged
                 ? QStringLiteral("　（きろくが こわれています）")
                 : QString()));
@@ -335,7 +334,7 @@ std::optional<worksheet::Worksheet> frmitiran::missedSheet()
 
 QString frmitiran::shownName() const
 {
-    return shown_learner_.isEmpty() ? kEveryoneName : shown_learner_;
+    return ownerName(shown_learner_);
 }
 
 void frmitiran::cmdpurinto_Click()
@@ -372,7 +371,7 @@ void frmitiran::cmdcsv_Click()
     // By kanji: every answer of every learner's history.
     QList<std::pair<QString, history::History>> histories;
     for (const LearnerResults& table : tables_)
-        histories.append({ table.learner.isEmpty() ? kEveryoneName : table.learner,
+        histories.append({ ownerName(table.learner),
             history::readHistory(
                 history::HistoryFile::pathOf(env_.folders.program(), table.learner))
                 .history });

@@ -395,7 +395,7 @@ void frmkekka::cmdcsv_Click()
     const app::SharedState& s = env_.state;
     const QString learner = s.learner_mode ? s.learner_name : QString();
     saveCsvWithDialog(env_, { LearnerResults { learner, table_->records() } },
-        (learner.isEmpty() ? kEveryoneName : learner) + QStringLiteral("のせいせき.csv"));
+        ownerName(learner) + QStringLiteral("のせいせき.csv"));
 }
 
 void frmkekka::mnucsvall_Click()
