@@ -1,6 +1,8 @@
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -85,14 +87,40 @@ QList<FontNames> fontsNamed(const QString& name)
     return fonts;
 }
 
-QString firstInstalled(const QStringList& families)
+// The families of one of the program's faces as the installed fonts have them.
+struct InstalledFamilies {
+    QStringList listed; // each family as this locale lists it, its own name where not installed
+    QString first; // the first installed of them; the preferred one's name when none is
+};
+
+InstalledFamilies lookUp(const FaceFamilies& entry)
 {
-    for (const QString& family : families) {
+    InstalledFamilies found;
+    for (const QString& family : entry.families) {
         const QString listed = listedFamily(family);
-        if (!listed.isEmpty())
-            return listed;
+        if (found.first.isEmpty())
+            found.first = listed;
+        found.listed << (listed.isEmpty() ? family : listed);
     }
-    return families.constFirst();
+    if (found.first.isEmpty())
+        found.first = entry.families.constFirst();
+    return found;
+}
+
+// The installed families of faceFamilies()[i]. The fonts installed do not change while the
+// program runs, so they are looked up once, when first asked for after the application object
+// exists (before it Qt lists no fonts at all), and kept.
+InstalledFamilies installedFamilies(std::size_t i)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return lookUp(faceFamilies()[i]);
+    static const std::array<InstalledFamilies, 4> table = [] {
+        std::array<InstalledFamilies, 4> found;
+        for (std::size_t j = 0; j < found.size(); ++j)
+            found[j] = lookUp(faceFamilies()[j]);
+        return found;
+    }();
+    return table[i];
 }
 
 } // namespace
@@ -136,9 +164,10 @@ QString canonicalFamily(const QString& family)
 
 QString installedFamily(const QString& face)
 {
-    for (const FaceFamilies& entry : faceFamilies()) {
+    for (std::size_t i = 0; i < faceFamilies().size(); ++i) {
+        const FaceFamilies& entry = faceFamilies()[i];
         if (face == entry.face || face.compare(entry.romanised, Qt::CaseInsensitive) == 0)
-            return firstInstalled(entry.families);
+            return installedFamilies(i).first;
     }
     // A face that is not installed is never left to fontconfig, which may pick a decorative
     // or stroke-order face: the gothic shows it.
@@ -154,24 +183,20 @@ QString storedFace(const QString& family)
     const QString listed = listedFamily(family);
     if (listed.isEmpty())
         return family;
-    for (const FaceFamilies& entry : faceFamilies()) {
-        if (firstInstalled(entry.families).compare(listed, Qt::CaseInsensitive) == 0)
-            return entry.face;
+    for (std::size_t i = 0; i < faceFamilies().size(); ++i) {
+        if (installedFamilies(i).first.compare(listed, Qt::CaseInsensitive) == 0)
+            return faceFamilies()[i].face;
     }
     return canonicalFamily(listed);
 }
 
 void installFontSubstitutions()
 {
-    for (const FaceFamilies& entry : faceFamilies()) {
+    for (std::size_t i = 0; i < faceFamilies().size(); ++i) {
         // By the names this locale lists, so that the look-up finds the family directly.
-        QStringList families;
-        for (const QString& family : entry.families) {
-            const QString listed = listedFamily(family);
-            families << (listed.isEmpty() ? family : listed);
-        }
-        QFont::insertSubstitutions(entry.face, families);
-        QFont::insertSubstitutions(entry.romanised, families);
+        const QStringList families = installedFamilies(i).listed;
+        QFont::insertSubstitutions(faceFamilies()[i].face, families);
+        QFont::insertSubstitutions(faceFamilies()[i].romanised, families);
     }
 }
 
