@@ -25,6 +25,10 @@ TokutenLayout tokutenLayout(int innerWidth, int innerHeight)
     l.Command1 = QRectF(buttonLeft, 4 * B, 2 * B, 0.25 * B);
     l.Command2 = QRectF(buttonLeft, 4.25 * B, 2 * B, 0.25 * B);
     l.Command3 = QRectF(buttonLeft, 4.5 * B, 2 * B, 0.25 * B);
+    const QRectF button = l.Command1;
+    l.cmdmatigai = QRectF(button.right() - 1.5 * button.width(), l.cmdkekka.top() - button.height(),
+        1.5 * button.width(), button.height());
+    l.cmdkiku = QRectF(4.1 * B, 1.4 * B, 0.8 * B, 0.4 * B);
 
     l.buttonFont = int(std::floor(14.0 * H / 569.0));
     l.headingFont = int(std::floor(60.0 * H / 579.0));

@@ -17,6 +17,10 @@ struct TokutenLayout {
     QRectF Command1;
     QRectF Command2;
     QRectF Command3;
+    // The retry of the run's misses: above the column of buttons, half as wide again as one
+    // of them, reaching further left.
+    QRectF cmdmatigai;
+    QRectF cmdkiku; // 「きく」, right of the score and above "てん"
     int buttonFont = 0; // Command1 to Command3
     int headingFont = 0; // Label1
     int scoreFont = 0; // Label2

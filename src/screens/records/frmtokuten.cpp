@@ -109,12 +109,8 @@ void frmtokuten::Form_Load()
     place(Command2, l.Command2);
     place(Command3, l.Command3);
 
-    // The retry of the misses, above the column of buttons and reaching further left, while
-    // the run had any.
-    const QRectF retry = l.Command1;
-    place(cmdmatigai,
-        QRectF(retry.right() - 1.5 * retry.width(), l.cmdkekka.top() - retry.height(),
-            1.5 * retry.width(), retry.height()));
+    // The retry of the misses, while the run had any.
+    place(cmdmatigai, l.cmdmatigai);
     cmdmatigai->setVisible(!env_.state.missed_slots.empty());
     for (QWidget* button : { Command1, Command2, Command3, cmdmatigai })
         ui::setPointSize(button, l.buttonFont);
@@ -127,7 +123,7 @@ void frmtokuten::Form_Load()
     Label3->setText(QStringLiteral("てん"));
     // 「きく」 reads the score: right of the score, above "てん".
     if (cmdkiku) {
-        place(cmdkiku, QRectF(4.1 * l.band, 1.4 * l.band, 0.8 * l.band, 0.4 * l.band));
+        place(cmdkiku, l.cmdkiku);
         ui::setPointSize(cmdkiku, l.buttonFont);
         cmdkiku->setUtterance(speech::scoreUtterance(env_.state.correct_count * 10));
     }

@@ -145,21 +145,27 @@ void TestTokuten::layout_data()
     QTest::addColumn<QRect>("label3");
     QTest::addColumn<QList<QRect>>("buttons");
     QTest::addColumn<QList<int>>("fonts"); // buttons, Label1, Label2, Label3
+    QTest::addColumn<QList<QRect>>("others"); // cmdmatigai, cmdkiku
 
     QTest::newRow("740 high") << QSize(1280, 740) << 148.0 << 29 << QRect(592, 296, 148, 87)
                               << QList<QRect> { { 984, 555, 296, 37 }, { 984, 592, 296, 37 },
                                      { 984, 629, 296, 37 }, { 984, 666, 296, 37 } }
-                              << QList<int> { 18, 76, 153, 51 };
-    // B = 205: 3.75 B = 768.75, 4.25 B = 871.25, 4.5 B = 922.5 (a half, to the even 922).
+                              << QList<int> { 18, 76, 153, 51 }
+                              << QList<QRect> { { 836, 518, 444, 37 }, { 607, 207, 118, 59 } };
+    // B = 205: 3.75 B = 768.75, 4.25 B = 871.25, 4.5 B = 922.5 (a half, to the even 922);
+    // the retry's top 3.5 B = 717.5 (to the even 718).
     QTest::newRow("1027 high") << QSize(1920, 1027) << 205.0 << 41 << QRect(820, 410, 205, 123)
                                << QList<QRect> { { 1510, 769, 410, 51 }, { 1510, 820, 410, 51 },
                                       { 1510, 871, 410, 51 }, { 1510, 922, 410, 51 } }
-                               << QList<int> { 25, 106, 212, 70 };
-    // 579 pixels: label fonts of exactly 60, 120 and 40 points; B = floor(115.8) = 115.
+                               << QList<int> { 25, 106, 212, 70 }
+                               << QList<QRect> { { 1305, 718, 615, 51 }, { 840, 287, 164, 82 } };
+    // 579 pixels: label fonts of exactly 60, 120 and 40 points; B = floor(115.8) = 115. The
+    // retry's top 402.5 goes to the even 402.
     QTest::newRow("579 high") << QSize(800, 579) << 115.0 << 23 << QRect(460, 230, 115, 69)
                               << QList<QRect> { { 570, 431, 230, 29 }, { 570, 460, 230, 29 },
                                      { 570, 489, 230, 29 }, { 570, 518, 230, 29 } }
-                              << QList<int> { 14, 60, 120, 40 };
+                              << QList<int> { 14, 60, 120, 40 }
+                              << QList<QRect> { { 455, 402, 345, 29 }, { 471, 161, 92, 46 } };
 }
 
 void TestTokuten::layout()
@@ -170,6 +176,7 @@ void TestTokuten::layout()
     QFETCH(QRect, label3);
     QFETCH(QList<QRect>, buttons);
     QFETCH(QList<int>, fonts);
+    QFETCH(QList<QRect>, others);
     const auto l = records::tokutenLayout(inner.width(), inner.height());
     QCOMPARE(l.band, band);
     QCOMPARE(l.fifthOfBand, fifthOfBand);
@@ -181,6 +188,8 @@ void TestTokuten::layout()
         records::toPixels(l.Command2), records::toPixels(l.Command3) };
     QCOMPARE(got, buttons);
     QCOMPARE((QList<int> { l.buttonFont, l.headingFont, l.scoreFont, l.unitFont }), fonts);
+    QCOMPARE(
+        (QList<QRect> { records::toPixels(l.cmdmatigai), records::toPixels(l.cmdkiku) }), others);
 }
 
 void TestTokuten::screenAt740()
