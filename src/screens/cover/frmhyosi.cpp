@@ -611,8 +611,6 @@ void frmhyosi::add_coaching_entries()
     for (QAction* entry : { mnuhitofude, mnuyasasii, mnufutuu, mnukibisii, mnuhinto })
         entry->setCheckable(true);
     show_coaching();
-    // Another computer that shares the program folder may change them meanwhile.
-    connect(mnuoption, &QMenu::aboutToShow, this, &frmhyosi::show_coaching);
 }
 
 void frmhyosi::show_coaching()
