@@ -183,7 +183,6 @@ void frmtokuten::cmdkekka_Click()
 
 void frmtokuten::cmdmatigai_Click()
 {
-    record_run();
     env_.state.retry_slots = env_.state.missed_slots;
     leave_for(env_.state.write_mode ? ui::screenNames::frmkanjik : ui::screenNames::frmkanjiy1);
 }
