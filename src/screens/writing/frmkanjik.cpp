@@ -428,15 +428,16 @@ void frmkanjik::cmdmaru_Click()
     // A question with nothing to write (an empty sentence or answer, as a slot that the set
     // did not fill) never scores.
     const int k = currentProblem();
-    const bool scores = !practice_used && !env_.state.problem_text[k].isEmpty()
-        && !env_.state.answer[k].isEmpty();
+    const bool answerable
+        = !env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty();
+    const bool scores = !practice_used && answerable;
     if (env_.state.sound_on && scores)
         play("seikai.wav");
     if (scores)
         env_.state.correct_count = qint16(env_.state.correct_count + 1);
     lblten->setText(QString::number(env_.state.correct_count * 10) + QStringLiteral("点"));
     // A ○ after tracing the model is kept, but does not move the kanji on.
-    if (!env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty())
+    if (answerable)
         recordChecked(true, !practice_used);
 }
 
@@ -457,7 +458,9 @@ void frmkanjik::cmdbatu_Click()
     if (env_.state.sound_on)
         play("matigai.wav");
     const int k = currentProblem();
-    if (!env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty())
+    const bool answerable
+        = !env_.state.problem_text[k].isEmpty() && !env_.state.answer[k].isEmpty();
+    if (answerable)
         recordChecked(false, true);
     env_.state.missed_slots.push_back(qint16(k));
 }
