@@ -262,6 +262,11 @@ void frmhyosi::show_records_use(bool on)
     cmdsiyosya->setVisible(on);
     mnugakusyusya->setEnabled(on);
     mnuseiseki->setEnabled(on);
+    show_learner_and_review();
+}
+
+void frmhyosi::show_learner_and_review()
+{
     show_learner();
     review_states_ = history::reviewStatesOf(env_.folders.program(), env_.state);
     show_review_offer();
@@ -396,12 +401,9 @@ void frmhyosi::cmdmondai_Click()
 void frmhyosi::cmdsiyosya_Click()
 {
     env_.ui.screens.showModal(ui::screenNames::frmsiyousya);
-    if (!env_.ui.screens.ended() && env_.ui.screens.isLoaded(screenName())) {
-        show_learner();
-        // Another learner, another schedule.
-        review_states_ = history::reviewStatesOf(env_.folders.program(), env_.state);
-        show_review_offer();
-    }
+    // Another learner, another schedule.
+    if (!env_.ui.screens.ended() && env_.ui.screens.isLoaded(screenName()))
+        show_learner_and_review();
 }
 
 void frmhyosi::cmdseiseki_Click()

@@ -144,6 +144,8 @@ private:
     // The review run of missed kanji: offered while the learner has kanji due in the practice
     // chosen, and started through the quizzes.
     void show_review_offer();
+    // The learner on hand, and the offer of a review from their schedule, read again.
+    void show_learner_and_review();
     void cmdmatigai_Click();
     // Shows the quiz of the practice chosen over the run in the shared state, names the
     // practice in study_content and unloads the cover.
