@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "logic/worksheet/setsheet.h"
 #include "logic/worksheet/worksheetlayout.h"
+#include "pdftext.h"
 #include "testmain.h"
 #include "ui/worksheet/worksheet.h"
 
@@ -8,10 +9,10 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+using testing::pdfPages;
 using worksheet::Worksheet;
 
 namespace
@@ -24,26 +25,6 @@ Worksheet shippedSet()
         = worksheet::sheetFromSetFile(QStringLiteral(MOJIPIYO_DATA_DIR "/shipped/3しぜん.ka1"),
             QStringLiteral("3しぜん"), QString(), QDate(2026, 12, 20));
     return sheet ? *sheet : Worksheet {};
-}
-
-// The text of each page of a PDF, as pdftotext reads it, with every blank taken out. The text
-// is NFKC-normalised: where a face draws a kanji and a Kangxi radical with one glyph (雨 and
-// ⾬), the PDF's text map may name the radical.
-QStringList pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    const QString text = QString::fromUtf8(process.readAllStandardOutput())
-                             .normalized(QString::NormalizationForm_KC);
-    QStringList pages = text.split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString& page : pages)
-        page.remove(QRegularExpression(QStringLiteral("\\s")));
-    return pages;
 }
 
 // 先生 to write: せんせいがくる, first of the sheet's problems.

@@ -3,6 +3,7 @@
 #include "fakeplatform.h"
 #include "filesizelimit.h"
 #include "menuclick.h"
+#include "pdftext.h"
 #include "services/screennames.h"
 #include "widgettesting.h"
 
@@ -13,9 +14,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -58,17 +57,6 @@ struct Cover {
     template <class T> T* child(const char* name) const { return testing::control<T>(cover, name); }
     void chooseSet() const { QVERIFY(testing::clickRow(child<QListView>("File1"), 0)); }
 };
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC)
-        .remove(QRegularExpression(QStringLiteral("\\s")));
-}
 
 } // namespace
 
@@ -154,7 +142,7 @@ void TestWorksheetMenu::pdfOfTheChosenSet()
     QCOMPARE(request.defaultExtension, u"pdf"_qs);
     QVERIFY(request.confirmOverwrite);
     QVERIFY(c.p.fake.messages.shown.isEmpty());
-    const QString text = pdfText(pdf);
+    const QString text = testing::pdfText(pdf);
     QVERIFY2(text.contains(u"かんじをかこうabc"_qs), qPrintable(text));
     QVERIFY2(text.contains(u"かわであそぶ"_qs), qPrintable(text));
     QVERIFY2(text.contains(u"川であそぶ"_qs), qPrintable(text));
@@ -342,13 +330,8 @@ void TestWorksheetMenu::answerPageWhenTheTeacherAsks()
     c.child<QAction>("mnupdf")->trigger();
     QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
     QCOMPARE(c.p.fake.dialogs.saveRequests[0].fileName, name);
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), { pdf });
-    QVERIFY(process.waitForFinished(60000));
-    QVERIFY2(QString::fromUtf8(process.readAllStandardOutput())
-                 .contains(QRegularExpression(u"Pages:\\s+%1\\n"_qs.arg(pages))),
-        qPrintable(pdf));
-    QCOMPARE(pdfText(pdf).contains(u"こたえabc"_qs), asked);
+    QCOMPARE(testing::pdfPageCount(pdf), pages);
+    QCOMPARE(testing::pdfText(pdf).contains(u"こたえabc"_qs), asked);
 }
 
 MOJIPIYO_TEST_MAIN(TestWorksheetMenu)

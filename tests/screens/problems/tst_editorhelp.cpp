@@ -3,6 +3,7 @@
 
 #include "fakeplatform.h"
 #include "menuclick.h"
+#include "pdftext.h"
 #include "services/screennames.h"
 
 #include <QAction>
@@ -13,9 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 using testing::TestProgram;
@@ -55,19 +54,6 @@ QList<TestProgram::Problem> tenProblems()
     for (int i = 0; i < 10; ++i)
         set << TestProgram::Problem { u"かわであそぶ"_qs, u"川"_qs, 1, 2 };
     return set;
-}
-
-// The text of a PDF as pdftotext reads it, with every blank taken out.
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC)
-        .remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 } // namespace
@@ -214,7 +200,7 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
     QCOMPARE(e.p.fake.dialogs.saveRequests[0].filter, u"PDFファイル|*.pdf"_qs);
     QVERIFY(e.p.fake.messages.shown.isEmpty());
 
-    const QString text = pdfText(pdf);
+    const QString text = testing::pdfText(pdf);
     for (const QString& part :
         { u"かわであそぶ"_qs, u"たかいやまにのぼる"_qs, u"川であそぶ"_qs, u"たかい山にのぼる"_qs })
         QVERIFY2(text.contains(part), qPrintable(part + u" / "_qs + text));
@@ -230,7 +216,7 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
     e.f->findChild<QAction*>(QStringLiteral("mnupdf"))->trigger();
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 2);
     QCOMPARE(e.p.fake.dialogs.saveRequests[1].fileName, u"プリント（こたえつき）.pdf"_qs);
-    const QString withAnswers = pdfText(pdf);
+    const QString withAnswers = testing::pdfText(pdf);
     QVERIFY2(withAnswers.contains(u"こたえ"_qs), qPrintable(withAnswers));
     QVERIFY2(withAnswers.contains(u"やま山"_qs), qPrintable(withAnswers));
 }

@@ -6,6 +6,7 @@
 #include "fakeplatform.h"
 #include "logic/history/historyupdates.h"
 #include "logic/strokes/schoolstrokes.h"
+#include "pdftext.h"
 #include "services/screennames.h"
 #include "widgettesting.h"
 
@@ -17,9 +18,7 @@
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -196,12 +195,7 @@ void TestKanjiView::sheetOfMissedKanji()
         QTest::mouseClick(testing::control<QPushButton>(screen, "cmdpurinto"), Qt::LeftButton);
     });
     QCOMPARE(p.fake.messages.shown.size(), 1);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
-    QVERIFY(process.waitForFinished(60000));
-    QString text = QString::fromUtf8(process.readAllStandardOutput());
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString text = testing::pdfText(pdf);
     // The missed kanji's problem, not the one always right; the learner's name.
     QVERIFY2(text.contains(QStringLiteral("ひがもえる")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("やまにのぼる")));
@@ -269,14 +263,7 @@ void TestKanjiView::printOfMissedKanji()
     }
     QCOMPARE(p.fake.messages.shown.size(), 1);
     QCOMPARE(previews, QStringList({ u"プリント　まちがえたかんじ"_qs }));
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), { pdf });
-    QVERIFY(info.waitForFinished(60000));
-    const QRegularExpressionMatch count
-        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-              .match(QString::fromUtf8(info.readAllStandardOutput()));
-    QVERIFY(count.hasMatch());
-    QCOMPARE(pages, count.captured(1).toInt());
+    QCOMPARE(pages, testing::pdfPageCount(pdf));
     // The page is drawn: dark ink on the white paper (inside it, away from its shadow), not a
     // blank page.
     QVERIFY(!firstPage.isNull());
