@@ -10,18 +10,7 @@
 #include <QTemporaryDir>
 
 using testing::fileBytes;
-
-namespace
-{
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-} // namespace
+using testing::putBytes;
 
 class TestOptions : public QObject
 {
@@ -167,7 +156,7 @@ void TestOptions::readAtStartUp()
     QTemporaryDir dir;
     const QString path = dir.filePath(app::kOptionsFileName);
     if (bytes != "<none>")
-        put(path, bytes);
+        putBytes(path, bytes);
     app::SharedState state;
     state.options.setText(QStringLiteral("left.over"), QStringLiteral("x"));
     QCOMPARE(int(app::read_options_file(state, dir.path())), how);
@@ -184,7 +173,7 @@ void TestOptions::storeKeepsWhatAnotherCopyStored()
     app::SharedState state;
     QCOMPARE(app::read_options_file(state, dir.path()), app::OptionsRead::Missing);
     // Another computer of the class stores its option after this one read the file.
-    put(path, QByteArray("coach.level=2\n"));
+    putBytes(path, QByteArray("coach.level=2\n"));
     const auto result
         = app::store_flag(state, dir.path(), QStringLiteral("speech.read_questions"), true);
     QCOMPARE(result.status, textfile::UpdateStatus::Written);
@@ -205,7 +194,7 @@ void TestOptions::storeRemovesAKey()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(app::kOptionsFileName);
-    put(path, QByteArray("a=1\nb=2\n"));
+    putBytes(path, QByteArray("a=1\nb=2\n"));
     app::SharedState state;
     app::read_options_file(state, dir.path());
     QCOMPARE(app::store_option(state, dir.path(), QStringLiteral("a"), std::nullopt).status,
@@ -221,8 +210,8 @@ void TestOptions::damagedFileIsKeptAside()
     QTemporaryDir dir;
     const QString path = dir.filePath(app::kOptionsFileName);
     const QByteArray damaged("a=1\nthis line is not an option\n");
-    put(path, damaged);
-    put(dir.filePath(app::kDamagedOptionsFileName), QByteArray("older"));
+    putBytes(path, damaged);
+    putBytes(dir.filePath(app::kDamagedOptionsFileName), QByteArray("older"));
     app::SharedState state;
     QCOMPARE(app::read_options_file(state, dir.path()), app::OptionsRead::Damaged);
     QCOMPARE(app::store_flag(state, dir.path(), QStringLiteral("b"), false).status,
@@ -239,7 +228,7 @@ void TestOptions::damagedFileStaysWhenTheDiskIsFull()
     const QString path = dir.filePath(app::kOptionsFileName);
     const QByteArray damaged
         = QByteArray("a=1\nthis line is not an option\n") + QByteArray(300, '#');
-    put(path, damaged);
+    putBytes(path, damaged);
     app::SharedState state;
     QCOMPARE(app::read_options_file(state, dir.path()), app::OptionsRead::Damaged);
     {

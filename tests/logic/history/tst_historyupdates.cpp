@@ -5,6 +5,8 @@
 #include "logic/learners/learnerupdates.h"
 
 #include "coretestmain.h"
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 using namespace history;
+using testing::fileBytes;
+using testing::putBytes;
 
 namespace
 {
@@ -28,19 +32,6 @@ Answer missed(const QString& kanji, const QDate& day = QDate(2027, 1, 11))
     a.sentence = QStringLiteral("やまにのぼる");
     a.drawing = QByteArrayLiteral("\x89PNG");
     return a;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -89,28 +80,28 @@ void TestHistoryUpdates::damagedFileIsMovedAside()
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFile::fileName(true, QStringLiteral("ゆき")));
-    put(path, bytes);
+    putBytes(path, bytes);
     QCOMPARE(readHistory(path).state, HistoryState::Damaged);
     QCOMPARE(readStates(path).state, HistoryState::Damaged);
     // The teacher's change does not touch it.
     QCOMPARE(changeResult(path, missed(QStringLiteral("山")), true, kDays).result.reason,
         int(kHistoryDamaged));
-    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(fileBytes(path), bytes);
 
     const HistoryUpdate update = appendAnswers(path, { missed(QStringLiteral("山")) }, kDays);
     QVERIFY(update.ok());
     QVERIFY(update.setAside.startsWith(path + QStringLiteral(".broken-")));
-    QCOMPARE(bytesOf(update.setAside), bytes);
+    QCOMPARE(fileBytes(update.setAside), bytes);
     QVERIFY(historyUpdateProblem(update).contains(QFileInfo(update.setAside).fileName()));
     QCOMPARE(readHistory(path).history.answers.size(), 1);
     // A second damaged file the same second gets a name of its own.
-    put(path, bytes);
+    putBytes(path, bytes);
     const HistoryUpdate again = appendAnswers(path, {}, kDays);
     QVERIFY(again.ok());
     QVERIFY(!again.setAside.isEmpty());
     QVERIFY(again.setAside != update.setAside);
-    QCOMPARE(bytesOf(again.setAside), bytes);
-    QCOMPARE(bytesOf(update.setAside), bytes);
+    QCOMPARE(fileBytes(again.setAside), bytes);
+    QCOMPARE(fileBytes(update.setAside), bytes);
 }
 
 void TestHistoryUpdates::teacherChangesAResult()
