@@ -144,12 +144,21 @@ OptionsRead read_options_file(SharedState& state, const QString& programFolder)
 textfile::UpdateResult store_option(SharedState& state, const QString& programFolder,
     const QString& key, const std::optional<QString>& value, const textfile::LockTimes& times)
 {
-    if (!Options::validKey(key))
-        return { textfile::UpdateStatus::Refused, kInvalidKey, {} };
-    if (value)
-        state.options.setText(key, *value);
-    else
-        state.options.remove(key);
+    return store_options(state, programFolder, { { key, value } }, times);
+}
+
+textfile::UpdateResult store_options(SharedState& state, const QString& programFolder,
+    const QList<OptionValue>& values, const textfile::LockTimes& times)
+{
+    for (const auto& [key, value] : values)
+        if (!Options::validKey(key))
+            return { textfile::UpdateStatus::Refused, kInvalidKey, {} };
+    for (const auto& [key, value] : values) {
+        if (value)
+            state.options.setText(key, *value);
+        else
+            state.options.remove(key);
+    }
     const QString path = pathIn(programFolder, kOptionsFileName);
     return textfile::updateSharedBytes(
         path,
@@ -165,15 +174,15 @@ textfile::UpdateResult store_option(SharedState& state, const QString& programFo
                     return textfile::BytesDecision::refuse(kNotKeptAside);
                 stored = Options();
             }
-            if (value) {
-                if (stored->contains(key) && stored->text(key) == *value)
-                    return textfile::BytesDecision::keep();
-                stored->setText(key, *value);
-            } else {
-                if (!stored->contains(key))
-                    return textfile::BytesDecision::keep();
-                stored->remove(key);
+            const Options before = *stored;
+            for (const auto& [key, value] : values) {
+                if (value)
+                    stored->setText(key, *value);
+                else
+                    stored->remove(key);
             }
+            if (*stored == before)
+                return textfile::BytesDecision::keep();
             return textfile::BytesDecision::write(stored->toBytes());
         },
         times);

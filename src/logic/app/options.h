@@ -3,9 +3,11 @@
 #include "logic/textfile/sharedfile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace app
 {
@@ -78,5 +80,14 @@ textfile::UpdateResult store_option(SharedState& state, const QString& programFo
     const QString& key, const std::optional<QString>& value, const textfile::LockTimes& times = {});
 textfile::UpdateResult store_flag(SharedState& state, const QString& programFolder,
     const QString& key, bool value, const textfile::LockTimes& times = {});
+
+// One option to store: its key and its value (nothing: the key is removed).
+using OptionValue = std::pair<QString, std::optional<QString>>;
+
+// Stores several options as store_option stores one, in one change of the file: one lock,
+// one reading, one writing (Kept when the file holds every value already). An invalid key
+// among them changes nothing and is Refused.
+textfile::UpdateResult store_options(SharedState& state, const QString& programFolder,
+    const QList<OptionValue>& values, const textfile::LockTimes& times = {});
 
 } // namespace app

@@ -109,18 +109,14 @@ void frmsettei::cmdok_Click()
         return;
     }
     const QString program = env_.folders.program();
-    const QList<std::pair<QString, QString>> values {
-        { history::keys::kTaught, taught_order_.join(QString()) },
-        { history::keys::kReviewQuestions, QString::number(txtkazu->value()) },
-        { history::keys::kHolidays, holidays },
-    };
-    for (const auto& [key, value] : values) {
-        const textfile::UpdateResult result = app::store_option(env_.state, program, key, value);
-        if (!result.ok()) {
-            env_.ui.messages.ok(
-                textfile::updateProblem(result), QStringLiteral("まちがえたもんだいの せってい"));
-            return;
-        }
+    const textfile::UpdateResult result = app::store_options(env_.state, program,
+        { { history::keys::kTaught, taught_order_.join(QString()) },
+            { history::keys::kReviewQuestions, QString::number(txtkazu->value()) },
+            { history::keys::kHolidays, holidays } });
+    if (!result.ok()) {
+        env_.ui.messages.ok(
+            textfile::updateProblem(result), QStringLiteral("まちがえたもんだいの せってい"));
+        return;
     }
     env_.ui.screens.unload(screenName());
 }

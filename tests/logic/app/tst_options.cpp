@@ -26,6 +26,7 @@ private slots:
     void readAtStartUp();
     void storeKeepsWhatAnotherCopyStored();
     void storeRemovesAKey();
+    void storeSeveralInOneChange();
     void damagedFileIsKeptAside();
     void damagedFileStaysWhenTheDiskIsFull();
     void unreadableFileIsNeverWritten();
@@ -203,6 +204,40 @@ void TestOptions::storeRemovesAKey()
     const auto stored = app::Options::parse(fileBytes(path));
     QVERIFY(stored);
     QCOMPARE(stored->values().keys(), QStringList { QStringLiteral("b") });
+}
+
+void TestOptions::storeSeveralInOneChange()
+{
+    QTemporaryDir dir;
+    app::SharedState state;
+    // What the file holds, some of it stored by other computers of the class meanwhile.
+    const QString path = dir.filePath(app::kOptionsFileName);
+    putBytes(path, QByteArray("a=1\nb=2\nc=3\nz=9\n"));
+    const QList<app::OptionValue> values { { QStringLiteral("a"), QStringLiteral("5") },
+        { QStringLiteral("b"), std::nullopt }, { QStringLiteral("d"), QStringLiteral("4") } };
+    QCOMPARE(app::store_options(state, dir.path(), values).status, textfile::UpdateStatus::Written);
+    QCOMPARE(state.options.text(QStringLiteral("a")), QStringLiteral("5"));
+    QVERIFY(!state.options.contains(QStringLiteral("b")));
+    QCOMPARE(state.options.text(QStringLiteral("d")), QStringLiteral("4"));
+    const QByteArray written = fileBytes(path);
+    const auto stored = app::Options::parse(written);
+    QVERIFY(stored);
+    QCOMPARE(stored->values(),
+        (QMap<QString, QString> { { QStringLiteral("a"), QStringLiteral("5") },
+            { QStringLiteral("c"), QStringLiteral("3") },
+            { QStringLiteral("d"), QStringLiteral("4") },
+            { QStringLiteral("z"), QStringLiteral("9") } }));
+    QVERIFY(!QFile::exists(textfile::lockPathOf(path)));
+    // Every value stored already: the file stays as it is.
+    QCOMPARE(app::store_options(state, dir.path(), values).status, textfile::UpdateStatus::Kept);
+    // One invalid key among them: nothing changes, in the file or in memory.
+    QCOMPARE(app::store_options(state, dir.path(),
+                 { { QStringLiteral("a"), QStringLiteral("6") },
+                     { QStringLiteral("b=c"), QStringLiteral("1") } })
+                 .status,
+        textfile::UpdateStatus::Refused);
+    QCOMPARE(state.options.text(QStringLiteral("a")), QStringLiteral("5"));
+    QCOMPARE(fileBytes(path), written);
 }
 
 void TestOptions::damagedFileIsKeptAside()
