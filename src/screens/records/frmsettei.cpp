@@ -103,8 +103,9 @@ void frmsettei::cmdok_Click()
 {
     const QString holidays = history::SchoolCalendar::fromText(txtyasumi->text()).toText();
     if (!txtyasumi->text().trimmed().isEmpty() && holidays.isEmpty()) {
-        env_.ui.messages.ok(QStringLiteral("学校の休みの 日づけが 読めません。") + QChar(13)
-                + QStringLiteral("2027-03-25 や 2027-03-25..2027-04-05 のように書いてください。"),
+        env_.ui.messages.ok(
+            ui::joinLines({ QStringLiteral("学校の休みの 日づけが 読めません。"),
+                QStringLiteral("2027-03-25 や 2027-03-25..2027-04-05 のように書いてください。") }),
             QStringLiteral("まちがえたもんだいの せってい"));
         return;
     }
