@@ -64,7 +64,6 @@ public:
         y->setTickAnchor(0);
         y->setTickInterval(10);
         y->setLabelFormat(QStringLiteral("%d"));
-        y->setTitleText(QStringLiteral("点"));
         for (QValueAxis* axis : { x, y })
             axis->setLabelsFont(look_.axisFont);
         x->setTitleFont(look_.unitFont);
