@@ -131,11 +131,11 @@ out=$(mktemp -d /tmp/mojipiyo-clean-check.XXXXXX)
 chmod 755 "$out"
 echo "clean-install-check: package $deb; screenshots and logs in $out"
 
+# ja_JP.UTF-8 made, as a Japanese system has it (the steps of scripts/setup.sh).
+# shellcheck source=SCRIPTDIR/japanese-locale.sh
+source "$top/scripts/japanese-locale.sh"
 locale_ja() {
-  # ja_JP.UTF-8 made, as a Japanese system has it.
-  "$@" sh -c 'sed -i "s/^# *ja_JP.UTF-8 UTF-8/ja_JP.UTF-8 UTF-8/" /etc/locale.gen &&
-    (grep -q "^ja_JP.UTF-8 UTF-8" /etc/locale.gen || echo "ja_JP.UTF-8 UTF-8" >>/etc/locale.gen) &&
-    locale-gen >/dev/null'
+  make_japanese_locale "$@" >/dev/null || { echo "clean-install-check: the locale ja_JP.UTF-8 could not be made" >&2; exit 1; }
 }
 
 if [[ $here -eq 1 ]]; then

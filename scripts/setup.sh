@@ -60,7 +60,8 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-has_japanese_locale() { locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\{0,1\}8'; }
+# shellcheck source=SCRIPTDIR/japanese-locale.sh
+source "$(dirname "${BASH_SOURCE[0]}")/japanese-locale.sh"
 need_locale=false
 [[ $japanese_locale == true ]] && ! has_japanese_locale && need_locale=true
 [[ ${#missing[@]} -eq 0 && $need_locale == false ]] && exit 0
@@ -98,11 +99,6 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 if [[ $need_locale == true ]]; then
-  # Debian's way: the locale's line in /etc/locale.gen, then locale-gen builds what it lists.
   echo "setup: making the locale ja_JP.UTF-8"
-  if ! grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
-  fi
-  "${as_root[@]}" locale-gen
-  has_japanese_locale || { echo "setup: the locale ja_JP.UTF-8 could not be made" >&2; exit 1; }
+  make_japanese_locale "${as_root[@]}" || { echo "setup: the locale ja_JP.UTF-8 could not be made" >&2; exit 1; }
 fi
