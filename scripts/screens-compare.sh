@@ -105,18 +105,25 @@ stop_x() {
   wm_pid=
   xvfb_pid=
 }
+# Starts BUILD's program in the background (app_pid) from the first-start state: HOME emptied,
+# XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR under it, and each NAME=value given after.
+start_program() {
+  local build=$1 home=$2
+  shift 2
+  rm -rf "$home"
+  mkdir -p "$home/data" "$home/config" "$home/run"
+  chmod 700 "$home/run"
+  env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+    XDG_RUNTIME_DIR="$home/run" "$@" "$build/mojipiyo" &
+  app_pid=$!
+}
 # The edges the window manager draws around a window (left right top bottom; none without
 # one), read from a first start of build A.
 left=0 right=0 top=0 bottom=0
 if [[ -n "$wm" ]]; then
   start_x 1280x800
   probe=$out/home-probe
-  rm -rf "$probe"
-  mkdir -p "$probe/data" "$probe/config" "$probe/run"
-  chmod 700 "$probe/run"
-  HOME=$probe XDG_DATA_HOME=$probe/data XDG_CONFIG_HOME=$probe/config XDG_RUNTIME_DIR=$probe/run \
-    "$build_a/mojipiyo" >/dev/null 2>&1 &
-  app_pid=$!
+  start_program "$build_a" "$probe" >/dev/null 2>&1
   sleep 3
   cover=$(xdotool search --onlyvisible --name 'もじぴよ' | head -n 1)
   read -r left right top bottom < <(xprop -id "$cover" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
@@ -172,12 +179,7 @@ run() {
   mkdir -p "$shots"
   # The same path in both runs: the save-location dialog shows it.
   local home=$out/home
-  rm -rf "$home"
-  mkdir -p "$home/data" "$home/config" "$home/run"
-  chmod 700 "$home/run"
-  HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run \
-    LD_PRELOAD=$out/fixseed.so "$build/mojipiyo" >"$shots/program.log" 2>&1 &
-  app_pid=$!
+  start_program "$build" "$home" LD_PRELOAD="$out/fixseed.so" >"$shots/program.log" 2>&1
   sleep 3
   shot 01-frmhyosi
   # Keys: the credit on typing "hiyoko", the menu on Alt+F.
