@@ -279,11 +279,12 @@ void TestFaults::fullDiskKeepsEveryFile_data()
     };
     QTest::newRow("new learner: no room for the results file")
         << addLearner(QStringLiteral("たろう")) << 2 << QStringLiteral("作れません");
-    // Every change first writes its lock file (about 100 bytes). A name of 80 kana makes the
-    // new list (167 bytes) bigger than the lock and the new results file (5 bytes): with room
-    // for 150 bytes the results file is made, the list fails, and the results file goes again.
+    // Every change first writes its lock file (about 100 bytes). A name of 74 kana (the
+    // longest a learner may have) makes the new list (155 bytes) bigger than the lock and the
+    // new results file (5 bytes): with room for 150 bytes the results file is made, the list
+    // fails, and the results file goes again.
     QTest::newRow("new learner: no room for the list")
-        << addLearner(QString(80, QChar(u'あ'))) << 150
+        << addLearner(QString(74, QChar(u'あ'))) << 150
         << QStringLiteral("学習者のリストを保存できませんでした。");
 }
 

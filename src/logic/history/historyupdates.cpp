@@ -9,10 +9,14 @@ namespace history
 using textfile::BytesDecision;
 using textfile::FoundBytes;
 
+QString asideNameFor(const QString& path, const QDateTime& now)
+{
+    return path + QStringLiteral(".broken-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 QString asidePathFor(const QString& path, const QDateTime& now)
 {
-    const QString stem
-        = path + QStringLiteral(".broken-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem = asideNameFor(path, now);
     QString candidate = stem;
     for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
         candidate = stem + QLatin1Char('-') + QString::number(n);

@@ -23,8 +23,12 @@ struct HistoryUpdate {
     bool ok() const { return result.ok(); }
 };
 
-// Where a damaged `path` is moved: "<path>.broken-<yyyyMMdd-HHmmss>", numbered when taken.
+// Where a damaged `path` is moved: "<path>.broken-<yyyyMMdd-HHmmss>" (asideNameFor), numbered
+// when taken.
 QString asidePathFor(const QString& path, const QDateTime& now);
+// "<path>.broken-<yyyyMMdd-HHmmss>" for `now`, taken or not: as long for every time of the
+// years 1000 to 9999.
+QString asideNameFor(const QString& path, const QDateTime& now);
 
 // Adds `answers` (each bounded) after the answers of the file, keeps the file's bounds and
 // writes its states again; a missing file is made. A damaged file is moved aside (never

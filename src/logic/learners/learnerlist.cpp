@@ -1,8 +1,12 @@
 #include "logic/learners/learnerlist.h"
 
+#include "logic/history/historyfile.h"
+#include "logic/history/historyupdates.h"
 #include "logic/textfile/codepage.h"
 #include "logic/textfile/reader.h"
+#include "logic/textfile/sharedfile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -15,21 +19,32 @@ QString learnerResultsFileName(const QString& name)
     return QStringLiteral("k1") + name + QStringLiteral(".dat");
 }
 
-bool learnerNameFits(const QString& name)
+namespace
 {
-    // The longest name made from it is the temporary file of a save of the results file.
-    // Counted in characters first: a name pasted from elsewhere may be a megabyte long.
-    if (name.size() > kMaxFileNameBytes)
-        return false;
-    const QString longest = learnerResultsFileName(name) + QStringLiteral(".XXXXXX");
-    return QFile::encodeName(longest).size() <= kMaxFileNameBytes;
+
+// The temporary file of a save: "<file>.XXXXXX".
+const QString kSaveSuffix = QStringLiteral(".XXXXXX");
+
+bool namesFit(const QStringList& names)
+{
+    for (const QString& made : names)
+        if (QFile::encodeName(made).size() > kMaxFileNameBytes)
+            return false;
+    return true;
 }
 
-QString learnerNameProblem(const QString& name)
+// Whether the results file of a learner already listed and the temporary file of its save fit.
+bool listedNameFits(const QString& name)
+{
+    return name.size() <= kMaxFileNameBytes
+        && namesFit({ learnerResultsFileName(name) + kSaveSuffix });
+}
+
+QString nameProblem(const QString& name, bool (*fits)(const QString&))
 {
     if (name.isEmpty())
         return QStringLiteral("名前を書いてください。");
-    if (!learnerNameFits(name))
+    if (!fits(name))
         return QStringLiteral("名前が長すぎます。もっとみじかい名前にしてください。");
     if (name.front().isSpace() || name.back().isSpace())
         return QStringLiteral("名前の前やうしろに空白を入れないでください。");
@@ -52,6 +67,33 @@ QString learnerNameProblem(const QString& name)
     return QString();
 }
 
+} // namespace
+
+bool learnerNameFits(const QString& name)
+{
+    // Counted in characters first: a name pasted from elsewhere may be a megabyte long.
+    if (name.size() > kMaxFileNameBytes)
+        return false;
+    // Every name the program makes from the learner's: the results file and the history, the
+    // temporary file of a save of each, the lock of each, and the copy a damaged history is
+    // moved to (the longest; any time of day names it as long).
+    const QString results = learnerResultsFileName(name);
+    const QString answers = history::HistoryFile::fileName(true, name);
+    const QDateTime anyTime(QDate(2000, 1, 1), QTime(0, 0));
+    return namesFit({ results + kSaveSuffix, textfile::lockPathOf(results), answers + kSaveSuffix,
+        textfile::lockPathOf(answers), history::asideNameFor(answers, anyTime) });
+}
+
+QString learnerNameProblem(const QString& name)
+{
+    return nameProblem(name, learnerNameFits);
+}
+
+bool listedNameUsable(const QString& name)
+{
+    return nameProblem(name, listedNameFits).isEmpty();
+}
+
 QStringList LearnerList::parse(const QString& content)
 {
     textfile::FieldReader reader(content);
@@ -64,7 +106,7 @@ QStringList LearnerList::parse(const QString& content)
         QString name;
         if (!reader.readText(name))
             break;
-        if (!seen.contains(name) && learnerNameProblem(name).isEmpty()) {
+        if (!seen.contains(name) && listedNameUsable(name)) {
             seen.insert(name);
             names << name;
         }

@@ -18,20 +18,26 @@ QString learnerResultsFileName(const QString& name);
 // UTF-8), on the program's own disk and on the usual file servers alike.
 inline constexpr int kMaxFileNameBytes = 255;
 
-// Whether the files named after the learner fit in a file name: the results file and the
-// temporary file of its save ("k1" + name + ".dat.XXXXXX") within kMaxFileNameBytes.
+// Whether every file named after the learner fits in a file name of kMaxFileNameBytes: the
+// results file and the history, their temporary files and locks, and the longest of them,
+// the copy a damaged history is moved to ("k1" + name + ".rireki.broken-yyyyMMdd-HHmmss").
 bool learnerNameFits(const QString& name);
 
-// Why a learner's name cannot be used, as a message for the user, or an empty text when it
-// can. A name must stand, as it is, in a plain file name in the program's folder and read
-// back whole from the learner list: it is refused when it is empty, is too long for the file
-// names made from it (learnerNameFits), holds a path separator,
-// a colon, a wildcard or another character that file names cannot hold, a control
-// character, a comma or a double quote, begins or ends with a blank, holds a character that
-// code page 932 cannot hold or that a file gives back as another one (the wave dash 〜 comes
-// back as ～, which would name another results file), or is "siyou" (whose results file
-// would be the list itself).
+// Why a name cannot be given to a learner (a new learner's name), as a message for the user,
+// or an empty text when it can. A name must stand, as it is, in a plain file name in the program's
+// folder and read back whole from the learner list: it is refused when it is empty, is too long for
+// the file names made from it (learnerNameFits), holds a path separator, a colon, a wildcard or
+// another character that file names cannot hold, a control character, a comma or a double quote,
+// begins or ends with a blank, holds a character that code page 932 cannot hold or that a file
+// gives back as another one (the wave dash 〜 comes back as ～, which would name another results
+// file), or is "siyou" (whose results file would be the list itself).
 QString learnerNameProblem(const QString& name);
+
+// Whether a name found in the learner list stands for a learner: as learnerNameProblem says,
+// except that it need only leave room for the results file and the temporary file of its
+// save ("k1" + name + ".dat.XXXXXX"). A list kept by an earlier version may hold a name
+// that long; its learner stays listed, with their results, and can still be removed.
+bool listedNameUsable(const QString& name);
 
 enum class ListState {
     Read, // the list was read (see LearnersRead::unaccounted)
@@ -57,7 +63,7 @@ class LearnerList
 public:
     // The names of the list text in file order. A text that does not begin with a number
     // gives no names; a list that ends before the names it announces gives those it has.
-    // Names that could not be used (see learnerNameProblem), as a hand-edited file may hold,
+    // Names that could not be used (see listedNameUsable), as a hand-edited file may hold,
     // and repeats of a name already read are left out, so no such name ever reaches a file
     // operation.
     static QStringList parse(const QString& content);

@@ -117,7 +117,7 @@ LearnerChange removeLearners(
     // Exactly these files, the results and the history of answers; only names that can stand
     // in a file name are ever listed.
     for (const QString& name : removed)
-        if (learnerNameProblem(name).isEmpty()) {
+        if (listedNameUsable(name)) {
             textfile::removeSharedFile(dir.filePath(learnerResultsFileName(name)), times);
             textfile::removeSharedFile(
                 dir.filePath(history::HistoryFile::fileName(true, name)), times);

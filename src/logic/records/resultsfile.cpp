@@ -51,7 +51,7 @@ std::optional<QString> ResultsFile::fileName(bool learnerMode, const QString& le
 {
     if (!learnerMode)
         return kSharedResultsFile;
-    if (!learners::learnerNameProblem(learnerName).isEmpty())
+    if (!learners::listedNameUsable(learnerName))
         return std::nullopt;
     return learners::learnerResultsFileName(learnerName);
 }

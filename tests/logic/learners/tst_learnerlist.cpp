@@ -1,4 +1,6 @@
 #include "coretestmain.h"
+#include "logic/history/historyfile.h"
+#include "logic/history/historyupdates.h"
 #include "logic/learners/learnerlist.h"
 #include "logic/textfile/codepage.h"
 
@@ -73,6 +75,15 @@ void TestLearnerList::parse_data()
     QTest::newRow("empty line") << QStringLiteral(" 2 \r\n\r\nたろう\r\n") << QStringList { taro };
     QTest::newRow("repeated name")
         << QStringLiteral(" 3 \r\nたろう\r\nはなこ\r\nたろう\r\n") << QStringList { taro, hanako };
+    // A name too long to be given now stays listed while its results file fits, as a list of
+    // an earlier version may hold it; a longer one is left out.
+    const QString eighty(80, QChar(u'あ'));
+    QTest::newRow("80 kana") << QStringLiteral(" 2 \r\n") + eighty
+            + QStringLiteral("\r\nたろう\r\n")
+                             << QStringList { eighty, taro };
+    QTest::newRow("81 kana") << QStringLiteral(" 2 \r\n") + QString(81, QChar(u'あ'))
+            + QStringLiteral("\r\nたろう\r\n")
+                             << QStringList { taro };
 }
 
 void TestLearnerList::parse()
@@ -119,10 +130,14 @@ void TestLearnerList::nameRules_data()
     QTest::newRow("emoji") << QStringLiteral("😀") << false;
     QTest::newRow("siyou") << QStringLiteral("siyou") << false;
     QTest::newRow("SIYOU") << QStringLiteral("SIYOU") << false;
-    // "k1" + name + ".dat" and a save's temporary ".XXXXXX" within 255 bytes of UTF-8.
-    QTest::newRow("80 kana") << QString(80, QChar(u'あ')) << true;
+    // The longest name made from it, the damaged history's copy "k1" + name +
+    // ".rireki.broken-yyyyMMdd-HHmmss", within 255 bytes of UTF-8: 223 bytes for the name.
+    QTest::newRow("74 kana") << QString(74, QChar(u'あ')) << true;
+    QTest::newRow("75 kana") << QString(75, QChar(u'あ')) << false;
+    QTest::newRow("80 kana, room for the results file alone") << QString(80, QChar(u'あ')) << false;
     QTest::newRow("81 kana") << QString(81, QChar(u'あ')) << false;
-    QTest::newRow("242 letters") << QString(242, QChar(u'a')) << true;
+    QTest::newRow("223 letters") << QString(223, QChar(u'a')) << true;
+    QTest::newRow("224 letters") << QString(224, QChar(u'a')) << false;
     QTest::newRow("243 letters") << QString(243, QChar(u'a')) << false;
     QTest::newRow("a megabyte") << QString(1 << 20, QChar(u'あ')) << false;
 }
@@ -134,15 +149,20 @@ void TestLearnerList::nameRules()
     const QString problem = learners::learnerNameProblem(name);
     QCOMPARE(problem.isEmpty(), accepted);
     // A name too long says so, whatever else it holds.
-    if (name.size() > 80 && !accepted)
+    if (name.size() >= 75 && !accepted)
         QCOMPARE(problem, u"名前が長すぎます。もっとみじかい名前にしてください。"_qs);
     if (!accepted)
         return;
     // Every file the program makes for an accepted name can be made in a folder: the
-    // results file, its lock and the temporary file of its save.
+    // results file and the history, the lock and the temporary file of a save of each, and
+    // the copy a damaged history is moved to.
     QTemporaryDir dir;
     const QString results = QDir(dir.path()).filePath(learners::learnerResultsFileName(name));
-    for (const QString& made : { results, results + u".lock"_qs, results + u".Ab3dE9"_qs }) {
+    const QString answers = history::HistoryFile::pathOf(dir.path(), name);
+    const QString aside
+        = history::asidePathFor(answers, QDateTime(QDate(2027, 1, 4), QTime(12, 34, 56)));
+    for (const QString& made : { results, results + u".lock"_qs, results + u".Ab3dE9"_qs, answers,
+             answers + u".lock"_qs, answers + u".Ab3dE9"_qs, aside }) {
         QFile file(made);
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
     }

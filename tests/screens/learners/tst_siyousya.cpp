@@ -496,6 +496,8 @@ void TestSiyousya::refusedNamesCreateNothing_data()
     QTest::newRow("not in code page 932") << QStringLiteral("철수") << QStringLiteral("「철」");
     QTest::newRow("siyou") << QStringLiteral("siyou") << QStringLiteral("「siyou」");
     // Too long for the learner's file names: said so, not as a fault of the network or disk.
+    QTest::newRow("75 kana: no room for a damaged history's copy") << QString(
+        75, QChar(u'あ')) << QStringLiteral("名前が長すぎます。もっとみじかい名前にしてください。");
     QTest::newRow("81 kana") << QString(
         81, QChar(u'あ')) << QStringLiteral("名前が長すぎます。もっとみじかい名前にしてください。");
     // A megabyte pasted in: the box keeps what it holds (32767 characters).
