@@ -89,4 +89,18 @@ inline void putSet(app::SharedState& s, const QList<Problem>& set)
     }
 }
 
+// The ten problems of `set` in the shared state as the cover screen's practice load leaves them
+// for reading: the kanji in `answer_kanji`, the readings still to be found. `set` holds ten.
+inline void putReadingSet(app::SharedState& s, const QList<Problem>& set)
+{
+    s.write_mode = false;
+    for (qsizetype i = 0; i < 10; ++i) {
+        s.problem_text[size_t(i)] = set.at(i).sentence;
+        s.answer_kanji[size_t(i)] = set.at(i).answer;
+        s.position[size_t(i)] = set.at(i).position;
+        s.reading_length[size_t(i)] = set.at(i).reading_length;
+        s.answer[size_t(i)].clear();
+    }
+}
+
 } // namespace problems

@@ -38,25 +38,11 @@ using problems::Problem;
 const QList<problems::Problem>& kSet = problems::kTenReadingProblems;
 const QList<int> kOrderForZero = { 0, 2, 3, 4, 5, 6, 7, 8, 9, 1 };
 
-// The set as the cover screen's practice load leaves it for reading: the kanji in
-// `answer_kanji`, the readings still to be found.
-void putReadingSet(app::SharedState& state, const QList<Problem>& set)
-{
-    state.write_mode = false;
-    for (int i = 0; i < 10; ++i) {
-        state.problem_text[i] = set[i].sentence;
-        state.answer_kanji[i] = set[i].answer;
-        state.position[i] = set[i].position;
-        state.reading_length[i] = set[i].reading_length;
-        state.answer[i].clear();
-    }
-}
-
 // A reading quiz on a set in the shared state, as the cover screen leaves it.
 struct Quiz {
     explicit Quiz(const QList<Problem>& set = kSet, float random = 0.0f, int innerHeight = 573)
     {
-        putReadingSet(program.state, set);
+        problems::putReadingSet(program.state, set);
         program.fake.random.setValues({ random });
         program.fake.display.geometry = QRect(0, 0, 1024, innerHeight + testing::menuHeight());
         program.fake.screens.show(kQuiz);
@@ -213,7 +199,7 @@ void TestFrmkanjiy1::screenOrdersFromClockSeeds()
 {
     // The screen with a real random source, reseeded from the (manual) clock at every load.
     TestProgram program;
-    putReadingSet(program.state, kSet);
+    problems::putReadingSet(program.state, kSet);
     ui::StandardRandom random;
     auto& f = program.fake;
     ui::Platform platform { f.screens, f.messages, f.dialogs, f.settings, f.sound, f.clock, random,
@@ -833,7 +819,7 @@ void TestFrmkanjiy1::layoutOnScreen()
 void TestFrmkanjiy1::quizFontFromSettings()
 {
     TestProgram program;
-    putReadingSet(program.state, kSet);
+    problems::putReadingSet(program.state, kSet);
     program.state.font_name = u"ＭＳ 明朝"_qs;
     program.state.font_bold = true;
     program.state.font_italic = true;

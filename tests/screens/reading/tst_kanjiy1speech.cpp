@@ -29,14 +29,7 @@ struct Quiz {
             t.enableSpeech();
         // The right answer's sound lasts 0.6 s; the wrong one's file is missing (an alert).
         t.writeBytes(QStringLiteral("seikai.wav"), testing::toneWave(600));
-        app::SharedState& s = t.state;
-        s.write_mode = false;
-        for (int i = 0; i < 10; ++i) {
-            s.problem_text[size_t(i)] = kSet[i].sentence;
-            s.answer_kanji[size_t(i)] = kSet[i].answer;
-            s.position[size_t(i)] = kSet[i].position;
-            s.reading_length[size_t(i)] = kSet[i].reading_length;
-        }
+        problems::putReadingSet(t.state, kSet);
         t.fake.random.setValues({ 0.0f });
         t.fake.screens.show(ui::screenNames::frmkanjiy1);
         quiz = t.screen<frmkanjiy1>(ui::screenNames::frmkanjiy1);
