@@ -62,6 +62,14 @@ inline QString readingOf(const Problem& p)
     return targetKana(p.sentence, p.position, p.reading_length);
 }
 
+// The sentence with its target in the problem's kanji, as the quizzes show it (the sentence
+// itself when the target lies outside it).
+inline QString withKanji(const Problem& p)
+{
+    return withTargetReplaced(p.sentence, p.position, p.reading_length, p.answer)
+        .value_or(p.sentence);
+}
+
 // Ten problems of the writing quiz's tests: one with its target at the sentence's end, one of
 // two kanji.
 inline const QList<Problem> kTenWritingProblems {

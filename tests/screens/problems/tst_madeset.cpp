@@ -107,8 +107,8 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
     for (int place = 0; place < 10; ++place) {
         const Problem& p = kSet[reading->questionOrder()[place]];
         QCOMPARE(program.state.answer[reading->questionOrder()[place]], readingOf(p));
-        QCOMPARE(testing::control<ui::PitchLabel>(reading, "lblmondai")->text(),
-            QString(p.sentence).replace(p.position - 1, p.reading_length, p.answer));
+        QCOMPARE(
+            testing::control<ui::PitchLabel>(reading, "lblmondai")->text(), problems::withKanji(p));
         for (QChar c : readingOf(p))
             for (QPushButton* key : testing::controls<QPushButton>(reading, "lbl1"))
                 if (key->accessibleName() == QString(c))

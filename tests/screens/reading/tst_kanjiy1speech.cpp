@@ -39,9 +39,7 @@ struct Quiz {
     QString sentenceSound(int k) const
     {
         const problems::Problem& p = kSet[k];
-        const QString withKanji = p.sentence.left(p.position - 1) + p.answer
-            + p.sentence.mid(p.position - 1 + p.reading_length);
-        return t.fake.speaker.cachedFile({ withKanji, p.sentence });
+        return t.fake.speaker.cachedFile({ problems::withKanji(p), p.sentence });
     }
     // Types the answer on the kana keys and presses たしかめる.
     void answer(const QString& text)

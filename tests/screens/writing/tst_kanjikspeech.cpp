@@ -29,12 +29,7 @@ namespace
 
 const QList<problems::Problem>& kSet = problems::kTenWritingProblems;
 
-// The sentence as the engine is given it first: the target in its kanji.
-QString withKanji(const problems::Problem& p)
-{
-    return problems::withTargetReplaced(p.sentence, p.position, p.reading_length, p.answer)
-        .value_or(p.sentence);
-}
+using problems::withKanji; // the sentence as the engine is given it first
 
 struct Quiz {
     explicit Quiz(bool voice, const QByteArray& options = {}, const std::vector<qint16>& retry = {})
