@@ -7,9 +7,25 @@
 #include "screens/reading/frmkanjiy1.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace testing
 {
+
+// Types `text` on the kana keys of the reading quiz `quiz`, a click on the key of each kana in
+// turn; a kana without a key ends the test.
+inline void pressKana(QWidget* quiz, const QString& text)
+{
+    const QList<QPushButton*> keys
+        = control<QWidget>(quiz, "picboard")->findChildren<QPushButton*>(QStringLiteral("lbl1"));
+    for (const QChar c : text) {
+        const auto key = std::find_if(keys.begin(), keys.end(),
+            [c](const QPushButton* k) { return k->accessibleName() == QString(c); });
+        if (key == keys.end())
+            stopTestFunction(QStringLiteral("no kana key %1").arg(c), __FILE__, __LINE__);
+        QTest::mouseClick(*key, Qt::LeftButton);
+    }
+}
 
 // Answers the reading quiz on display on the kana keys, each question right (the reading the
 // quiz expects) where `right` says ("ん" otherwise), letting each one-second pause pass;
@@ -22,10 +38,7 @@ inline QList<int> answerReading(TestProgram& program, const QList<bool>& right)
         const int k = quiz->questionOrder()[size_t(place)];
         asked << k;
         const QString typed = right[place] ? program.state.answer[size_t(k)] : QStringLiteral("ん");
-        for (QChar c : typed)
-            for (QPushButton* key : controls<QPushButton>(quiz, "lbl1"))
-                if (key->accessibleName() == QString(c))
-                    QTest::mouseClick(key, Qt::LeftButton);
+        pressKana(quiz, typed);
         QTest::mouseClick(control<QPushButton>(quiz, "cmdtasikame"), Qt::LeftButton);
         program.fake.clock.advance();
     }

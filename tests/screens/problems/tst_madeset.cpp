@@ -2,6 +2,7 @@
 
 #include "fakeplatform.h"
 #include "problemtext.h"
+#include "readingrun.h"
 #include "screens/cover/frmhyosi.h"
 #include "screens/problems/frmmondai.h"
 #include "screens/problems/limitedlineedit.h"
@@ -109,10 +110,7 @@ void TestMadeSet::madeInEditorPlaysInBothQuizzes()
         QCOMPARE(program.state.answer[reading->questionOrder()[place]], readingOf(p));
         QCOMPARE(
             testing::control<ui::PitchLabel>(reading, "lblmondai")->text(), problems::withKanji(p));
-        for (QChar c : readingOf(p))
-            for (QPushButton* key : testing::controls<QPushButton>(reading, "lbl1"))
-                if (key->accessibleName() == QString(c))
-                    QTest::mouseClick(key, Qt::LeftButton);
+        testing::pressKana(reading, readingOf(p));
         QCOMPARE(testing::control<QLineEdit>(reading, "txtkana")->text(), readingOf(p));
         QTest::mouseClick(testing::control<QPushButton>(reading, "cmdtasikame"), Qt::LeftButton);
         QCOMPARE(testing::control<QLabel>(reading, "lblmaru")->text(), u"○"_qs);

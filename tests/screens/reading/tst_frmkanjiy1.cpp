@@ -7,6 +7,7 @@
 #include "logic/problems/questionorder.h"
 #include "logic/reading/readinglayout.h"
 #include "problemtext.h"
+#include "readingrun.h"
 #include "screens/reading/frmkanjiy1.h"
 #include "screens/records/frmtokuten.h"
 #include "services/layout.h"
@@ -51,20 +52,7 @@ struct Quiz {
             screen->activateWindow();
     }
 
-    QPushButton* key(const QString& kana) const
-    {
-        const auto keys = testing::control<QWidget>(screen, "picboard")
-                              ->findChildren<QPushButton*>(QStringLiteral("lbl1"));
-        for (QPushButton* k : keys)
-            if (k->accessibleName() == kana)
-                return k;
-        qFatal("no key %s", qPrintable(kana));
-    }
-    void press(const QString& kana) const
-    {
-        for (QChar c : kana)
-            QTest::mouseClick(key(QString(c)), Qt::LeftButton);
-    }
+    void press(const QString& kana) const { testing::pressKana(screen, kana); }
     void check() const
     {
         QTest::mouseClick(testing::control<QPushButton>(screen, "cmdtasikame"), Qt::LeftButton);

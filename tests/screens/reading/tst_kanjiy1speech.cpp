@@ -8,6 +8,7 @@
 #include "fakeplatform.h"
 #include "logic/speech/wave.h"
 #include "problemtext.h"
+#include "readingrun.h"
 #include "screens/reading/frmkanjiy1.h"
 
 #include <QLabel>
@@ -44,14 +45,7 @@ struct Quiz {
     // Types the answer on the kana keys and presses たしかめる.
     void answer(const QString& text)
     {
-        const auto keys = testing::control<QWidget>(quiz, "picboard")
-                              ->findChildren<QPushButton*>(QStringLiteral("lbl1"));
-        for (const QChar c : text)
-            for (QPushButton* key : keys)
-                if (key->accessibleName() == QString(c)) {
-                    QTest::mouseClick(key, Qt::LeftButton);
-                    break;
-                }
+        testing::pressKana(quiz, text);
         QCOMPARE(testing::control<QLineEdit>(quiz, "txtkana")->text(), text);
         QTest::mouseClick(testing::control<QPushButton>(quiz, "cmdtasikame"), Qt::LeftButton);
     }
