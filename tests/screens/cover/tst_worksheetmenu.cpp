@@ -56,6 +56,11 @@ struct Cover {
     }
     template <class T> T* child(const char* name) const { return testing::control<T>(cover, name); }
     void chooseSet() const { QVERIFY(testing::clickRow(child<QListView>("File1"), 0)); }
+    // The menu entry `name` chosen with the mouse.
+    void chooseEntry(const char* name) const
+    {
+        testing::clickMenuEntry(cover->findChild<QMenuBar*>(), child<QAction>(name));
+    }
 };
 
 } // namespace
@@ -91,7 +96,7 @@ void TestWorksheetMenu::learnerLabelFollowsTheRecordsTable()
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), u"する人：みんな"_qs);
     // Switching the records table off hides it.
-    c.cover->findChild<QAction*>(QStringLiteral("mnunosiyou"))->trigger();
+    c.chooseEntry("mnunosiyou");
     QVERIFY(!label->isVisible());
 }
 
@@ -133,7 +138,7 @@ void TestWorksheetMenu::pdfOfTheChosenSet()
     c.chooseSet();
     const QString pdf = c.p.path(QStringLiteral("abc.pdf"));
     c.p.fake.dialogs.saveResults.enqueue(pdf);
-    c.child<QAction>("mnupdf")->trigger();
+    c.chooseEntry("mnupdf");
 
     QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
     const ui::FileRequest request = c.p.fake.dialogs.saveRequests[0];
@@ -155,7 +160,7 @@ void TestWorksheetMenu::pdfNeedsAChosenSet()
 {
     Cover c;
     c.start();
-    c.child<QAction>("mnupdf")->trigger();
+    c.chooseEntry("mnupdf");
     QCOMPARE(
         c.p.fake.messages.prompts(), QStringList({ u"プリントにする問題をえらんでください。"_qs }));
     QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
@@ -167,7 +172,7 @@ void TestWorksheetMenu::pdfCancelledWritesNothing()
     Cover c;
     c.start();
     c.chooseSet();
-    c.child<QAction>("mnupdf")->trigger(); // the dialog is cancelled
+    c.chooseEntry("mnupdf"); // the dialog is cancelled
     QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
     QVERIFY(c.p.fake.messages.shown.isEmpty());
     QCOMPARE(QDir(c.p.dir.path()).entryList({ QStringLiteral("*.pdf") }), QStringList());
@@ -179,7 +184,7 @@ void TestWorksheetMenu::pdfUnwritableIsTold()
     c.start();
     c.chooseSet();
     c.p.fake.dialogs.saveResults.enqueue(c.p.path(QStringLiteral("nofolder/abc.pdf")));
-    c.child<QAction>("mnupdf")->trigger();
+    c.chooseEntry("mnupdf");
     QCOMPARE(c.p.fake.messages.prompts(), QStringList({ kPdfNotWritten }));
 }
 
@@ -198,7 +203,7 @@ void TestWorksheetMenu::pdfOnAFullDiskKeepsTheEarlierFile()
         // Far less than a worksheet of two pages with its faces takes.
         testing::FileSizeLimit full(4096);
         QVERIFY(full.active());
-        c.child<QAction>("mnupdf")->trigger();
+        c.chooseEntry("mnupdf");
     }
     QCOMPARE(c.p.fake.messages.prompts(), QStringList({ kPdfNotWritten }));
     QCOMPARE(c.p.fake.messages.titles(), QStringList({ u"プリント"_qs }));
@@ -238,7 +243,7 @@ void TestWorksheetMenu::printShowsThePreview()
             }
         }
     });
-    c.child<QAction>("mnuinsatu")->trigger();
+    c.chooseEntry("mnuinsatu");
     QCOMPARE(title, u"プリント　abc"_qs);
     QCOMPARE(pages, 2);
     // On the screen (Qt's offscreen one, smaller than the preview would want) it takes the
@@ -263,7 +268,7 @@ void TestWorksheetMenu::printWithoutItsPluginIsTold()
             }
         }
     });
-    c.child<QAction>("mnuinsatu")->trigger();
+    c.chooseEntry("mnuinsatu");
     QVERIFY(!previewed);
     QCOMPARE(c.p.fake.messages.prompts(),
         QStringList({ u"印刷できません。\r印刷に使う部品（mojipiyo_print.so）が見つからないか、"
@@ -320,14 +325,14 @@ void TestWorksheetMenu::answerPageWhenTheTeacherAsks()
                 }
             }
         });
-        c.child<QAction>("mnuinsatu")->trigger();
+        c.chooseEntry("mnuinsatu");
         QCOMPARE(title, name);
         QCOMPARE(shown, pages);
         return;
     }
     const QString pdf = c.p.path(QStringLiteral("sheet.pdf"));
     c.p.fake.dialogs.saveResults.enqueue(pdf);
-    c.child<QAction>("mnupdf")->trigger();
+    c.chooseEntry("mnupdf");
     QCOMPARE(c.p.fake.dialogs.saveRequests.size(), 1);
     QCOMPARE(c.p.fake.dialogs.saveRequests[0].fileName, name);
     QCOMPARE(testing::pdfPageCount(pdf), pages);

@@ -36,6 +36,11 @@ struct Editor {
     {
         return testing::control<T>(f, name);
     }
+    // The menu entry `name` chosen with the mouse.
+    void chooseEntry(const char* name) const
+    {
+        testing::clickMenuEntry(f->findChild<QMenuBar*>(), child<QAction>(name));
+    }
     QString field(const char* name) const
     {
         if (auto* box = f->findChild<QPlainTextEdit*>(QString::fromLatin1(name)))
@@ -195,7 +200,7 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
     QTest::keyClicks(e.child("Text4"), u"2"_qs);
     const QString pdf = e.p.path(QStringLiteral("editor.pdf"));
     e.p.fake.dialogs.saveResults.enqueue(pdf);
-    e.f->findChild<QAction*>(QStringLiteral("mnupdf"))->trigger();
+    e.chooseEntry("mnupdf");
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 1);
     QCOMPARE(e.p.fake.dialogs.saveRequests[0].filter, u"PDFファイル|*.pdf"_qs);
     QVERIFY(e.p.fake.messages.shown.isEmpty());
@@ -213,7 +218,7 @@ void TestEditorHelp::worksheetOfTheProblemsInHand()
     testing::clickMenuEntry(e.f->findChild<QMenuBar*>(), answers);
     QVERIFY(answers->isChecked());
     e.p.fake.dialogs.saveResults.enqueue(pdf);
-    e.f->findChild<QAction*>(QStringLiteral("mnupdf"))->trigger();
+    e.chooseEntry("mnupdf");
     QCOMPARE(e.p.fake.dialogs.saveRequests.size(), 2);
     QCOMPARE(e.p.fake.dialogs.saveRequests[1].fileName, u"プリント（こたえつき）.pdf"_qs);
     const QString withAnswers = testing::pdfText(pdf);
@@ -251,7 +256,7 @@ void TestEditorHelp::printPreviewOfTheProblemsInHand()
             }
         }
     });
-    e.f->findChild<QAction*>(QStringLiteral("mnuinsatu"))->trigger();
+    e.chooseEntry("mnuinsatu");
     QCOMPARE(previewed, pluginThere);
     QCOMPARE(pages, pluginThere ? 2 : 0);
     QCOMPARE(
