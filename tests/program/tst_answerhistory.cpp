@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using testing::TestProgram;
@@ -60,20 +59,6 @@ QList<int> runReading(TestProgram& program)
     return asked;
 }
 
-void strokeOn(ui::DrawingPad* pad, QPoint from, QPoint to)
-{
-    const auto send
-        = [pad](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-              QMouseEvent event(
-                  type, QPointF(at), pad->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-              QCoreApplication::sendEvent(pad, &event);
-          };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
 // Writes a line for each of the ten writing questions, checks it and grades it as kRight says;
 // the fourth is traced over the model first, and the seventh is passed over unchecked.
 QList<int> runWriting(TestProgram& program)
@@ -88,7 +73,8 @@ QList<int> runWriting(TestProgram& program)
         if (place == 3)
             click("cmdrensyu");
         auto* pad = testing::control<ui::DrawingPad>(quiz, "pickotae");
-        strokeOn(pad, QPoint(20, 40 + 10 * place), QPoint(pad->width() - 20, 60 + 10 * place));
+        testing::stroke(
+            pad, QPoint(20, 40 + 10 * place), QPoint(pad->width() - 20, 60 + 10 * place));
         if (place != 6) {
             click("cmdtasikame");
             click(kRight[place] ? "cmdmaru" : "cmdbatu");

@@ -3,6 +3,7 @@
 // Helpers the screen tests share: typing through the input method, a window let come on display
 // and be painted, a modal screen driven while it is on display, and the menu bar's height.
 #include "fakeplatform.h"
+#include "mouseinput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

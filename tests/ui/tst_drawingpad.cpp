@@ -1,3 +1,4 @@
+#include "mouseinput.h"
 #include "paintrecorder.h"
 #include "testmain.h"
 #include "ui/drawingpad.h"
@@ -5,7 +6,6 @@
 #include "ui/smoothline.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointingDevice>
 #include <QRegion>
@@ -33,18 +33,13 @@ struct Pad {
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent event(
-            type, QPointF(at), pad.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&pad, &event);
+        testing::sendMouse(&pad, type, at, button, held);
     }
     // Presses `button` at the first point, moves through the others holding `held`, releases.
     void drag(const QList<QPoint>& points, Qt::MouseButton button = Qt::LeftButton,
         Qt::MouseButtons held = Qt::LeftButton)
     {
-        send(QEvent::MouseButtonPress, points.first(), button, held);
-        for (qsizetype i = 1; i < points.size(); ++i)
-            send(QEvent::MouseMove, points.at(i), Qt::NoButton, held);
-        send(QEvent::MouseButtonRelease, points.last(), button, held & ~Qt::MouseButtons(button));
+        testing::stroke(&pad, points, testing::StrokePace::AtOnce, button, held);
     }
 
     // The same through QTest's mouse events, as the window system delivers them.
@@ -715,15 +710,8 @@ void TestDrawingPad::screenShowsWhatAWholeRepaintShows()
     const QList<QList<QPoint>> strokes { { { 10, 50 }, { 30, 48 }, { 49, 52 }, { 75, 50 } },
         { { 150, 5 }, { 149, 40 }, { 151, 80 }, { 150, 115 } },
         { { 95, 100 }, { 100, 95 }, { 110, 99 }, { 104, 90 } } };
-    for (const QList<QPoint>& stroke : strokes) {
-        p.send(QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        for (qsizetype i = 1; i < stroke.size(); ++i) {
-            p.send(QEvent::MouseMove, stroke.at(i), Qt::NoButton, Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
-        p.send(QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
-    }
+    for (const QList<QPoint>& stroke : strokes)
+        testing::stroke(&p.pad, stroke, testing::StrokePace::EventLoopBetween);
     p.pad.setPenColour(kGreen); // an eraser stroke over a guide brings the guide back
     p.drag({ { 40, 50 }, { 60, 50 } });
     QCoreApplication::processEvents();

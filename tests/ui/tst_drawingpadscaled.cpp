@@ -1,10 +1,10 @@
 // The drawing pad on a screen with a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
+#include "mouseinput.h"
 #include "paintrecorder.h"
 #include "ui/drawingpad.h"
 #include "ui/picturebox.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -14,12 +14,6 @@ namespace
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-void send(QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), to.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&to, &event);
-}
 
 // A pad of 100 × 60 with its white undo copy in a window of `windowSize` at `padAt`, white
 // lines of `lineWidth`, as the writing quiz has them.
@@ -70,9 +64,7 @@ void TestDrawingPadScaled::imageFollowsThePixelRatio()
     QCOMPARE(pad.image().devicePixelRatio(), 2.0);
 
     // A level line 10 pixels wide covers 20 rows of the image: no 2-pixel stairs.
-    send(pad, QEvent::MouseButtonPress, { 10, 30 }, Qt::LeftButton, Qt::LeftButton);
-    send(pad, QEvent::MouseMove, { 90, 30 }, Qt::NoButton, Qt::LeftButton);
-    send(pad, QEvent::MouseButtonRelease, { 90, 30 }, Qt::LeftButton, Qt::NoButton);
+    testing::stroke(&pad, { { 10, 30 }, { 90, 30 } });
     int white = 0;
     for (int y = 0; y < 120; ++y)
         white += pad.image().pixelColor(100, y) == kWhite ? 1 : 0;
@@ -82,9 +74,7 @@ void TestDrawingPadScaled::imageFollowsThePixelRatio()
 
     // A slanting line has smoothed edges: pixels between white and green.
     pad.clear();
-    send(pad, QEvent::MouseButtonPress, { 10, 10 }, Qt::LeftButton, Qt::LeftButton);
-    send(pad, QEvent::MouseMove, { 90, 45 }, Qt::NoButton, Qt::LeftButton);
-    send(pad, QEvent::MouseButtonRelease, { 90, 45 }, Qt::LeftButton, Qt::NoButton);
+    testing::stroke(&pad, { { 10, 10 }, { 90, 45 } });
     int between = 0;
     for (int y = 0; y < 120; ++y) {
         const QColor c = pad.image().pixelColor(100, y);
@@ -152,15 +142,8 @@ void TestDrawingPadScaled::screenShowsWhatAWholeRepaintShows()
     const QList<QList<QPoint>> strokes { { { 5, 25 }, { 15, 24 }, { 24, 26 }, { 37, 25 } },
         { { 75, 3 }, { 74, 20 }, { 76, 40 }, { 75, 57 } },
         { { 47, 50 }, { 50, 47 }, { 55, 49 }, { 52, 45 } } };
-    for (const QList<QPoint>& stroke : strokes) {
-        send(pad, QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        for (qsizetype i = 1; i < stroke.size(); ++i) {
-            send(pad, QEvent::MouseMove, stroke.at(i), Qt::NoButton, Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
-        send(pad, QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
-    }
+    for (const QList<QPoint>& stroke : strokes)
+        testing::stroke(&pad, stroke, testing::StrokePace::EventLoopBetween);
     QCoreApplication::processEvents();
     // The window's picture in the screen's pixels (the offscreen screen gives as many of them as
     // the window has in its own coordinates, which is enough here); the pad from 34, 22.

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -78,19 +77,7 @@ struct Quiz {
     // The slot of the problem on screen.
     int problem() const { return quiz->questionOrder()[size_t(quiz->currentPlace())]; }
 
-    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent event(
-            type, QPointF(at), pad()->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(pad(), &event);
-    }
-    void stroke(QPoint from, QPoint to)
-    {
-        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    void stroke(QPoint from, QPoint to) const { testing::stroke(pad(), from, to); }
 
     // Which of the three question states the controls show.
     QString state() const
@@ -1144,8 +1131,7 @@ void TestFrmkanjik::gradeShowsOverTheStrokeOrder()
 void TestFrmkanjik::pressWithoutMoveLeavesADot()
 {
     Quiz q(tenOf(QStringLiteral("ろくにんいる"), QStringLiteral("六")));
-    q.mouse(QEvent::MouseButtonPress, QPoint(190, 60), Qt::LeftButton, Qt::LeftButton);
-    q.mouse(QEvent::MouseButtonRelease, QPoint(190, 60), Qt::LeftButton, Qt::NoButton);
+    testing::stroke(q.pad(), { QPoint(190, 60) }); // a press and a release
     // A round dot of the pen's width (10 pixels at level 2): its cover is the disc's area,
     // all of it around the point.
     const QImage& image = q.pad()->image();
@@ -1226,12 +1212,8 @@ void TestFrmkanjik::hintAfterTheCheck()
     QLabel* label = q.child<QLabel>("lblhinto");
     QVERIFY(label);
     QVERIFY(!label->isVisibleTo(q.quiz));
-    for (const QList<QPoint>& stroke : drawing) {
-        q.mouse(QEvent::MouseButtonPress, stroke.first(), Qt::LeftButton, Qt::LeftButton);
-        for (const QPoint& at : stroke.mid(1))
-            q.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        q.mouse(QEvent::MouseButtonRelease, stroke.last(), Qt::LeftButton, Qt::NoButton);
-    }
+    for (const QList<QPoint>& stroke : drawing)
+        testing::stroke(q.pad(), stroke);
     q.click("cmdtasikame");
     // Lines break at the spaces only.
     QCOMPARE(label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), hint);
