@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -92,6 +94,17 @@ enum class AfterShown {
     Unloaded, // the screen is no longer loaded
     MayStayLoaded, // the screen may stay loaded (hidden) for later
 };
+
+// The colour drawn at `inCell` (from the top left of the cell of `index`, in the view's own
+// pixels) on the screen, the cell scrolled into view first: the pixel of the viewport's grab,
+// whose pixels are the screen's device pixels.
+inline QColor drawnColour(QAbstractItemView* view, const QModelIndex& index, QPoint inCell)
+{
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    const QImage shot = view->viewport()->grab().toImage();
+    return shot.pixelColor((cell.topLeft() + inCell) * shot.devicePixelRatio());
+}
 
 // Runs `act` on the modal screen `name` once it is on display (two turns of the event loop
 // after `show` has entered the screen's own loop), closes it if `act` left it open, and

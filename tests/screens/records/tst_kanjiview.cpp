@@ -64,13 +64,12 @@ void whileOpen(TestProgram& p, const std::function<void(QWidget*)>& check)
         });
 }
 
-// The colour drawn in the middle of the cell's left edge.
+// The colour drawn a little inside the middle of the cell's left edge.
 QColor drawnAt(QTableWidget* table, int row, int column)
 {
-    table->scrollToItem(table->item(row, column));
-    const QRect cell = table->visualItemRect(table->item(row, column));
-    const QImage shot = table->viewport()->grab().toImage();
-    return shot.pixelColor(cell.left() + 3, cell.center().y());
+    const QModelIndex index = table->model()->index(row, column);
+    return testing::drawnColour(
+        table, index, QPoint(3, (table->visualRect(index).height() - 1) / 2));
 }
 
 // The column of the learner's name, or -1.

@@ -78,10 +78,7 @@ QString cellText(QTableView* table, int row, int column)
 // The colour a cell is drawn in on the screen, a little inside its top left corner.
 QColor drawnColour(QTableView* table, int row, int column)
 {
-    const QRect cell = table->visualRect(table->model()->index(row, column));
-    const QImage shot = table->viewport()->grab().toImage();
-    const qreal ratio = shot.devicePixelRatio();
-    return shot.pixelColor(QPoint(cell.left() + 4, cell.top() + 4) * ratio);
+    return testing::drawnColour(table, table->model()->index(row, column), QPoint(4, 4));
 }
 
 } // namespace
