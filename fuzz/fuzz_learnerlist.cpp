@@ -1,7 +1,8 @@
 // The learner-list loader over any bytes, and the rule for new learners' names.
 //
-// List mode: every name read is one that the learner dialog would accept, none twice, and the
-// list written again as the dialog writes it reads back the same.
+// List mode: every name read stands for a learner (the dialog's rule, but for the length an
+// earlier version allowed), none twice, and the list written again as the dialog writes it
+// reads back the same.
 // Name mode: a name made from the input that the rule accepts is stored in the list, and
 // names the results file, exactly as it was typed.
 
@@ -27,7 +28,7 @@ void checkList(const QByteArray& bytes)
         return;
     const QStringList names = LearnerList::parse(*text);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        FUZZ_CHECK(learners::learnerNameProblem(names[i]).isEmpty());
+        FUZZ_CHECK(learners::listedNameUsable(names[i]));
         FUZZ_CHECK(names.indexOf(names[i]) == i);
     }
     FUZZ_CHECK(savedAndRead(names) == names);
@@ -38,6 +39,8 @@ void checkName(FuzzedDataProvider& in)
     const QString name = fuzz::someText(in, 8);
     if (!learners::learnerNameProblem(name).isEmpty())
         return;
+    // A name the dialog takes is one the list keeps.
+    FUZZ_CHECK(learners::listedNameUsable(name));
     // The name as the list file gives it back, and as the results file's name is spelt on
     // disk, must be the name the learner typed.
     FUZZ_CHECK(fuzz::throughFile(name) == name);
